@@ -1,0 +1,156 @@
+#include "exercise/ExerciseCore.h"
+
+#include "app/Module1.h"
+#include "app/ResultsLog.h"
+#include "exercise/Int16.h"
+#include "platform/SoundPlayer.h"
+
+#include <QDir>
+
+namespace {
+constexpr int kFullPoints = 5;
+}
+
+ExerciseCore::ExerciseCore(ExerciseServices services, QObject* parent)
+    : QObject(parent), m_services(std::move(services))
+{
+    for (Side side : {Side::Left, Side::Right}) {
+        Hand& h = hand(side);
+        h.side = side;
+        h.view.finger = side == Side::Left ? QStringLiteral("L") : QStringLiteral("R");
+        h.view.points = QString::number(kFullPoints);
+        h.view.score = QStringLiteral("0");
+        h.timer = m_services.timers();
+        connect(h.timer.get(), &PacingTimer::timeout, this, [this, side] { tick(side); });
+    }
+}
+
+ExerciseCore::~ExerciseCore() = default;
+
+const HandView& ExerciseCore::view(Side side) const
+{
+    return hand(side).view;
+}
+
+PacingTimer& ExerciseCore::timer(Side side)
+{
+    return *hand(side).timer;
+}
+
+void ExerciseCore::setTimerInterval(int milliseconds)
+{
+    hand(Side::Left).timer->setInterval(milliseconds);
+    hand(Side::Right).timer->setInterval(milliseconds);
+}
+
+void ExerciseCore::keyReleased(Side side, int finger)
+{
+    Hand& h = hand(side);
+    if (!acceptsKeys(h))
+        return;
+    bool isNumber = false;
+    const double asked = h.task.toDouble(&isNumber);
+    if (isNumber && asked == finger && mayScore(h))
+        addPoints(h); // an overflow skips the scoring step only; the hand still moves on
+    advance(h);
+    notify();
+}
+
+void ExerciseCore::tick(Side side)
+{
+    Hand& h = hand(side);
+    if (h.ticks >= kFullPoints) { // a late tick after the count has run out
+        h.timer->stop();
+        return;
+    }
+    if (!checkedAdd(h.ticks, 1))
+        return;
+    h.view.points = QString::number(kFullPoints - h.ticks);
+    if (h.ticks == kFullPoints)
+        h.timer->stop();
+    notify();
+}
+
+void ExerciseCore::Reset()
+{
+    m_totalText = QStringLiteral("0");
+    hand(Side::Left).view.score = QStringLiteral("0");
+    hand(Side::Right).view.score = QStringLiteral("0");
+    notify();
+}
+
+bool ExerciseCore::addPoints(Hand& h)
+{
+    if (!checkedAdd(h.score, kFullPoints - h.ticks))
+        return false;
+    h.view.score = QString::number(h.score);
+    const int total = int(hand(Side::Left).score) + int(hand(Side::Right).score);
+    qint16 newTotal = 0;
+    if (!checkedAdd(newTotal, total))
+        return false;
+    m_total = newTotal;
+    m_totalText = QString::number(m_total);
+    return true;
+}
+
+void ExerciseCore::restartPacing(Hand& h)
+{
+    h.ticks = 0;
+    h.timer->start();
+}
+
+void ExerciseCore::clearScores()
+{
+    hand(Side::Left).score = 0;
+    hand(Side::Right).score = 0;
+    m_total = 0;
+}
+
+qint16 ExerciseCore::sequenceCount(const Hand& h) const
+{
+    return h.side == Side::Left ? settings().LeftSequenceCount : settings().RightSequenceCount;
+}
+
+qint16 ExerciseCore::taskCount(const Hand& h) const
+{
+    return h.side == Side::Left ? settings().LeftTaskCount : settings().RightTaskCount;
+}
+
+void ExerciseCore::playSound()
+{
+    notify();
+    emit soundStarting();
+    m_services.sound.play(settings().SoundFile);
+}
+
+void ExerciseCore::appendEntry(const QString& text)
+{
+    const ResultsLog::Outcome outcome = m_services.log.AppendLogEntry(text);
+    if (!outcome.ok)
+        reportLogFailure(outcome.error);
+}
+
+void ExerciseCore::appendText(const QString& text)
+{
+    const ResultsLog::Outcome outcome = m_services.log.AppendLogText(text);
+    if (!outcome.ok)
+        reportLogFailure(outcome.error);
+}
+
+QString ExerciseCore::nameLine() const
+{
+    // A pasted name can carry line breaks; one name must stay one line of the entry.
+    QString name = settings().UserName;
+    for (QChar& c : name) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return name;
+}
+
+void ExerciseCore::reportLogFailure(const QString& reason)
+{
+    emit logFailed(tr("Velmora could not write this result to the results log\n\"%1\":\n%2\n\n"
+                      "The exercise goes on, but this result is not saved.")
+                       .arg(QDir::toNativeSeparators(m_services.log.path()), reason));
+}

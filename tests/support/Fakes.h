@@ -1,0 +1,77 @@
+#pragma once
+
+// Fakes for logic tests: they make time, chance, sound and ticks exact.
+
+#include "exercise/PacingTimer.h"
+#include "exercise/RandomSource.h"
+#include "platform/Clock.h"
+#include "platform/SoundPlayer.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class FakeClock final : public Clock {
+public:
+    QDateTime time = QDateTime(QDate(2026, 3, 5), QTime(9, 7, 4));
+    QDateTime now() const override { return time; }
+};
+
+// Returns the given numbers in turn, from the start again when they run out.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<float> values = {0.0f}) : m_values(std::move(values)) {}
+    void setValues(std::vector<float> values) { m_values = std::move(values); m_next = 0; }
+    float next() override
+    {
+        const float v = m_values[m_next % m_values.size()];
+        ++m_next;
+        return v;
+    }
+    std::size_t draws() const { return m_next; }
+
+private:
+    std::vector<float> m_values;
+    std::size_t m_next = 0;
+};
+
+class RecordingSoundPlayer final : public SoundPlayer {
+public:
+    QStringList played;
+    void play(const QString& path) override { played << path; }
+};
+
+// A pacing timer that ticks only when told to.
+class ManualTimer final : public PacingTimer {
+public:
+    bool active = false;
+    int periodMs = 1000;
+    int starts = 0;
+    void start() override { active = true; ++starts; }
+    void stop() override { active = false; }
+    bool isActive() const override { return active; }
+    void setInterval(int milliseconds) override { periodMs = milliseconds; }
+    int interval() const override { return periodMs; }
+    // Delivers a tick as the real timer would: only while it runs.
+    void fire()
+    {
+        if (active)
+            emit timeout();
+    }
+};
+
+// Hands out ManualTimers and keeps a pointer to each, in creation order (left, then right).
+class ManualTimers {
+public:
+    PacingTimerFactory factory()
+    {
+        return [this] {
+            auto timer = std::make_unique<ManualTimer>();
+            created.push_back(timer.get());
+            return std::unique_ptr<PacingTimer>(std::move(timer));
+        };
+    }
+    std::vector<ManualTimer*> created;
+};
