@@ -1,7 +1,30 @@
+#include "app/Module1.h"
+#include "app/ResultsLog.h"
+#include "exercise/RandomSource.h"
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
+#include "platform/SoundPlayer.h"
+#include "random/FormRand.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/hand.svg")));
+
+    Module1 settings;
+    const ProgramFiles files = ProgramFiles::ofApplication();
+    SystemClock clock;
+    ResultsLog log(files.path(QStringLiteral("Results Log.TXT")), clock);
+    const std::unique_ptr<SoundPlayer> sound = createSystemSoundPlayer(&QApplication::beep);
+    ClockSeededRandom random(clock);
+    ProcessLauncher launcher;
+    AppContext context{settings, files, log, *sound, random, launcher, &createPreciseTimer};
+
+    FormRand window(context);
+    window.showMaximized();
+    return app.exec();
 }

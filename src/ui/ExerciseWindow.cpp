@@ -1,0 +1,99 @@
+#include "ui/ExerciseWindow.h"
+
+#include "exercise/ExerciseCore.h"
+#include "ui/KeyFilter.h"
+#include "user/core/ViewResults.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+
+ExerciseWindow::ExerciseWindow(AppContext& context, const QString& objectName, QWidget* parent)
+    : QMainWindow(parent), m_context(context),
+      m_canvas(new DesignCanvas(QStringLiteral(":/background.svg"), this))
+{
+    setObjectName(objectName);
+    setWindowTitle(tr("Velmora"));
+    setWindowIcon(QIcon(QStringLiteral(":/hand.svg")));
+    setCentralWidget(m_canvas);
+    // No control takes the focus: every key belongs to the exercise.
+    m_canvas->setFocusPolicy(Qt::NoFocus);
+    resize(DesignCanvas::kDesignSize);
+}
+
+ExerciseWindow::~ExerciseWindow() = default;
+
+void ExerciseWindow::addLabels(const QList<LabelSpec>& labels)
+{
+    for (const LabelSpec& spec : labels)
+        m_canvas->addLabel(spec);
+}
+
+void ExerciseWindow::attachCore(ExerciseCore* core)
+{
+    m_core = core;
+    connect(core, &ExerciseCore::changed, this, &ExerciseWindow::render);
+    connect(core, &ExerciseCore::soundStarting, this, [this] {
+        // The sound blocks the event loop: show the state it follows before it plays.
+        render();
+        m_canvas->repaint();
+    });
+    connect(core, &ExerciseCore::logFailed, this, &ExerciseWindow::showLogFailure);
+    m_keys = new KeyFilter(this, [this](FingerKey key) { m_core->keyReleased(key.side, key.finger); });
+    render();
+}
+
+void ExerciseWindow::connectCommonCommands()
+{
+    connect(action("mnuStart"), &QAction::triggered, this, [this] { m_core->Start(); });
+    connect(action("mnuReset"), &QAction::triggered, this, [this] { m_core->Reset(); });
+    connect(action("mnuViewLog"), &QAction::triggered, this,
+            [this] { viewResults(m_context.launcher, m_context.files); });
+}
+
+void ExerciseWindow::render()
+{
+    static const struct {
+        Side side;
+        const char* finger;
+        const char* status;
+        const char* points;
+        const char* score;
+    } names[] = {
+        {Side::Left, "Label1", "Label9", "lbllpoeni", "lbllRezultat"},
+        {Side::Right, "Label2", "Label11", "lbldpoeni", "lbldRezultat"},
+    };
+    for (const auto& n : names) {
+        const HandView& view = m_core->view(n.side);
+        m_canvas->setText(QString::fromLatin1(n.finger), view.finger);
+        if (QLabel* finger = m_canvas->label(QString::fromLatin1(n.finger)))
+            finger->setVisible(view.fingerVisible);
+        m_canvas->setText(QString::fromLatin1(n.status), view.status);
+        m_canvas->setText(QString::fromLatin1(n.points), view.points);
+        m_canvas->setText(QString::fromLatin1(n.score), view.score);
+    }
+    m_canvas->setText(QStringLiteral("lblRezultat"), m_core->totalText());
+}
+
+void ExerciseWindow::showLogFailure(const QString& message)
+{
+    // Modeless, so the other hand's exercise goes on; one box at a time, showing the latest.
+    if (!m_logFailure) {
+        m_logFailure = new QMessageBox(QMessageBox::Warning, tr("Velmora"), message, QMessageBox::Ok, this);
+        m_logFailure->setObjectName(QStringLiteral("logFailure"));
+        m_logFailure->setAttribute(Qt::WA_DeleteOnClose);
+        m_logFailure->setModal(false);
+    }
+    m_logFailure->setText(message);
+    m_logFailure->show();
+    m_logFailure->raise();
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing any exercise window ends the program, with every other window of it.
+    event->accept();
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/AppContext.h"
+#include "ui/DesignCanvas.h"
+#include "ui/MenuBar.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class ExerciseCore;
+class KeyFilter;
+class QMessageBox;
+
+// What the three exercise windows share: the background canvas with the hand and score labels,
+// the key filter, the rendering of the core's display state, the commands that are the same in
+// every window, and closing the program.
+class ExerciseWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    ExerciseWindow(AppContext& context, const QString& objectName, QWidget* parent = nullptr);
+    ~ExerciseWindow() override;
+
+    DesignCanvas* canvas() const { return m_canvas; }
+    AppContext& context() const { return m_context; }
+
+protected:
+    // The window's core; the window renders it and forwards keys and commands to it.
+    void attachCore(ExerciseCore* core);
+    void addLabels(const QList<LabelSpec>& labels);
+    // Start, Reset and View results behave alike in every window.
+    void connectCommonCommands();
+    QAction* action(const char* objectName) const { return menuAction(this, objectName); }
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void render();
+    void showLogFailure(const QString& message);
+
+    AppContext& m_context;
+    DesignCanvas* m_canvas;
+    ExerciseCore* m_core = nullptr;
+    KeyFilter* m_keys = nullptr;
+    QPointer<QMessageBox> m_logFailure;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+class QAction;
+class QMainWindow;
+
+// One entry of an exercise window's menu bar: a top-level menu, a submenu, an item or a
+// separator. Object names are the controls' names, so tests and code find them by name.
+struct MenuEntry {
+    enum Flag { None = 0, Disabled = 1, Checked = 2, Separator = 4 };
+    QString objectName;
+    QString caption;
+    QKeySequence shortcut = {};
+    int flags = None;
+    QList<MenuEntry> children = {};
+};
+
+// Builds the menu bar from its entries. Actions are children of the window, so
+// window->findChild<QAction*>("mnuStart") finds them. A checked item marks "this window": it
+// stays checked when chosen and does nothing else.
+void buildMenuBar(QMainWindow* window, const QList<MenuEntry>& menus);
+
+QAction* menuAction(const QMainWindow* window, const char* objectName);
