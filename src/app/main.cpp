@@ -5,6 +5,7 @@
 #include "platform/Launcher.h"
 #include "platform/SoundPlayer.h"
 #include "random/FormRand.h"
+#include "ui/Resources.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    ensureResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/hand.svg")));
 
     Module1 settings;

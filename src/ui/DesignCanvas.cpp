@@ -1,6 +1,7 @@
 #include "ui/DesignCanvas.h"
 
 #include <QLabel>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -11,8 +12,9 @@ namespace {
 constexpr qreal kTwipsPerPixel = 15.0;
 // Point size of the labels that keep the form's default font.
 constexpr qreal kDefaultPointSize = 8.25;
-// Around the picture when the window's shape differs from it.
-const QColor kMargin(0x2b, 0x24, 0x1f);
+// Around the picture when the window's shape differs from it: the colours of its edges.
+const QColor kMarginTop(0xf4, 0xe9, 0xda);
+const QColor kMarginBottom(0xe4, 0xcf, 0xb1);
 
 QFont labelFont(qreal pixelSize, bool bold)
 {
@@ -105,7 +107,10 @@ void DesignCanvas::place(const Placed& placed) const
 void DesignCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kMargin);
+    QLinearGradient margin(0, 0, 0, height());
+    margin.setColorAt(0, kMarginTop);
+    margin.setColorAt(1, kMarginBottom);
+    painter.fillRect(rect(), margin);
     m_background->render(&painter, canvasRect());
 }
 

@@ -2,6 +2,7 @@
 
 #include "exercise/ExerciseCore.h"
 #include "ui/KeyFilter.h"
+#include "ui/Resources.h"
 #include "user/core/ViewResults.h"
 
 #include <QAction>
@@ -10,8 +11,16 @@
 #include <QLabel>
 #include <QMessageBox>
 
+namespace {
+QWidget* withResources(QWidget* parent)
+{
+    ensureResources();
+    return parent;
+}
+} // namespace
+
 ExerciseWindow::ExerciseWindow(AppContext& context, const QString& objectName, QWidget* parent)
-    : QMainWindow(parent), m_context(context),
+    : QMainWindow(withResources(parent)), m_context(context),
       m_canvas(new DesignCanvas(QStringLiteral(":/background.svg"), this))
 {
     setObjectName(objectName);
