@@ -5,6 +5,7 @@
 #include "platform/Launcher.h"
 #include "platform/SoundPlayer.h"
 #include "random/FormRand.h"
+#include "ui/ExerciseWindows.h"
 #include "ui/Resources.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ int main(int argc, char* argv[])
     ProcessLauncher launcher;
     AppContext context{settings, files, log, *sound, random, launcher, &createPreciseTimer};
 
-    FormRand window(context);
-    window.showMaximized();
+    ExerciseWindows windows(context);
+    windows.random().showMaximized();
     return app.exec();
 }

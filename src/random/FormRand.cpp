@@ -5,39 +5,25 @@
 #include "dialogs/FingerCombinationDialog.h"
 #include "dialogs/LevelDialog.h"
 #include "random/core/RandomCore.h"
+#include "ui/ExerciseLabels.h"
+#include "ui/ExerciseWindows.h"
 #include "user/NameDialog.h"
 
 #include <QAction>
 
 namespace {
 
-const QColor kTitleOrange(255, 192, 128);
-
 QList<LabelSpec> randomLabels()
 {
-    return {
+    return exerciseLabels({
         {"Label7", QObject::tr("Random test"), 12, {5160, 6360, 1695, 255}, true, true, kTitleOrange},
-        {"Label3", QObject::tr("left hand :"), 24, {2040, 600, 2175, 495}},
-        {"Label1", QStringLiteral("L"), 48, {2640, 1320, 1215, 1095}},
-        {"Label4", QObject::tr("right hand :"), 24, {7680, 600, 2655, 615}},
-        {"Label2", QStringLiteral("R"), 48, {8400, 1320, 1095, 1095}},
-        {"Label8", QObject::tr("Total score :"), 12, {5280, 120, 1455, 375}},
-        {"lblRezultat", QStringLiteral("0"), 24, {5640, 600, 1215, 615}},
-        {"Label5_0", QObject::tr("Left hand - score :"), 0, {2040, 7080, 1575, 255}, false},
-        {"lbllRezultat", QStringLiteral("0"), 24, {1920, 7320, 1215, 615}, false},
-        {"Label6", QStringLiteral("+"), 18, {3240, 7320, 255, 375}, false},
-        {"lbllpoeni", QStringLiteral("5"), 24, {3480, 7320, 615, 495}, false},
-        {"Label5_1", QObject::tr("Right hand - score :"), 0, {8400, 7080, 1815, 255}, false},
-        {"lbldRezultat", QStringLiteral("0"), 24, {8400, 7320, 1095, 615}, false},
-        {"Label10", QStringLiteral("+"), 18, {9600, 7320, 255, 375}, false},
-        {"lbldpoeni", QStringLiteral("5"), 24, {9960, 7320, 615, 615}, false},
-    };
+    });
 }
 
 } // namespace
 
-FormRand::FormRand(AppContext& context, QWidget* parent)
-    : ExerciseWindow(context, QStringLiteral("FormRand"), parent)
+FormRand::FormRand(AppContext& context, ExerciseWindows* windows, QWidget* parent)
+    : ExerciseWindow(context, QStringLiteral("FormRand"), parent), m_windows(windows)
 {
     // Start-up values of the shared settings.
     Module1& s = context.settings;
@@ -62,21 +48,17 @@ FormRand::~FormRand() = default;
 void FormRand::createMenus()
 {
     using E = MenuEntry;
-    const QString contents = tr("&Contents") + QString(12, QLatin1Char(' ')) + QStringLiteral("F1");
     buildMenuBar(this, {
         {"mnuTest", tr("&Test"), {}, E::None, {
             {"mnuStart", tr("&Start"), QKeySequence(Qt::Key_Delete)},
             {"mnuReset", tr("&Reset"), QKeySequence(Qt::Key_F12)},
             {"crta2", {}, {}, E::Separator},
             {"mnuRand", tr("Ra&ndom"), {}, E::Checked},
-            // The other exercise windows come with their own work; until then they are shown disabled.
-            {"mnuSeq", tr("Se&quential exercises"), {}, E::Disabled},
+            {"mnuSeq", tr("Se&quential exercises"), {}, m_windows ? E::None : E::Disabled},
+            // The memory test comes with its own work; until then it is shown disabled.
             {"mnuMem", tr("&Memory exercises"), {}, E::Disabled},
         }},
-        {"mnuUse", tr("&User"), {}, E::None, {
-            {"mnuUser", tr("&New")},
-            {"mnuViewLog", tr("&View results")},
-        }},
+        userMenu(),
         {"mnuOptions", tr("&Options"), {}, E::None, {
             {"mnu3", tr("&Choose exercise"), {}, E::Disabled},
             {"mnuTask", tr("&Number of tasks")},
@@ -86,11 +68,7 @@ void FormRand::createMenus()
             {"mnuLComb", tr("&Left hand combinations")},
             {"mnuRComb", tr("&Right Hand combinations")},
         }},
-        {"mnuHelp", tr("&Help"), {}, E::None, {
-            {"mnuContents", contents, {}, E::Disabled},
-            {"mnuRaspored", tr("&Key dispositon"), {}, E::Disabled},
-            {"mnuAbout", tr("About"), {}, E::Disabled},
-        }},
+        helpMenu(12),
     });
 }
 
@@ -117,6 +95,8 @@ void FormRand::showCombinations(bool left)
 
 void FormRand::connectCommands()
 {
+    if (m_windows)
+        connect(action("mnuSeq"), &QAction::triggered, this, [this] { m_windows->showSequential(this); });
     connect(action("mnuUser"), &QAction::triggered, this, [this] { nameDialog()->exec(); });
     connect(action("mnuTask"), &QAction::triggered, this, [this] {
         (new CountDialog(CountDialog::Kind::Tasks, context().settings, this))->exec();

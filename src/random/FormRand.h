@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class ExerciseWindows;
 class RandomCore;
 class FingerCombinationDialog;
 class NameDialog;
@@ -12,7 +13,8 @@ class NameDialog;
 class FormRand final : public ExerciseWindow {
     Q_OBJECT
 public:
-    explicit FormRand(AppContext& context, QWidget* parent = nullptr);
+    // Without the program's other windows (as in a test), switching to them stays disabled.
+    explicit FormRand(AppContext& context, ExerciseWindows* windows = nullptr, QWidget* parent = nullptr);
     ~FormRand() override;
 
     RandomCore& core() const { return *m_core; }
@@ -25,6 +27,7 @@ private:
     void connectCommands();
     void showCombinations(bool left);
 
+    ExerciseWindows* m_windows;
     RandomCore* m_core;
     QPointer<FingerCombinationDialog> m_leftCombinations;
     QPointer<FingerCombinationDialog> m_rightCombinations;

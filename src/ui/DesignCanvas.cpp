@@ -1,5 +1,6 @@
 #include "ui/DesignCanvas.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -52,6 +53,12 @@ QLabel* DesignCanvas::addLabel(const LabelSpec& spec)
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, spec.color);
         label->setPalette(palette);
+        // The light orange of the titles needs an edge to read on the light picture.
+        auto* edge = new QGraphicsDropShadowEffect(label);
+        edge->setBlurRadius(3);
+        edge->setOffset(1, 1);
+        edge->setColor(QColor(70, 40, 20, 200));
+        label->setGraphicsEffect(edge);
     }
     m_placed.push_back({label, spec});
     m_labels.insert(label->objectName(), label);

@@ -49,7 +49,7 @@ void ExerciseWindow::attachCore(ExerciseCore* core)
         render();
         m_canvas->repaint();
     });
-    connect(core, &ExerciseCore::logFailed, this, &ExerciseWindow::showLogFailure);
+    connect(core, &ExerciseCore::logFailed, this, &ExerciseWindow::showProblem);
     m_keys = new KeyFilter(this, [this](FingerKey key) { m_core->keyReleased(key.side, key.finger); });
     render();
 }
@@ -86,18 +86,17 @@ void ExerciseWindow::render()
     m_canvas->setText(QStringLiteral("lblRezultat"), m_core->totalText());
 }
 
-void ExerciseWindow::showLogFailure(const QString& message)
+void ExerciseWindow::showProblem(const QString& message)
 {
-    // Modeless, so the other hand's exercise goes on; one box at a time, showing the latest.
-    if (!m_logFailure) {
-        m_logFailure = new QMessageBox(QMessageBox::Warning, tr("Velmora"), message, QMessageBox::Ok, this);
-        m_logFailure->setObjectName(QStringLiteral("logFailure"));
-        m_logFailure->setAttribute(Qt::WA_DeleteOnClose);
-        m_logFailure->setModal(false);
+    if (!m_problem) {
+        m_problem = new QMessageBox(QMessageBox::Warning, tr("Velmora"), message, QMessageBox::Ok, this);
+        m_problem->setObjectName(QStringLiteral("problemMessage"));
+        m_problem->setAttribute(Qt::WA_DeleteOnClose);
+        m_problem->setModal(false);
     }
-    m_logFailure->setText(message);
-    m_logFailure->show();
-    m_logFailure->raise();
+    m_problem->setText(message);
+    m_problem->show();
+    m_problem->raise();
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent* event)

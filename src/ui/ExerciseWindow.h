@@ -32,14 +32,16 @@ protected:
     QAction* action(const char* objectName) const { return menuAction(this, objectName); }
 
     void closeEvent(QCloseEvent* event) override;
+    // A problem the user must know of (the results log or the database failed); modeless, so the
+    // exercise goes on, and one box at a time, showing the latest message.
+    void showProblem(const QString& message);
 
 private:
     void render();
-    void showLogFailure(const QString& message);
 
     AppContext& m_context;
     DesignCanvas* m_canvas;
     ExerciseCore* m_core = nullptr;
     KeyFilter* m_keys = nullptr;
-    QPointer<QMessageBox> m_logFailure;
+    QPointer<QMessageBox> m_problem;
 };

@@ -23,4 +23,8 @@ struct MenuEntry {
 // stays checked when chosen and does nothing else.
 void buildMenuBar(QMainWindow* window, const QList<MenuEntry>& menus);
 
+// The "&User" and "&Help" menus, alike in every exercise window but for the blanks before "F1".
+MenuEntry userMenu();
+MenuEntry helpMenu(int blanksBeforeF1);
+
 QAction* menuAction(const QMainWindow* window, const char* objectName);

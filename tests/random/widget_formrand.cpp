@@ -244,7 +244,7 @@ void FormRandTest::failedLogIsShownAndWindowStaysUsable()
     QVERIFY(QDir().mkpath(m_app->dir.file(QStringLiteral("Results Log.TXT"))));
     m_app->settings.LeftTaskCount = m_app->settings.RightTaskCount = 0;
     m_window->core().Start();
-    auto* box = m_window->findChild<QMessageBox*>(QStringLiteral("logFailure"));
+    auto* box = m_window->findChild<QMessageBox*>(QStringLiteral("problemMessage"));
     QVERIFY(box);
     QTRY_VERIFY(box->isVisible());
     QVERIFY(!box->isModal());

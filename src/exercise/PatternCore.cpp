@@ -1,0 +1,59 @@
+#include "exercise/PatternCore.h"
+
+PatternCore::PatternCore(ExerciseServices services, QObject* parent)
+    : ExerciseCore(std::move(services), parent)
+{
+}
+
+bool PatternCore::openTables(const QString& databasePath, const QString& leftTable, const QString& rightTable)
+{
+    bool ok = true;
+    const QString tables[] = {leftTable, rightTable};
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_cursors[i].setDatabaseName(databasePath);
+        m_cursors[i].setRecordSource(tables[i]);
+        if (!m_cursors[i].Refresh() && ok) {
+            ok = false;
+            emit dataError(m_cursors[i].errorString());
+        }
+    }
+    return ok;
+}
+
+bool PatternCore::refreshTables(const QString& table)
+{
+    bool ok = true;
+    for (RecordCursor& c : m_cursors) {
+        c.setRecordSource(table);
+        if (!c.Refresh() && ok) {
+            ok = false;
+            emit dataError(c.errorString());
+        }
+    }
+    return ok;
+}
+
+bool PatternCore::bind(Hand& h, const QString& column)
+{
+    RecordCursor& c = cursor(h);
+    if (!c.setDataField(column)) {
+        emit dataError(c.errorString());
+        return false;
+    }
+    h.view.finger = c.text();
+    return true;
+}
+
+void PatternCore::moveFirst(Hand& h)
+{
+    cursor(h).MoveFirst();
+    if (!cursor(h).DataField().isEmpty())
+        h.view.finger = cursor(h).text();
+}
+
+void PatternCore::moveNext(Hand& h)
+{
+    cursor(h).MoveNext();
+    if (!cursor(h).DataField().isEmpty())
+        h.view.finger = cursor(h).text();
+}

@@ -1,0 +1,89 @@
+#include "sequential/core/SequentialCore.h"
+
+#include "app/Module1.h"
+#include "exercise/Int16.h"
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+}
+
+SequentialCore::SequentialCore(ExerciseServices services, QObject* parent)
+    : PatternCore(std::move(services), parent)
+{
+}
+
+bool SequentialCore::openDatabase(const QString& databasePath)
+{
+    return openTables(databasePath, QStringLiteral("Levavezbe"), QStringLiteral("Desnavezbe"));
+}
+
+QString SequentialCore::endText()
+{
+    return tr("End of exercise");
+}
+
+void SequentialCore::Start()
+{
+    // The exercise chosen last; a choice made during a run waits for this.
+    const QString column = QString::number(settings().ExerciseIndex);
+    const bool leftBound = bind(hand(Side::Left), column);
+    const bool rightBound = bind(hand(Side::Right), column);
+    if (!leftBound || !rightBound) {
+        notify();
+        return;
+    }
+    for (Side side : {Side::Left, Side::Right}) {
+        Hand& h = hand(side);
+        h.view.status.clear();
+        h.progress = 0;
+        h.ticks = 0;
+        h.started = true;
+        h.ended = false;
+    }
+    clearScores();
+    playSound();
+    for (Side side : {Side::Left, Side::Right}) {
+        Hand& h = hand(side);
+        moveFirst(h);
+        h.timer->start();
+        h.task = h.view.finger;
+    }
+    notify();
+}
+
+void SequentialCore::advance(Hand& h)
+{
+    if (h.progress >= sequenceCount(h)) {
+        endHand(h);
+        return;
+    }
+    moveNext(h);
+    restartPacing(h);
+    h.task = h.view.finger;
+    if (cursor(h).isEOF() || h.view.finger == QLatin1String("0")) {
+        // One pass is complete; the next begins with the first step again.
+        moveFirst(h);
+        h.task = h.view.finger;
+        const QString name = h.side == Side::Left ? QStringLiteral("left hand sequence") : QStringLiteral("right hand sequence");
+        appendText(name + QString::number(int(h.progress) + 1) + QLatin1Char(' ') + h.view.score + QStringLiteral(" points"));
+        (void)checkedAdd(h.progress, 1);
+    }
+}
+
+void SequentialCore::endHand(Hand& h)
+{
+    h.view.finger.clear();
+    h.view.status = endText();
+    h.ended = true;
+    playSound();
+    if (otherHand(h).ended) {
+        appendText(QStringLiteral("+ last task points diference"));
+        appendEntry(summaryText());
+    }
+}
+
+QString SequentialCore::summaryText() const
+{
+    return nameLine() + kCrLf + QStringLiteral("Sequential ") + QString::number(settings().LeftSequenceCount)
+        + QStringLiteral(" sequences") + kCrLf + QString::number(TotalScore()) + QStringLiteral("  points") + kCrLf;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/DesignCanvas.h"
+
+#include <QList>
+
+// The labels every exercise window has (hand headings, finger displays, scores and the points
+// still on offer), at the random test's design positions. A window passes the labels it adds and
+// those it places differently; a spec replaces the common one of the same name.
+QList<LabelSpec> exerciseLabels(const QList<LabelSpec>& windowLabels);
+
+// The orange of the exercise titles.
+inline const QColor kTitleOrange{255, 192, 128};
