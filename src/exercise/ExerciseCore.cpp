@@ -137,6 +137,23 @@ void ExerciseCore::appendText(const QString& text)
         reportLogFailure(outcome.error);
 }
 
+QString ExerciseCore::endOfExerciseText()
+{
+    return tr("End of exercise");
+}
+
+void ExerciseCore::appendHandLine(const Hand& h, const QString& what, int number)
+{
+    const QString side = h.side == Side::Left ? QStringLiteral("left hand ") : QStringLiteral("right hand ");
+    appendText(side + what + QString::number(number) + QLatin1Char(' ') + h.view.score + QStringLiteral(" points"));
+}
+
+QString ExerciseCore::summaryText(const QString& whatLine) const
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return nameLine() + crlf + whatLine + crlf + QString::number(m_total) + QStringLiteral("  points") + crlf;
+}
+
 QString ExerciseCore::nameLine() const
 {
     // A pasted name can carry line breaks; one name must stay one line of the entry.

@@ -69,6 +69,9 @@ public:
     qint16 RightTicks() const { return hand(Side::Right).ticks; }
     bool hasEnded(Side side) const { return hand(side).ended; }
 
+    // The status a hand shows once it has ended.
+    static QString endOfExerciseText();
+
 signals:
     void changed();
     // Emitted just before the blocking sound, so a window can paint what it shows first.
@@ -117,6 +120,10 @@ protected:
     // Log appends; a failure is reported through logFailed and the exercise goes on.
     void appendEntry(const QString& text);
     void appendText(const QString& text);
+    // A hand's progress line: "left hand " + what + number, then the score as displayed.
+    void appendHandLine(const Hand& h, const QString& what, int number);
+    // A finished run's entry: the name, the line saying what was done, the total and "points".
+    QString summaryText(const QString& whatLine) const;
     // The user's name as its log line: one line, whatever was typed.
     QString nameLine() const;
 

@@ -79,7 +79,5 @@ void RandomCore::zadaj(Hand& h)
 
 QString RandomCore::entryText() const
 {
-    const QString crlf = QStringLiteral("\r\n");
-    return nameLine() + crlf + QStringLiteral("Random ") + QString::number(settings().LeftTaskCount)
-        + QStringLiteral(" tasks") + crlf + QString::number(TotalScore()) + QStringLiteral("  points") + crlf;
+    return summaryText(QStringLiteral("Random ") + QString::number(settings().LeftTaskCount) + QStringLiteral(" tasks"));
 }

@@ -3,10 +3,6 @@
 #include "app/Module1.h"
 #include "exercise/Int16.h"
 
-namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-}
-
 SequentialCore::SequentialCore(ExerciseServices services, QObject* parent)
     : PatternCore(std::move(services), parent)
 {
@@ -15,11 +11,6 @@ SequentialCore::SequentialCore(ExerciseServices services, QObject* parent)
 bool SequentialCore::openDatabase(const QString& databasePath)
 {
     return openTables(databasePath, QStringLiteral("Levavezbe"), QStringLiteral("Desnavezbe"));
-}
-
-QString SequentialCore::endText()
-{
-    return tr("End of exercise");
 }
 
 void SequentialCore::Start()
@@ -64,8 +55,7 @@ void SequentialCore::advance(Hand& h)
         // One pass is complete; the next begins with the first step again.
         moveFirst(h);
         h.task = h.view.finger;
-        const QString name = h.side == Side::Left ? QStringLiteral("left hand sequence") : QStringLiteral("right hand sequence");
-        appendText(name + QString::number(int(h.progress) + 1) + QLatin1Char(' ') + h.view.score + QStringLiteral(" points"));
+        appendHandLine(h, QStringLiteral("sequence"), int(h.progress) + 1);
         (void)checkedAdd(h.progress, 1);
     }
 }
@@ -73,17 +63,12 @@ void SequentialCore::advance(Hand& h)
 void SequentialCore::endHand(Hand& h)
 {
     h.view.finger.clear();
-    h.view.status = endText();
+    h.view.status = endOfExerciseText();
     h.ended = true;
     playSound();
     if (otherHand(h).ended) {
         appendText(QStringLiteral("+ last task points diference"));
-        appendEntry(summaryText());
+        appendEntry(summaryText(QStringLiteral("Sequential ") + QString::number(settings().LeftSequenceCount) + QStringLiteral(" sequences")));
     }
 }
 
-QString SequentialCore::summaryText() const
-{
-    return nameLine() + kCrLf + QStringLiteral("Sequential ") + QString::number(settings().LeftSequenceCount)
-        + QStringLiteral(" sequences") + kCrLf + QString::number(TotalScore()) + QStringLiteral("  points") + kCrLf;
-}

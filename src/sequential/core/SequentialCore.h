@@ -21,12 +21,9 @@ public:
     qint16 LeftSequencesDone() const { return hand(Side::Left).progress; }
     qint16 RightSequencesDone() const { return hand(Side::Right).progress; }
 
-    static QString endText();
-
 private:
     bool acceptsKeys(const Hand& h) const override { return h.started && !h.ended; }
     bool mayScore(const Hand& h) const override { return !h.view.finger.isEmpty(); }
     void advance(Hand& h) override;
     void endHand(Hand& h);
-    QString summaryText() const;
 };
