@@ -1,0 +1,139 @@
+#include "dialogs/CountDialog.h"
+
+#include "app/Module1.h"
+#include "dialogs/core/CountText.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <limits>
+
+namespace {
+
+struct CountForm {
+    const char* objectName;
+    const char* caption;
+    const char* prompt;
+    const char* boxText;
+    int first; // the list runs first, 2 * first, ... 10 * first
+    int clientHeight;
+    int labelLeft, labelWidth, labelHeight; // twips, all at top 360
+    int comboLeft, comboWidth;              // twips, all at top 1080
+};
+
+const CountForm& form(CountDialog::Kind kind)
+{
+    static const CountForm tasks{"frmNumRand",
+                                 QT_TRANSLATE_NOOP("CountDialog", "Choose number of tasks"),
+                                 QT_TRANSLATE_NOOP("CountDialog", "Choose number of tasks for each hand from list :"),
+                                 "20", 10, 1890, 480, 1815, 495, 840, 735};
+    static const CountForm sequences{"frmNumSeq",
+                                     QT_TRANSLATE_NOOP("CountDialog", "Choose number of sequences"),
+                                     QT_TRANSLATE_NOOP("CountDialog", "Choose number of sequences :"),
+                                     "8", 4, 1905, 720, 1215, 375, 960, 615};
+    static const CountForm memoryTasks{"frmNumSeqMem",
+                                       QT_TRANSLATE_NOOP("CountDialog", "Choose number of memory tasks"),
+                                       QT_TRANSLATE_NOOP("CountDialog", "Choose number of memory tasks :"),
+                                       "8", 4, 1905, 720, 1335, 375, 960, 615};
+    switch (kind) {
+    case CountDialog::Kind::Tasks:
+        return tasks;
+    case CountDialog::Kind::Sequences:
+        return sequences;
+    case CountDialog::Kind::MemoryTasks:
+        break;
+    }
+    return memoryTasks;
+}
+
+constexpr int kListLength = 10;
+
+} // namespace
+
+CountDialog::CountDialog(Kind kind, Module1& settings, QWidget* parent)
+    : FixedDialog(Lifetime::OneShot, parent), m_kind(kind), m_settings(settings)
+{
+    const CountForm& f = form(kind);
+    setObjectName(QLatin1String(f.objectName));
+    setWindowTitle(tr(f.caption));
+    setClientSizeTwips(3990, f.clientHeight);
+    placeOnScreenTwips(2760, 3750);
+
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setGeometry(twipsRect(2520, 360, 1215, 375));
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    cancel->setGeometry(twipsRect(2520, 1080, 1215, 375));
+    for (QPushButton* button : {ok, cancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    m_combo = new QComboBox(this);
+    m_combo->setObjectName(QStringLiteral("Combo1"));
+    m_combo->setEditable(true);
+    // A typed number is used as it is; it does not join the list.
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    for (int i = 1; i <= kListLength; ++i)
+        m_combo->addItem(QString::number(i * f.first));
+    m_combo->setCurrentIndex(-1);
+    m_combo->setEditText(initialBoxText(kind));
+    // The height is the box's own, as a drop-down box's height follows its font.
+    m_combo->setGeometry(px(f.comboLeft), px(1080), px(f.comboWidth), m_combo->sizeHint().height());
+
+    auto* label = new QLabel(tr(f.prompt), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setWordWrap(true);
+    label->setGeometry(twipsRect(f.labelLeft, 360, f.labelWidth, f.labelHeight));
+
+    setTabOrder(ok, cancel);
+    setTabOrder(cancel, m_combo);
+
+    connect(ok, &QPushButton::clicked, this, &CountDialog::OKButton_Click);
+    connect(cancel, &QPushButton::clicked, this, &CountDialog::CancelButton_Click);
+}
+
+QString CountDialog::initialBoxText(Kind kind)
+{
+    return QLatin1String(form(kind).boxText);
+}
+
+qint16 CountDialog::initialCount(Kind kind)
+{
+    // The initial texts are plain small numbers, so the conversion cannot fail here.
+    return countFromText(initialBoxText(kind)).value_or(0);
+}
+
+void CountDialog::storeCount(Kind kind, Module1& settings, qint16 count)
+{
+    if (kind == Kind::Tasks) {
+        settings.LeftTaskCount = count;
+        settings.RightTaskCount = count;
+    } else {
+        settings.LeftSequenceCount = count;
+        settings.RightSequenceCount = count;
+    }
+}
+
+void CountDialog::OKButton_Click()
+{
+    const std::optional<qint16> count = countFromText(m_combo->currentText());
+    if (!count) {
+        // The counts are 16-bit; a larger number would wrap into a nonsense count.
+        QMessageBox::warning(this, windowTitle(),
+                             tr("Please choose a number from %1 to %2.")
+                                 .arg(std::numeric_limits<qint16>::min())
+                                 .arg(std::numeric_limits<qint16>::max()));
+        return;
+    }
+    storeCount(m_kind, m_settings, *count);
+    finish(Accepted);
+}
+
+void CountDialog::CancelButton_Click()
+{
+    finish(Rejected);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+
+// The common frame of the program's small dialogs: a fixed border without minimize or maximize
+// buttons, geometry given in twips (15 twips to a pixel at 96 dpi), and no Esc key: none of them
+// has a cancel button in the Windows sense, so Esc does nothing, as Enter does nothing unless a
+// button is marked default.
+//
+// Two lifetimes:
+// - Kept: OK and Cancel only hide the dialog, so it keeps what the user selected or typed for
+//   the next showing. The title-bar close box destroys it (deleteLater once exec() or the event
+//   in hand has returned). The owner holds it in a QPointer and creates it afresh when the
+//   pointer has become null. Qt::WA_DeleteOnClose cannot serve here: exec() deletes a dialog
+//   carrying it whenever exec() returns, also after a plain hide.
+// - OneShot: Qt::WA_DeleteOnClose; OK, Cancel and the close box all end and destroy it. Create
+//   it with new on each opening and either exec() it (it is gone when exec() returns) or show()
+//   it modeless.
+class FixedDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum class Lifetime { Kept, OneShot };
+
+protected:
+    FixedDialog(Lifetime lifetime, QWidget* parent);
+
+    static constexpr int px(int twips) { return twips / 15; }
+    static QRect twipsRect(int left, int top, int width, int height);
+
+    void setClientSizeTwips(int width, int height);
+    // The window's outer top-left corner, measured from the screen's top-left corner.
+    void placeOnScreenTwips(int left, int top);
+    void centreOnScreen();
+
+    // How the dialog ends after OK (Accepted) or Cancel (Rejected), by its lifetime.
+    void finish(int result);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Lifetime m_lifetime;
+};
