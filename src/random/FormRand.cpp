@@ -55,8 +55,7 @@ void FormRand::createMenus()
             {"crta2", {}, {}, E::Separator},
             {"mnuRand", tr("Ra&ndom"), {}, E::Checked},
             {"mnuSeq", tr("Se&quential exercises"), {}, m_windows ? E::None : E::Disabled},
-            // The memory test comes with its own work; until then it is shown disabled.
-            {"mnuMem", tr("&Memory exercises"), {}, E::Disabled},
+            {"mnuMem", tr("&Memory exercises"), {}, m_windows ? E::None : E::Disabled},
         }},
         userMenu(),
         {"mnuOptions", tr("&Options"), {}, E::None, {
@@ -96,7 +95,10 @@ void FormRand::showCombinations(bool left)
 void FormRand::connectCommands()
 {
     if (m_windows)
+    {
         connect(action("mnuSeq"), &QAction::triggered, this, [this] { m_windows->showSequential(this); });
+        connect(action("mnuMem"), &QAction::triggered, this, [this] { m_windows->showMemory(this); });
+    }
     connect(action("mnuUser"), &QAction::triggered, this, [this] { nameDialog()->exec(); });
     connect(action("mnuTask"), &QAction::triggered, this, [this] {
         (new CountDialog(CountDialog::Kind::Tasks, context().settings, this))->exec();

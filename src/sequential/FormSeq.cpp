@@ -66,8 +66,7 @@ void FormSeq::createMenus()
             {"crta3", {}, {}, E::Separator},
             {"mnuExit", tr("Ra&ndom exercises")},
             {"mnuSeq", tr("Se&quential exercises"), {}, E::Checked},
-            // The memory test comes with its own work; until then it is shown disabled.
-            {"mnuMem", tr("&Memory exercises"), {}, E::Disabled},
+            {"mnuMem", tr("&Memory exercises"), {}, E::None},
         }},
         userMenu(),
         {"mnuOptions", tr("&Options"), {}, E::None, {
@@ -103,6 +102,7 @@ void FormSeq::showChooser()
 void FormSeq::connectCommands()
 {
     connect(action("mnuExit"), &QAction::triggered, this, [this] { m_windows.showRandom(this); });
+    connect(action("mnuMem"), &QAction::triggered, this, [this] { m_windows.showMemory(this); });
     connect(action("mnuUser"), &QAction::triggered, this, [this] {
         NameDialog* dialog = m_windows.random().nameDialog();
         dialog->show();

@@ -1,5 +1,6 @@
 #include "ui/ExerciseWindows.h"
 
+#include "memory/FormMemory.h"
 #include "random/FormRand.h"
 #include "sequential/ChoosePracticeDialog.h"
 #include "sequential/FormSeq.h"
@@ -11,7 +12,8 @@ ExerciseWindows::ExerciseWindows(AppContext& context)
 
 ExerciseWindows::~ExerciseWindows()
 {
-    // The sequential window uses dialogs and timers of the random one: it goes first.
+    // The other windows use dialogs and timers of the random one: they go first.
+    m_memory.reset();
     m_sequential.reset();
     m_random.reset();
 }
@@ -21,6 +23,18 @@ FormSeq& ExerciseWindows::sequential()
     if (!m_sequential)
         m_sequential = std::make_unique<FormSeq>(m_context, *this);
     return *m_sequential;
+}
+
+FormMemory& ExerciseWindows::memory()
+{
+    if (!m_memory)
+        m_memory = std::make_unique<FormMemory>(m_context, *this);
+    return *m_memory;
+}
+
+void ExerciseWindows::showMemory(ExerciseWindow* from)
+{
+    switchTo(&memory(), from);
 }
 
 void ExerciseWindows::showRandom(ExerciseWindow* from)

@@ -8,6 +8,7 @@
 
 class ExerciseWindow;
 class FormRand;
+class FormMemory;
 class FormSeq;
 
 // The program's exercise windows. The random test window lives from start to end; the others are
@@ -22,10 +23,13 @@ public:
     FormRand& random() const { return *m_random; }
     FormSeq& sequential();
     bool hasSequential() const { return m_sequential != nullptr; }
+    FormMemory& memory();
+    bool hasMemory() const { return m_memory != nullptr; }
 
     // Shows the target window, then hides the one the user came from.
     void showRandom(ExerciseWindow* from);
     void showSequential(ExerciseWindow* from);
+    void showMemory(ExerciseWindow* from);
 
 private:
     void switchTo(ExerciseWindow* target, ExerciseWindow* from);
@@ -33,4 +37,5 @@ private:
     AppContext& m_context;
     std::unique_ptr<FormRand> m_random;
     std::unique_ptr<FormSeq> m_sequential;
+    std::unique_ptr<FormMemory> m_memory;
 };

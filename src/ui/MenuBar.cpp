@@ -26,6 +26,8 @@ void addEntries(QMainWindow* window, QMenu* menu, const QList<MenuEntry>& entrie
             // A held Del would otherwise start run after run.
             action->setAutoRepeat(false);
             action->setEnabled(!(entry.flags & MenuEntry::Disabled));
+            if (entry.flags & MenuEntry::Checkable)
+                action->setCheckable(true);
             if (entry.flags & MenuEntry::Checked) {
                 action->setCheckable(true);
                 action->setChecked(true);

@@ -10,7 +10,8 @@ class QMainWindow;
 // One entry of an exercise window's menu bar: a top-level menu, a submenu, an item or a
 // separator. Object names are the controls' names, so tests and code find them by name.
 struct MenuEntry {
-    enum Flag { None = 0, Disabled = 1, Checked = 2, Separator = 4 };
+    // Checked marks "this window"; Checkable items are a choice the window manages itself.
+    enum Flag { None = 0, Disabled = 1, Checked = 2, Separator = 4, Checkable = 8 };
     QString objectName;
     QString caption;
     QKeySequence shortcut = {};

@@ -48,11 +48,16 @@ void MemoryCore::setNotesPerTask(int notes)
     const NotesTable& t = tableFor(notes);
     m_notes = t.notes;
     m_patternCount = t.patterns;
+    // Unbound while the table changes: a column the new table lacks is drawn again, not an error.
+    std::array<bool, 2> bound{};
+    for (Side side : {Side::Left, Side::Right}) {
+        bound[std::size_t(side)] = !cursor(side).DataField().isEmpty();
+        cursor(side).setDataField(QString());
+    }
     refreshTables(QString::fromLatin1(t.table));
     for (Side side : {Side::Left, Side::Right}) {
-        Hand& h = hand(side);
-        if (!cursor(h).DataField().isEmpty())
-            bindPattern(h); // the cursor stands on the new table's first row
+        if (bound[std::size_t(side)])
+            bindPattern(hand(side)); // the cursor stands on the new table's first row
     }
     notify();
 }

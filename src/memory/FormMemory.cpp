@@ -1,0 +1,107 @@
+#include "memory/FormMemory.h"
+
+#include "app/Module1.h"
+#include "dialogs/CountDialog.h"
+#include "dialogs/LevelDialog.h"
+#include "memory/core/MemoryCore.h"
+#include "random/FormRand.h"
+#include "ui/ExerciseLabels.h"
+#include "ui/ExerciseWindows.h"
+#include "user/NameDialog.h"
+
+#include <QAction>
+#include <QActionGroup>
+
+namespace {
+
+QList<LabelSpec> memoryLabels()
+{
+    return exerciseLabels({
+        {"Label7", QObject::tr("Memory test"), 12, {5160, 6360, 1695, 255}, true, true, kTitleOrange},
+        {"Label9", QString(), 12, {2280, 1200, 2535, 255}, true, true},
+        {"Label1", QStringLiteral("L"), 48, {2640, 1440, 615, 975}},
+        {"Label11", QString(), 12, {8040, 1200, 2655, 255}, true, true},
+        {"Label2", QStringLiteral("R"), 48, {8400, 1440, 735, 975}},
+        {"lblRezultat", QStringLiteral("0"), 24, {5760, 600, 1215, 615}},
+        {"lbllRezultat", QStringLiteral("0"), 24, {1920, 7320, 1095, 615}, false},
+        {"Label6", QStringLiteral("+"), 18, {3120, 7320, 255, 375}, false},
+    });
+}
+
+} // namespace
+
+FormMemory::FormMemory(AppContext& context, ExerciseWindows& windows, QWidget* parent)
+    : ExerciseWindow(context, QStringLiteral("FormMemory"), parent), m_windows(windows)
+{
+    addLabels(memoryLabels());
+    m_core = new MemoryCore({context.settings, context.sound, context.log, context.timers}, context.random, this);
+    createMenus();
+    attachCore(m_core);
+    connectCommonCommands();
+    connectCommands();
+
+    // Loading the window: the sound file, the pattern tables, the shared counts back to 8.
+    context.settings.SoundFile = context.files.path(QStringLiteral("xyl.wav"));
+    connect(m_core, &PatternCore::dataError, this, &FormMemory::showProblem);
+    m_core->openDatabase(context.files.path(QStringLiteral("piano.mdb")));
+    CountDialog::storeCount(CountDialog::Kind::MemoryTasks, context.settings,
+                            CountDialog::initialCount(CountDialog::Kind::Sequences));
+}
+
+FormMemory::~FormMemory() = default;
+
+void FormMemory::createMenus()
+{
+    using E = MenuEntry;
+    buildMenuBar(this, {
+        {"mnuTest", tr("&Test"), {}, E::None, {
+            {"mnuStart", tr("&Start"), QKeySequence(Qt::Key_Delete)},
+            {"mnuReset", tr("&Reset"), QKeySequence(Qt::Key_F12)},
+            {"crta3", {}, {}, E::Separator},
+            {"mnuExit", tr("Ra&ndom exercises")},
+            {"mnuSeq", tr("Se&quential exercises")},
+            {"mnuMem", tr("&Memory exercise"), {}, E::Checked},
+        }},
+        userMenu(),
+        {"mnuOptions", tr("&Options"), {}, E::None, {
+            {"mnuExe", tr("&Choose exercise"), {}, E::Disabled},
+            {"mnu1", tr("N&umber of tasks"), {}, E::Disabled},
+            {"mnuTask", tr("&Number of memory tasks")},
+            {"mnuNPT", tr("Notes per task"), {}, E::None, {
+                {"mnu3", QStringLiteral("3"), {}, E::Checkable},
+                {"mnu4", QStringLiteral("4"), {}, E::Checkable},
+                {"mnu5", QStringLiteral("5"), {}, E::Checkable},
+            }},
+            {"mnuLevel", tr("&Level")},
+            {"crta1", {}, {}, E::Separator},
+            {"mnuLComb", tr("&Left hand combinations"), {}, E::Disabled},
+            {"mnuRComb", tr("&Right Hand combinations"), {}, E::Disabled},
+        }},
+        helpMenu(8),
+    });
+    auto* notes = new QActionGroup(this);
+    for (const char* name : {"mnu3", "mnu4", "mnu5"})
+        notes->addAction(action(name));
+    action("mnu5")->setChecked(true);
+}
+
+void FormMemory::chooseNotes(int notes)
+{
+    m_core->setNotesPerTask(notes);
+}
+
+void FormMemory::connectCommands()
+{
+    connect(action("mnuExit"), &QAction::triggered, this, [this] { m_windows.showRandom(this); });
+    connect(action("mnuSeq"), &QAction::triggered, this, [this] { m_windows.showSequential(this); });
+    connect(action("mnuUser"), &QAction::triggered, this, [this] { m_windows.random().nameDialog()->exec(); });
+    connect(action("mnuTask"), &QAction::triggered, this, [this] {
+        (new CountDialog(CountDialog::Kind::MemoryTasks, context().settings, this))->exec();
+    });
+    connect(action("mnuLevel"), &QAction::triggered, this, [this] {
+        (new LevelDialog(LevelDialog::Kind::LevelMem, [this](int ms) { m_core->setTimerInterval(ms); }, this))->exec();
+    });
+    connect(action("mnu3"), &QAction::triggered, this, [this] { chooseNotes(3); });
+    connect(action("mnu4"), &QAction::triggered, this, [this] { chooseNotes(4); });
+    connect(action("mnu5"), &QAction::triggered, this, [this] { chooseNotes(5); });
+}
