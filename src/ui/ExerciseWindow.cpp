@@ -59,7 +59,11 @@ void ExerciseWindow::connectCommonCommands()
     connect(action("mnuStart"), &QAction::triggered, this, [this] { m_core->Start(); });
     connect(action("mnuReset"), &QAction::triggered, this, [this] { m_core->Reset(); });
     connect(action("mnuViewLog"), &QAction::triggered, this,
-            [this] { viewResults(m_context.launcher, m_context.files); });
+            [this] {
+                if (!viewResults(m_context.launcher, m_context.files))
+                    showProblem(tr("Velmora could not start a text editor to show the results log\n\"%1\".")
+                                    .arg(m_context.files.path(QStringLiteral("Results Log.txt"))));
+            });
 }
 
 void ExerciseWindow::render()
