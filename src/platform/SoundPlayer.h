@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // The end-of-exercise sound. play() returns only when the sound has ended; when the file is
@@ -13,4 +14,6 @@ public:
 };
 
 // The platform's player: PulseAudio with libsndfile on Linux, the synchronous wave player on Windows.
-std::unique_ptr<SoundPlayer> createSystemSoundPlayer();
+// `beep` is the fallback; the program passes QApplication::beep, which this Qt Core library cannot
+// reach. Without one, a terminal bell (Linux) or the default message beep (Windows) is used.
+std::unique_ptr<SoundPlayer> createSystemSoundPlayer(std::function<void()> beep = {});

@@ -1,0 +1,222 @@
+#include "platform/SoundPlayer.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <mmsystem.h>
+#else
+#include <pulse/error.h>
+#include <pulse/simple.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <future>
+#include <thread>
+#include <vector>
+#endif
+
+namespace {
+
+// The whole file in one read: the sounds are small, and a file that vanishes or fails half-way
+// gives an empty result rather than a partial sound.
+QByteArray readWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("Sound: cannot open %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        return {};
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qWarning("Sound: cannot read %s: %s", qUtf8Printable(path), qUtf8Printable(file.errorString()));
+        return {};
+    }
+    return bytes;
+}
+
+#ifdef Q_OS_WIN
+
+class WaveOutput {
+public:
+    bool play(const QByteArray& bytes)
+    {
+        // SND_NODEFAULT: on failure the caller's beep sounds, not Windows' default sound as well.
+        return PlaySoundW(reinterpret_cast<LPCWSTR>(bytes.constData()), nullptr,
+                          SND_MEMORY | SND_SYNC | SND_NODEFAULT) != FALSE;
+    }
+};
+
+void defaultBeep() { MessageBeep(MB_OK); }
+
+#else
+
+// libsndfile reads from the bytes already in memory.
+struct MemoryFile {
+    const QByteArray& bytes;
+    sf_count_t position = 0;
+};
+
+sf_count_t size(const MemoryFile& file) { return static_cast<sf_count_t>(file.bytes.size()); }
+
+sf_count_t memoryLength(void* data) { return size(*static_cast<MemoryFile*>(data)); }
+
+sf_count_t memorySeek(sf_count_t offset, int whence, void* data)
+{
+    auto* file = static_cast<MemoryFile*>(data);
+    const sf_count_t base = whence == SEEK_CUR ? file->position : whence == SEEK_END ? size(*file) : 0;
+    const sf_count_t target = base + offset;
+    if (target < 0 || target > size(*file))
+        return -1;
+    file->position = target;
+    return target;
+}
+
+sf_count_t memoryRead(void* destination, sf_count_t count, void* data)
+{
+    auto* file = static_cast<MemoryFile*>(data);
+    const sf_count_t n = std::min(count, size(*file) - file->position);
+    if (n <= 0)
+        return 0;
+    std::memcpy(destination, file->bytes.constData() + file->position, static_cast<std::size_t>(n));
+    file->position += n;
+    return n;
+}
+
+sf_count_t memoryWrite(const void*, sf_count_t, void*) { return 0; }
+
+sf_count_t memoryTell(void* data) { return static_cast<MemoryFile*>(data)->position; }
+
+struct Decoded {
+    pa_sample_spec layout{};
+    std::vector<float> samples; // interleaved
+};
+
+// Any format libsndfile knows, as float samples at the file's own rate and channel count.
+bool decode(const QByteArray& bytes, Decoded& out)
+{
+    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+    MemoryFile memory{bytes};
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open_virtual(&io, SFM_READ, &info, &memory), &sf_close);
+    if (!file) {
+        qWarning("Sound: not a sound file libsndfile reads: %s", sf_strerror(nullptr));
+        return false;
+    }
+    out.layout.format = PA_SAMPLE_FLOAT32NE;
+    out.layout.rate = static_cast<std::uint32_t>(info.samplerate);
+    out.layout.channels = static_cast<std::uint8_t>(info.channels);
+    if (info.channels <= 0 || info.channels > static_cast<int>(PA_CHANNELS_MAX) || info.samplerate <= 0
+        || !pa_sample_spec_valid(&out.layout) || info.frames <= 0) {
+        qWarning("Sound: unplayable layout (%d channels, %d Hz, %lld frames)", info.channels, info.samplerate,
+                 static_cast<long long>(info.frames));
+        return false;
+    }
+    out.samples.resize(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+    // A truncated file yields fewer frames than its header claims: play what is there.
+    const sf_count_t frames = sf_readf_float(file.get(), out.samples.data(), info.frames);
+    if (frames <= 0) {
+        qWarning("Sound: no samples could be read: %s", sf_strerror(file.get()));
+        return false;
+    }
+    out.samples.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info.channels));
+    return true;
+}
+
+// Plays to the end, or fails: false when there is no server or it dies or fails mid-sound.
+bool stream(const Decoded& sound)
+{
+    // The server comes from the usual places (PULSE_SERVER, client.conf). With none, this fails at
+    // once; if the server dies later, write and drain return with an error instead of blocking.
+    int error = 0;
+    std::unique_ptr<pa_simple, decltype(&pa_simple_free)> connection(
+        pa_simple_new(nullptr, "Velmora", PA_STREAM_PLAYBACK, nullptr, "End of exercise", &sound.layout, nullptr,
+                      nullptr, &error),
+        &pa_simple_free);
+    if (!connection) {
+        qWarning("Sound: no sound server: %s", pa_strerror(error));
+        return false;
+    }
+    if (pa_simple_write(connection.get(), sound.samples.data(), sound.samples.size() * sizeof(float), &error) < 0
+        || pa_simple_drain(connection.get(), &error) < 0) {
+        qWarning("Sound: playback broke off: %s", pa_strerror(error));
+        return false;
+    }
+    return true;
+}
+
+// A server that is alive but stopped (frozen, deadlocked) never answers, and the simple API has
+// no timeout: write or drain would block for good. So the stream runs on a thread of its own,
+// and the caller waits no longer than the sound's length plus a margin for connecting, for an
+// idle sink to wake up and for the device's latency. A thread left waiting on such a server is abandoned; while it waits,
+// later sounds go straight to the beep rather than leave more threads behind.
+class WaveOutput {
+public:
+    bool play(const QByteArray& bytes)
+    {
+        if (m_stalled.valid() && m_stalled.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            qWarning("Sound: the sound server still has not answered");
+            return false;
+        }
+        m_stalled = {};
+
+        auto sound = std::make_shared<Decoded>();
+        if (!decode(bytes, *sound))
+            return false;
+        const double seconds = static_cast<double>(sound->samples.size()) / sound->layout.channels / sound->layout.rate;
+
+        std::promise<bool> played;
+        std::future<bool> result = played.get_future();
+        std::thread([sound, played = std::move(played)]() mutable { played.set_value(stream(*sound)); }).detach();
+        if (result.wait_for(std::chrono::duration<double>(seconds) + Margin) == std::future_status::ready)
+            return result.get();
+        qWarning("Sound: the sound server stopped answering");
+        m_stalled = std::move(result);
+        return false;
+    }
+
+private:
+    static constexpr std::chrono::milliseconds Margin{2000};
+    std::future<bool> m_stalled;
+};
+
+void defaultBeep()
+{
+    std::fputs("\a", stderr);
+    std::fflush(stderr);
+}
+
+#endif
+
+class SystemSoundPlayer final : public SoundPlayer {
+public:
+    explicit SystemSoundPlayer(std::function<void()> beep) : m_beep(std::move(beep)) {}
+
+    // A sound that could not be played to its end is replaced by the beep, so the end of an
+    // exercise is always heard.
+    void play(const QString& path) override
+    {
+        const QByteArray bytes = readWhole(path);
+        if (bytes.isEmpty() || !m_output.play(bytes))
+            m_beep();
+    }
+
+private:
+    std::function<void()> m_beep;
+    WaveOutput m_output;
+};
+
+} // namespace
+
+std::unique_ptr<SoundPlayer> createSystemSoundPlayer(std::function<void()> beep)
+{
+    if (!beep)
+        beep = defaultBeep;
+    return std::make_unique<SystemSoundPlayer>(std::move(beep));
+}
