@@ -36,12 +36,42 @@ bool PatternCore::refreshTables(const QString& table)
 bool PatternCore::bind(Hand& h, const QString& column)
 {
     RecordCursor& c = cursor(h);
+    const QString previous = c.DataField();
     if (!c.setDataField(column)) {
         emit dataError(c.errorString());
+        // A run going on keeps its column: unbound, its hand would step through empty cells.
+        c.setDataField(previous);
         return false;
     }
     h.view.finger = c.text();
     return true;
+}
+
+void PatternCore::startRun(const RunStart& run)
+{
+    const bool leftBound = run.bindColumn(hand(Side::Left));
+    const bool rightBound = run.bindColumn(hand(Side::Right));
+    if (!leftBound || !rightBound) {
+        notify();
+        return;
+    }
+    for (Side side : {Side::Left, Side::Right}) {
+        Hand& h = hand(side);
+        h.progress = 0;
+        h.started = true;
+        h.ended = false;
+        run.prepareHand(h);
+    }
+    clearScores();
+    playSound();
+    for (Side side : {Side::Left, Side::Right}) {
+        Hand& h = hand(side);
+        moveFirst(h);
+        if (run.startTimers)
+            h.timer->start();
+        h.task = h.view.finger;
+    }
+    notify();
 }
 
 void PatternCore::moveFirst(Hand& h)

@@ -3,6 +3,8 @@
 #include "data/RecordCursor.h"
 #include "exercise/ExerciseCore.h"
 
+#include <functional>
+
 // An exercise that reads each hand's fingers from the exercise database, one row a step, through
 // a cursor per hand; the hand's finger label shows the bound column's cell in the current row.
 class PatternCore : public ExerciseCore {
@@ -23,6 +25,16 @@ protected:
     bool refreshTables(const QString& table);
     // Binds a hand's label to a column; false (and dataError) when the table lacks it.
     bool bind(Hand& h, const QString& column);
+
+    // A new run of both hands: binds each hand's column (nothing starts when either fails), sets
+    // the counters and scores of a new run, lets the exercise prepare each hand, plays the start
+    // sound, then shows each hand's first step.
+    struct RunStart {
+        std::function<bool(Hand&)> bindColumn;
+        std::function<void(Hand&)> prepareHand;
+        bool startTimers;
+    };
+    void startRun(const RunStart& run);
 
     RecordCursor& cursor(const Hand& h) { return m_cursors[std::size_t(h.side)]; }
     void moveFirst(Hand& h);

@@ -2,6 +2,22 @@
 
 #include <QObject>
 
+namespace {
+
+void overlay(QList<LabelSpec>& labels, const QList<LabelSpec>& own)
+{
+    for (const LabelSpec& spec : own) {
+        auto same = std::find_if(labels.begin(), labels.end(),
+                                 [&](const LabelSpec& common) { return qstrcmp(common.name, spec.name) == 0; });
+        if (same != labels.end())
+            *same = spec;
+        else
+            labels.append(spec);
+    }
+}
+
+} // namespace
+
 QList<LabelSpec> exerciseLabels(const QList<LabelSpec>& windowLabels)
 {
     QList<LabelSpec> labels = {
@@ -20,13 +36,19 @@ QList<LabelSpec> exerciseLabels(const QList<LabelSpec>& windowLabels)
         {"Label10", QStringLiteral("+"), 18, {9600, 7320, 255, 375}, false},
         {"lbldpoeni", QStringLiteral("5"), 24, {9960, 7320, 615, 615}, false},
     };
-    for (const LabelSpec& own : windowLabels) {
-        auto same = std::find_if(labels.begin(), labels.end(),
-                                 [&](const LabelSpec& common) { return qstrcmp(common.name, own.name) == 0; });
-        if (same != labels.end())
-            *same = own;
-        else
-            labels.append(own);
-    }
+    overlay(labels, windowLabels);
+    return labels;
+}
+
+QList<LabelSpec> patternWindowLabels(const QList<LabelSpec>& windowLabels)
+{
+    QList<LabelSpec> labels = exerciseLabels({
+        {"Label1", QStringLiteral("L"), 48, {2640, 1440, 615, 975}},
+        {"Label2", QStringLiteral("R"), 48, {8400, 1440, 735, 975}},
+        {"lblRezultat", QStringLiteral("0"), 24, {5760, 600, 1215, 615}},
+        {"lbllRezultat", QStringLiteral("0"), 24, {1920, 7320, 1095, 615}, false},
+        {"Label6", QStringLiteral("+"), 18, {3120, 7320, 255, 375}, false},
+    });
+    overlay(labels, windowLabels);
     return labels;
 }

@@ -9,5 +9,9 @@
 // those it places differently; a spec replaces the common one of the same name.
 QList<LabelSpec> exerciseLabels(const QList<LabelSpec>& windowLabels);
 
+// The same for the sequential and memory windows, which place the finger displays, the total and
+// the left score a little differently from the random test and add a status label above each hand.
+QList<LabelSpec> patternWindowLabels(const QList<LabelSpec>& windowLabels);
+
 // The orange of the exercise titles.
 inline const QColor kTitleOrange{255, 192, 128};

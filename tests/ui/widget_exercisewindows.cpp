@@ -6,6 +6,7 @@
 #include "sequential/FormSeq.h"
 #include "sequential/core/SequentialCore.h"
 #include "support/AppFixture.h"
+#include "support/MenuCheck.h"
 #include "ui/ExerciseWindows.h"
 #include "user/NameDialog.h"
 
@@ -19,32 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-struct Item {
-    const char* name;
-    const char* caption;
-    bool enabled;
-    bool checked;
-};
-using Menus = QList<QPair<const char*, QList<Item>>>;
-
-void compareMenuBar(const QMainWindow& window, const Menus& expected)
-{
-    const QList<QAction*> menus = window.menuBar()->actions();
-    QCOMPARE(menus.size(), expected.size());
-    for (int m = 0; m < menus.size(); ++m) {
-        QCOMPARE(menus[m]->text(), QString::fromLatin1(expected[m].first));
-        const QList<QAction*> items = menus[m]->menu()->actions();
-        QCOMPARE(items.size(), expected[m].second.size());
-        for (int i = 0; i < items.size(); ++i) {
-            const Item& want = expected[m].second[i];
-            QCOMPARE(items[i]->objectName(), QString::fromLatin1(want.name));
-            QCOMPARE(items[i]->text(), QString::fromLatin1(want.caption));
-            QCOMPARE(items[i]->isEnabled(), want.enabled);
-            QCOMPARE(items[i]->isChecked(), want.checked);
-        }
-    }
-}
 
 QString labelText(const QWidget& window, const char* name)
 {

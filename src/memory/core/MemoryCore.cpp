@@ -56,7 +56,8 @@ void MemoryCore::setNotesPerTask(int notes)
     }
     refreshTables(QString::fromLatin1(t.table));
     for (Side side : {Side::Left, Side::Right}) {
-        if (bound[std::size_t(side)])
+        // A hand that has ended stays blank; Start binds it again.
+        if (bound[std::size_t(side)] && !hand(side).ended)
             bindPattern(hand(side)); // the cursor stands on the new table's first row
     }
     notify();
@@ -84,28 +85,13 @@ bool MemoryCore::bindPattern(Hand& h)
 
 void MemoryCore::Start()
 {
-    const bool leftBound = bindPattern(hand(Side::Left));
-    const bool rightBound = bindPattern(hand(Side::Right));
-    if (!leftBound || !rightBound) {
-        notify();
-        return;
-    }
-    for (Side side : {Side::Left, Side::Right}) {
-        Hand& h = hand(side);
-        h.view.status = memorizeText();
-        h.view.fingerVisible = true;
-        h.progress = 0;
-        h.started = true;
-        h.ended = false;
-    }
-    clearScores();
-    playSound();
-    for (Side side : {Side::Left, Side::Right}) {
-        Hand& h = hand(side);
-        moveFirst(h);
-        h.task = h.view.finger;
-    }
-    notify();
+    // Start draws nothing: each hand begins with the pattern it was given last.
+    startRun({[this](Hand& h) { return bindPattern(h); },
+              [](Hand& h) {
+                  h.view.status = memorizeText();
+                  h.view.fingerVisible = true;
+              },
+              false});
 }
 
 void MemoryCore::advance(Hand& h)

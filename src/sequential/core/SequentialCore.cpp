@@ -17,29 +17,12 @@ void SequentialCore::Start()
 {
     // The exercise chosen last; a choice made during a run waits for this.
     const QString column = QString::number(settings().ExerciseIndex);
-    const bool leftBound = bind(hand(Side::Left), column);
-    const bool rightBound = bind(hand(Side::Right), column);
-    if (!leftBound || !rightBound) {
-        notify();
-        return;
-    }
-    for (Side side : {Side::Left, Side::Right}) {
-        Hand& h = hand(side);
-        h.view.status.clear();
-        h.progress = 0;
-        h.ticks = 0;
-        h.started = true;
-        h.ended = false;
-    }
-    clearScores();
-    playSound();
-    for (Side side : {Side::Left, Side::Right}) {
-        Hand& h = hand(side);
-        moveFirst(h);
-        h.timer->start();
-        h.task = h.view.finger;
-    }
-    notify();
+    startRun({[this, column](Hand& h) { return bind(h, column); },
+              [](Hand& h) {
+                  h.view.status.clear();
+                  h.ticks = 0;
+              },
+              true});
 }
 
 void SequentialCore::advance(Hand& h)
