@@ -38,6 +38,7 @@ FormMemory::FormMemory(AppContext& context, ExerciseWindows& windows, QWidget* p
     createMenus();
     attachCore(m_core);
     connectCommonCommands();
+    connectHelpCommands(false, &m_windows.info());
     connectCommands();
 
     // Loading the window: the sound file, the pattern tables, the shared counts back to 8.

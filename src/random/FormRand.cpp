@@ -40,6 +40,7 @@ FormRand::FormRand(AppContext& context, ExerciseWindows* windows, QWidget* paren
     createMenus();
     attachCore(m_core);
     connectCommonCommands();
+    connectHelpCommands(true, m_windows ? &m_windows->info() : nullptr);
     connectCommands();
 }
 

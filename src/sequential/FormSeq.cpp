@@ -43,6 +43,7 @@ FormSeq::FormSeq(AppContext& context, ExerciseWindows& windows, QWidget* parent)
     createMenus();
     attachCore(m_core);
     connectCommonCommands();
+    connectHelpCommands(false, &m_windows.info());
     connectCommands();
 
     // Loading the window: the exercise tables, the shared sequence counts, the first exercise.

@@ -1,6 +1,7 @@
 #include "ui/ExerciseWindow.h"
 
 #include "exercise/ExerciseCore.h"
+#include "info/InfoWindows.h"
 #include "ui/KeyFilter.h"
 #include "ui/Resources.h"
 #include "user/core/ViewResults.h"
@@ -10,6 +11,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QShortcut>
 
 namespace {
 QWidget* withResources(QWidget* parent)
@@ -64,6 +66,21 @@ void ExerciseWindow::connectCommonCommands()
                     showProblem(tr("Velmora could not start a text editor to show the results log\n\"%1\".")
                                     .arg(m_context.files.path(QStringLiteral("Results Log.txt"))));
             });
+}
+
+void ExerciseWindow::connectHelpCommands(bool keyLayoutModal, InfoWindows* shared)
+{
+    m_info = shared ? shared : new InfoWindows(m_context, this);
+    InfoWindows* info = m_info;
+    connect(action("mnuContents"), &QAction::triggered, this, [info] { info->showHelp(); });
+    // "F1" in the Contents caption is only text; the key itself is this window's own shortcut.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setObjectName(QStringLiteral("helpShortcut"));
+    f1->setAutoRepeat(false);
+    connect(f1, &QShortcut::activated, this, [info] { info->showHelp(); });
+    connect(action("mnuRaspored"), &QAction::triggered, this,
+            [this, info, keyLayoutModal] { info->showKeyLayout(this, keyLayoutModal); });
+    connect(action("mnuAbout"), &QAction::triggered, this, [this, info] { info->showAbout(this); });
 }
 
 void ExerciseWindow::render()

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class ExerciseCore;
+class InfoWindows;
 class KeyFilter;
 class QMessageBox;
 
@@ -22,6 +23,8 @@ public:
 
     DesignCanvas* canvas() const { return m_canvas; }
     AppContext& context() const { return m_context; }
+    // The Help menu's windows this window opens (null before connectHelpCommands).
+    InfoWindows* infoWindows() const { return m_info; }
 
 protected:
     // The window's core; the window renders it and forwards keys and commands to it.
@@ -29,6 +32,9 @@ protected:
     void addLabels(const QList<LabelSpec>& labels);
     // Start, Reset and View results behave alike in every window.
     void connectCommonCommands();
+    // Contents (and F1), Key dispositon and About. `shared` holds the program's one instance of
+    // each of those windows; a window on its own (as in a test) makes its own.
+    void connectHelpCommands(bool keyLayoutModal, InfoWindows* shared);
     QAction* action(const char* objectName) const { return menuAction(this, objectName); }
 
     void closeEvent(QCloseEvent* event) override;
@@ -43,5 +49,6 @@ private:
     DesignCanvas* m_canvas;
     ExerciseCore* m_core = nullptr;
     KeyFilter* m_keys = nullptr;
+    InfoWindows* m_info = nullptr;
     QPointer<QMessageBox> m_problem;
 };

@@ -1,12 +1,14 @@
 #include "ui/ExerciseWindows.h"
 
+#include "info/InfoWindows.h"
 #include "memory/FormMemory.h"
 #include "random/FormRand.h"
 #include "sequential/ChoosePracticeDialog.h"
 #include "sequential/FormSeq.h"
 
 ExerciseWindows::ExerciseWindows(AppContext& context)
-    : m_context(context), m_random(std::make_unique<FormRand>(context, this))
+    : m_context(context), m_info(std::make_unique<InfoWindows>(context)),
+      m_random(std::make_unique<FormRand>(context, this))
 {
 }
 

@@ -8,6 +8,7 @@
 
 class ExerciseWindow;
 class FormRand;
+class InfoWindows;
 class FormMemory;
 class FormSeq;
 
@@ -25,6 +26,8 @@ public:
     bool hasSequential() const { return m_sequential != nullptr; }
     FormMemory& memory();
     bool hasMemory() const { return m_memory != nullptr; }
+    // The Help menu's windows, shared by the three exercise windows.
+    InfoWindows& info() const { return *m_info; }
 
     // Shows the target window, then hides the one the user came from.
     void showRandom(ExerciseWindow* from);
@@ -35,6 +38,8 @@ private:
     void switchTo(ExerciseWindow* target, ExerciseWindow* from);
 
     AppContext& m_context;
+    // Before the windows: they connect to it as they are made, and it outlives them.
+    std::unique_ptr<InfoWindows> m_info;
     std::unique_ptr<FormRand> m_random;
     std::unique_ptr<FormSeq> m_sequential;
     std::unique_ptr<FormMemory> m_memory;

@@ -68,10 +68,9 @@ MenuEntry helpMenu(int blanksBeforeF1)
 {
     // "F1" is only text in the caption: the key itself is not the item's shortcut.
     const QString contents = QObject::tr("&Contents") + QString(blanksBeforeF1, QLatin1Char(' ')) + QStringLiteral("F1");
-    // Help, the key layout and About come with their own work; until then they are shown disabled.
     return {"mnuHelp", QObject::tr("&Help"), {}, MenuEntry::None, {
-        {"mnuContents", contents, {}, MenuEntry::Disabled},
-        {"mnuRaspored", QObject::tr("&Key dispositon"), {}, MenuEntry::Disabled},
-        {"mnuAbout", QObject::tr("About"), {}, MenuEntry::Disabled},
+        {"mnuContents", contents},
+        {"mnuRaspored", QObject::tr("&Key dispositon")},
+        {"mnuAbout", QObject::tr("About")},
     }};
 }

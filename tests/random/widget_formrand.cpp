@@ -90,8 +90,8 @@ void FormRandTest::menuBarHasTheItemsInOrderWithTheirStates()
                       {"mnu2", "N&umber of sequences", false, false}, {"mnuLevel", "&Level", true, false},
                       {"crta1", "", true, false}, {"mnuLComb", "&Left hand combinations", true, false},
                       {"mnuRComb", "&Right Hand combinations", true, false}}},
-        {"&Help", {{"mnuContents", "&Contents            F1", false, false},
-                   {"mnuRaspored", "&Key dispositon", false, false}, {"mnuAbout", "About", false, false}}},
+        {"&Help", {{"mnuContents", "&Contents            F1", true, false},
+                   {"mnuRaspored", "&Key dispositon", true, false}, {"mnuAbout", "About", true, false}}},
     };
     const QList<QAction*> menus = m_window->menuBar()->actions();
     QCOMPARE(menus.size(), expected.size());

@@ -1,0 +1,45 @@
+# `cmake --install build --prefix DIR` lays out:
+#   DIR/lib/velmora/            the program directory: the program and every file it reads, and
+#                               where it appends "Results Log.TXT"
+#   DIR/bin/velmora             a symbolic link to the program; the program finds its directory
+#                               through the link (/proc/self/exe), so its files stay together
+#   DIR/share/applications/     the launcher of the application menu
+#   DIR/share/icons/hicolor/    the hand icon
+#   DIR/share/metainfo/         the AppStream description
+# The program directory must be writable by the user for the results log: install for one user
+# (--prefix ~/.local) or make the directory writable.
+set(VELMORA_APP_ID io.velmora.Velmora)
+set(VELMORA_INSTALL_PROGRAM_DIR lib/velmora CACHE STRING
+    "Program directory below the installation prefix (program, database, sound, help)")
+
+install(TARGETS velmora RUNTIME DESTINATION ${VELMORA_INSTALL_PROGRAM_DIR})
+install(FILES
+  ${VELMORA_PROGRAM_DIR}/piano.mdb
+  ${VELMORA_PROGRAM_DIR}/XYL.WAV
+  ${VELMORA_PROGRAM_DIR}/Velmora.hlp
+  ${VELMORA_PROGRAM_DIR}/Velmora-keys.svg
+  DESTINATION ${VELMORA_INSTALL_PROGRAM_DIR})
+
+install(FILES ${CMAKE_SOURCE_DIR}/resources/hand.svg
+  DESTINATION share/icons/hicolor/scalable/apps RENAME ${VELMORA_APP_ID}.svg)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/${VELMORA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+
+# The link and the launcher name the final prefix, known only when installing (--prefix).
+install(CODE "
+  set(program_dir \"${VELMORA_INSTALL_PROGRAM_DIR}\")
+  set(bin_dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")
+  file(MAKE_DIRECTORY \"\${bin_dir}\")
+  file(RELATIVE_PATH target \"\${CMAKE_INSTALL_PREFIX}/bin\" \"\${CMAKE_INSTALL_PREFIX}/\${program_dir}/velmora\")
+  message(STATUS \"Installing: \${bin_dir}/velmora -> \${target}\")
+  file(CREATE_LINK \"\${target}\" \"\${bin_dir}/velmora\" SYMBOLIC)
+
+  set(exec \"\${CMAKE_INSTALL_PREFIX}/bin/velmora\")
+  # A path with blanks is one quoted argument of the launcher's command line.
+  if(exec MATCHES \" \")
+    set(exec \"\\\"\${exec}\\\"\")
+  endif()
+  set(VELMORA_DESKTOP_EXEC \"\${exec}\")
+  set(desktop \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${VELMORA_APP_ID}.desktop\")
+  message(STATUS \"Installing: \${desktop}\")
+  configure_file(\"${CMAKE_SOURCE_DIR}/resources/${VELMORA_APP_ID}.desktop.in\" \"\${desktop}\" @ONLY)
+")

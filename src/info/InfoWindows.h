@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/AppContext.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class AboutDialog;
+class HelpOpener;
+class HelpViewerOpener;
+class KeyLayoutWindow;
+class RegistryReader;
+class QWidget;
+
+// The Help menu's windows, one of each for the whole program, whichever exercise window asks:
+// the key disposition window, the About box and the help viewer.
+class InfoWindows final : public QObject {
+    Q_OBJECT
+public:
+    explicit InfoWindows(AppContext& context, QObject* parent = nullptr);
+    ~InfoWindows() override;
+
+    // Key disposition. Modal: the asking window takes no input until it is closed. A command while
+    // it is open only brings it to the front.
+    void showKeyLayout(QWidget* from, bool modal);
+    // The About box, modeless; brought to the front when it is open already.
+    void showAbout(QWidget* from);
+    // The help file of the program directory, at its default topic.
+    void showHelp();
+
+    // The open windows, null when closed.
+    KeyLayoutWindow* keyLayout() const;
+    AboutDialog* about() const;
+
+    // Tests replace the platform's help viewer and system information lookup.
+    void setHelpOpener(HelpOpener* opener) { m_helpOverride = opener; }
+    void setSystemInfoStarter(std::function<bool()> start) { m_startSysInfo = std::move(start); }
+
+private:
+    AppContext& m_context;
+    QPointer<KeyLayoutWindow> m_keyLayout;
+    QPointer<AboutDialog> m_about;
+    std::unique_ptr<HelpViewerOpener> m_helpViewer;
+    HelpOpener* m_helpOverride = nullptr;
+    std::unique_ptr<RegistryReader> m_registry;
+    std::function<bool()> m_startSysInfo;
+};
