@@ -32,6 +32,7 @@ install(CODE "
   file(RELATIVE_PATH target \"\${CMAKE_INSTALL_PREFIX}/bin\" \"\${CMAKE_INSTALL_PREFIX}/\${program_dir}/velmora\")
   message(STATUS \"Installing: \${bin_dir}/velmora -> \${target}\")
   file(CREATE_LINK \"\${target}\" \"\${bin_dir}/velmora\" SYMBOLIC)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${bin_dir}/velmora\")
 
   set(exec \"\${CMAKE_INSTALL_PREFIX}/bin/velmora\")
   # A path with blanks is one quoted argument of the launcher's command line.
@@ -42,4 +43,6 @@ install(CODE "
   set(desktop \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${VELMORA_APP_ID}.desktop\")
   message(STATUS \"Installing: \${desktop}\")
   configure_file(\"${CMAKE_SOURCE_DIR}/resources/${VELMORA_APP_ID}.desktop.in\" \"\${desktop}\" @ONLY)
+  # Listed like the other files, so install_manifest.txt names everything installed.
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${desktop}\")
 ")
