@@ -16,15 +16,10 @@ namespace {
 
 QList<LabelSpec> memoryLabels()
 {
-    return exerciseLabels({
+    return patternWindowLabels({
         {"Label7", QObject::tr("Memory test"), 12, {5160, 6360, 1695, 255}, true, true, kTitleOrange},
         {"Label9", QString(), 12, {2280, 1200, 2535, 255}, true, true},
-        {"Label1", QStringLiteral("L"), 48, {2640, 1440, 615, 975}},
         {"Label11", QString(), 12, {8040, 1200, 2655, 255}, true, true},
-        {"Label2", QStringLiteral("R"), 48, {8400, 1440, 735, 975}},
-        {"lblRezultat", QStringLiteral("0"), 24, {5760, 600, 1215, 615}},
-        {"lbllRezultat", QStringLiteral("0"), 24, {1920, 7320, 1095, 615}, false},
-        {"Label6", QStringLiteral("+"), 18, {3120, 7320, 255, 375}, false},
     });
 }
 

@@ -20,16 +20,11 @@ namespace {
 QList<LabelSpec> sequentialLabels()
 {
     const QColor orange = kTitleOrange;
-    return exerciseLabels({
+    return patternWindowLabels({
         {"Label7", QObject::tr("Sequential    exercise :"), 12, {4800, 6360, 2895, 255}, true, true, orange},
         {"lblImeVezbe", QStringLiteral("Label12"), 8.25, {3960, 6840, 4095, 255}, true, true, orange},
         {"Label9", QString(), 0, {2400, 1200, 1215, 255}},
-        {"Label1", QStringLiteral("L"), 48, {2640, 1440, 615, 975}},
         {"Label11", QString(), 0, {8160, 1200, 1215, 255}},
-        {"Label2", QStringLiteral("R"), 48, {8400, 1440, 735, 975}},
-        {"lblRezultat", QStringLiteral("0"), 24, {5760, 600, 1215, 615}},
-        {"lbllRezultat", QStringLiteral("0"), 24, {1920, 7320, 1095, 615}, false},
-        {"Label6", QStringLiteral("+"), 18, {3120, 7320, 255, 375}, false},
     });
 }
 

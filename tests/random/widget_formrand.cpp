@@ -1,6 +1,7 @@
 #include "random/FormRand.h"
 #include "random/core/RandomCore.h"
 #include "support/AppFixture.h"
+#include "support/MenuCheck.h"
 
 #include <QAction>
 #include <QLabel>
@@ -75,13 +76,7 @@ void FormRandTest::cleanup()
 
 void FormRandTest::menuBarHasTheItemsInOrderWithTheirStates()
 {
-    struct Item {
-        const char* name;
-        const char* caption;
-        bool enabled;
-        bool checked;
-    };
-    const QList<QPair<const char*, QList<Item>>> expected = {
+    compareMenuBar(*m_window, {
         {"&Test", {{"mnuStart", "&Start", true, false}, {"mnuReset", "&Reset", true, false}, {"crta2", "", true, false},
                    {"mnuRand", "Ra&ndom", true, true}, {"mnuSeq", "Se&quential exercises", false, false},
                    {"mnuMem", "&Memory exercises", false, false}}},
@@ -92,22 +87,9 @@ void FormRandTest::menuBarHasTheItemsInOrderWithTheirStates()
                       {"mnuRComb", "&Right Hand combinations", true, false}}},
         {"&Help", {{"mnuContents", "&Contents            F1", true, false},
                    {"mnuRaspored", "&Key dispositon", true, false}, {"mnuAbout", "About", true, false}}},
-    };
-    const QList<QAction*> menus = m_window->menuBar()->actions();
-    QCOMPARE(menus.size(), expected.size());
-    for (int m = 0; m < menus.size(); ++m) {
-        QCOMPARE(menus[m]->text(), QString::fromLatin1(expected[m].first));
-        const QList<QAction*> items = menus[m]->menu()->actions();
-        QCOMPARE(items.size(), expected[m].second.size());
-        for (int i = 0; i < items.size(); ++i) {
-            const Item& want = expected[m].second[i];
-            QCOMPARE(items[i]->objectName(), QString::fromLatin1(want.name));
-            QCOMPARE(items[i]->text(), QString::fromLatin1(want.caption));
-            QCOMPARE(items[i]->isSeparator(), QByteArray(want.name).startsWith("crta"));
-            QCOMPARE(items[i]->isEnabled(), want.enabled);
-            QCOMPARE(items[i]->isChecked(), want.checked);
-        }
-    }
+    });
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(menuAction(m_window.get(), "mnuStart")->shortcut(), QKeySequence(Qt::Key_Delete));
     QCOMPARE(menuAction(m_window.get(), "mnuReset")->shortcut(), QKeySequence(Qt::Key_F12));
     // A held Del must not start run after run.
