@@ -177,9 +177,12 @@ void InfoWindowsTest::keyLayoutIsOneModelessWindowFromTheOtherWindows()
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(QTest::qWaitForWindowActive(form2));
 
-    // The exercise window is used again; a second command brings the same window to the front.
+    // The exercise window is used again, and takes its keys with the picture open beside it.
     w->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), w);
+    QTest::keyClick(w, Qt::Key_Delete);
+    QCOMPARE(m_app->sound.played.size(), 1);
+    // A second command brings the same window to the front.
     menuAction(w, "mnuRaspored")->trigger();
     QCOMPARE(info.keyLayout(), form2.data());
     QTRY_COMPARE(QApplication::activeWindow(), form2.data());
@@ -189,6 +192,11 @@ void InfoWindowsTest::keyLayoutIsOneModelessWindowFromTheOtherWindows()
     menuAction(&m_windows->random(), "mnuRaspored")->trigger();
     QCOMPARE(info.keyLayout(), form2.data());
     QCOMPARE(visibleTopLevels("Form2"), 1);
+
+    // Switching to another exercise hides the window it was opened from, not the picture.
+    m_windows->showRandom(w);
+    QVERIFY(w->isHidden());
+    QVERIFY(form2->isVisible());
 
     form2->close();
     QTRY_VERIFY(!form2);
