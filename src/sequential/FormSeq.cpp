@@ -52,6 +52,11 @@ FormSeq::FormSeq(AppContext& context, ExerciseWindows& windows, QWidget* parent)
 
 FormSeq::~FormSeq() = default;
 
+ChoosePracticeDialog* FormSeq::chooser() const
+{
+    return m_chooser;
+}
+
 void FormSeq::createMenus()
 {
     using E = MenuEntry;

@@ -18,7 +18,7 @@ public:
 
     SequentialCore& core() const { return *m_core; }
     // The exercise chooser while it exists (it is destroyed when closed).
-    ChoosePracticeDialog* chooser() const { return m_chooser; }
+    ChoosePracticeDialog* chooser() const;
 
 private:
     void createMenus();
