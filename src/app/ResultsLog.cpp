@@ -25,20 +25,33 @@ ResultsLog::Outcome ResultsLog::AppendLogText(const QString& text)
     return append(text + QStringLiteral("\r\n"));
 }
 
+ResultsLog::Outcome ResultsLog::AppendLogTextAndEntry(const QString& line, const QString& text)
+{
+    return append(line + QStringLiteral("\r\n") + timeStamp() + QStringLiteral("\r\n") + text + QStringLiteral("\r\n"));
+}
+
 ResultsLog::Outcome ResultsLog::append(const QString& text)
 {
     // The log is read with the desktop's text editor, so it is written in the locale's encoding.
     QStringEncoder encode(QStringConverter::System);
     const QByteArray bytes = encode(text);
 
+    // Unbuffered, so every byte is written here and close() has nothing left to write.
     QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return {false, file.errorString()};
-    // Unbuffered-in-effect: write, then flush, so a full disk is seen here and not lost in close().
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.close();
-        return {false, reason};
+    // A full disk can stop a write part-way. What did land of this text is taken back, so the log
+    // keeps whole entries only; the bytes that were there before are never touched.
+    const qint64 before = file.size();
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            if (!file.isSequential() && file.size() > before)
+                file.resize(before);
+            return {false, reason};
+        }
+        written += n;
     }
     file.close();
     if (file.error() != QFileDevice::NoError)

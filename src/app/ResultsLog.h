@@ -5,7 +5,8 @@
 class Clock;
 
 // The plain-text results log beside the program. It is only ever appended to: opened,
-// written and closed for every call, never read or truncated.
+// written and closed for every call, never read. An append that fails part-way takes back its
+// own bytes, so the log never ends in half an entry; what was there before is never touched.
 class ResultsLog {
 public:
     struct Outcome {
@@ -20,6 +21,9 @@ public:
     virtual Outcome AppendLogEntry(const QString& text);
     // The text, then CR LF.
     virtual Outcome AppendLogText(const QString& text);
+    // A line, then an entry as AppendLogEntry writes it, in one write: a disk that fills in
+    // between cannot keep the line without its entry.
+    virtual Outcome AppendLogTextAndEntry(const QString& line, const QString& text);
 
     QString path() const { return m_path; }
 

@@ -9,6 +9,7 @@
 
 namespace {
 constexpr int kFullPoints = 5;
+constexpr int kFingers = 5;
 }
 
 ExerciseCore::ExerciseCore(ExerciseServices services, QObject* parent)
@@ -50,7 +51,9 @@ void ExerciseCore::keyReleased(Side side, int finger)
         return;
     bool isNumber = false;
     const double asked = h.task.toDouble(&isNumber);
-    if (isNumber && asked == finger && mayScore(h))
+    // Odd finger settings can ask for "0" or "9"; no key is such a finger, so none can score it.
+    const bool isFinger = finger >= 1 && finger <= kFingers;
+    if (isNumber && isFinger && asked == finger && mayScore(h))
         addPoints(h); // an overflow skips the scoring step only; the hand still moves on
     advance(h);
     notify();
@@ -81,14 +84,15 @@ void ExerciseCore::Reset()
 
 bool ExerciseCore::addPoints(Hand& h)
 {
-    if (!checkedAdd(h.score, kFullPoints - h.ticks))
+    // All or nothing: a hand score that fits while the total does not would leave the total
+    // short of the sum of the hands.
+    qint16 score = h.score;
+    qint16 total = 0;
+    if (!checkedAdd(score, kFullPoints - h.ticks) || !checkedAdd(total, int(score) + int(otherHand(h).score)))
         return false;
+    h.score = score;
     h.view.score = QString::number(h.score);
-    const int total = int(hand(Side::Left).score) + int(hand(Side::Right).score);
-    qint16 newTotal = 0;
-    if (!checkedAdd(newTotal, total))
-        return false;
-    m_total = newTotal;
+    m_total = total;
     m_totalText = QString::number(m_total);
     return true;
 }
@@ -133,6 +137,13 @@ void ExerciseCore::appendEntry(const QString& text)
 void ExerciseCore::appendText(const QString& text)
 {
     const ResultsLog::Outcome outcome = m_services.log.AppendLogText(text);
+    if (!outcome.ok)
+        reportLogFailure(outcome.error);
+}
+
+void ExerciseCore::appendTextAndEntry(const QString& line, const QString& entry)
+{
+    const ResultsLog::Outcome outcome = m_services.log.AppendLogTextAndEntry(line, entry);
     if (!outcome.ok)
         reportLogFailure(outcome.error);
 }

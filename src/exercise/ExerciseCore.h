@@ -120,6 +120,7 @@ protected:
     // Log appends; a failure is reported through logFailed and the exercise goes on.
     void appendEntry(const QString& text);
     void appendText(const QString& text);
+    void appendTextAndEntry(const QString& line, const QString& entry);
     // A hand's progress line: "left hand " + what + number, then the score as displayed.
     void appendHandLine(const Hand& h, const QString& what, int number);
     // A finished run's entry: the name, the line saying what was done, the total and "points".

@@ -49,9 +49,16 @@ bool PatternCore::bind(Hand& h, const QString& column)
 
 void PatternCore::startRun(const RunStart& run)
 {
+    // Both hands or neither: a hand bound alone would show a step of a run that never started.
+    const std::array<QString, 2> columns{cursor(Side::Left).DataField(), cursor(Side::Right).DataField()};
+    const std::array<QString, 2> fingers{hand(Side::Left).view.finger, hand(Side::Right).view.finger};
     const bool leftBound = run.bindColumn(hand(Side::Left));
     const bool rightBound = run.bindColumn(hand(Side::Right));
     if (!leftBound || !rightBound) {
+        for (Side side : {Side::Left, Side::Right}) {
+            cursor(side).setDataField(columns[std::size_t(side)]);
+            hand(side).view.finger = fingers[std::size_t(side)];
+        }
         notify();
         return;
     }

@@ -50,8 +50,9 @@ void SequentialCore::endHand(Hand& h)
     h.ended = true;
     playSound();
     if (otherHand(h).ended) {
-        appendText(QStringLiteral("+ last task points diference"));
-        appendEntry(summaryText(QStringLiteral("Sequential ") + QString::number(settings().LeftSequenceCount) + QStringLiteral(" sequences")));
+        // The last-task line heads the summary; it is written with it or not at all.
+        appendTextAndEntry(QStringLiteral("+ last task points diference"),
+                           summaryText(QStringLiteral("Sequential ") + QString::number(settings().LeftSequenceCount) + QStringLiteral(" sequences")));
     }
 }
 
