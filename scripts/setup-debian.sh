@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool x11-xserver-utils x11-utils openbox libxtst-dev libx11-dev
   imagemagick xdg-utils
   desktop-file-utils appstream
+  libxdamage-dev
 )
 
 missing=()

@@ -1,0 +1,536 @@
+// Measures what a player feels: how evenly the pacing timers tick, how soon a key release shows the
+// next finger, and how fast the program comes up and how much memory it takes.
+//
+//   velmora_bench [timers] [keys] [startup]      (all three when none is named)
+//     --ticks N       pacing ticks per timer run (default 50)
+//     --releases N    key releases measured (default 1000)
+//     --starts N      program starts measured (default 10)
+//     --program PATH  the program to start (default: build/velmora beside this bench)
+//
+// keys and startup need an X server with XTest and DAMAGE (Xvfb has both) and are meant to run
+// under a window manager, as users have one.
+#include "app/Module1.h"
+#include "app/ResultsLog.h"
+#include "exercise/PacingTimer.h"
+#include "exercise/RandomSource.h"
+#include "platform/Clock.h"
+#include "platform/Launcher.h"
+#include "platform/SoundPlayer.h"
+#include "random/FormRand.h"
+#include "random/core/RandomCore.h"
+#include "ui/DesignCanvas.h"
+#include "ui/Resources.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
+#include <poll.h>
+// Xlib's event macros share names with QEvent's types.
+#undef KeyPress
+#undef KeyRelease
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock_t = std::chrono::steady_clock;
+
+double msBetween(Clock_t::time_point a, Clock_t::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return NAN;
+    std::sort(values.begin(), values.end());
+    // Nearest rank: the smallest value with at least p of the values at or below it.
+    const auto rank = std::size_t(std::ceil(p * double(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+struct Options {
+    int ticks = 50;
+    int releases = 1000;
+    int starts = 10;
+    QString program;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Pacing timers: the program's own precise timer, alone and with the other core kept busy.
+
+struct TickRun {
+    std::vector<double> errors; // each period minus the interval, ms
+    double drift = 0;           // last tick minus start minus ticks * interval, ms
+};
+
+TickRun measureTicks(int intervalMs, int ticks)
+{
+    TickRun run;
+    std::unique_ptr<PacingTimer> timer = createPreciseTimer();
+    timer->setInterval(intervalMs);
+    QEventLoop loop;
+    std::vector<Clock_t::time_point> times;
+    times.reserve(std::size_t(ticks) + 1);
+    QObject::connect(timer.get(), &PacingTimer::timeout, &loop, [&] {
+        times.push_back(Clock_t::now());
+        if (int(times.size()) > ticks) {
+            timer->stop();
+            loop.quit();
+        }
+    });
+    times.push_back(Clock_t::now());
+    timer->start();
+    loop.exec();
+    for (std::size_t i = 1; i < times.size(); ++i)
+        run.errors.push_back(msBetween(times[i - 1], times[i]) - intervalMs);
+    run.drift = msBetween(times.front(), times.back()) - double(ticks) * intervalMs;
+    return run;
+}
+
+class BusyCore {
+public:
+    BusyCore()
+        : m_thread([this] {
+              volatile unsigned long sink = 0;
+              while (m_run.load(std::memory_order_relaxed))
+                  sink = sink + 1;
+          })
+    {
+    }
+    ~BusyCore()
+    {
+        m_run = false;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_run{true};
+    std::thread m_thread;
+};
+
+void benchTimers(const Options& options)
+{
+    std::printf("\n== Pacing timer (createPreciseTimer), %d ticks per run ==\n", options.ticks);
+    std::printf("%-10s %-9s %12s %12s %12s %12s %12s\n", "interval", "load", "median|err|", "p95|err|",
+                "max|err|", "median err", "drift");
+    for (const bool busy : {false, true}) {
+        for (const int interval : {400, 1000}) {
+            std::unique_ptr<BusyCore> load;
+            if (busy)
+                load = std::make_unique<BusyCore>();
+            const TickRun run = measureTicks(interval, options.ticks);
+            std::vector<double> absolute;
+            for (double e : run.errors)
+                absolute.push_back(std::abs(e));
+            std::printf("%-10s %-9s %9.3f ms %9.3f ms %9.3f ms %9.3f ms %9.3f ms\n",
+                        qPrintable(QStringLiteral("%1 ms").arg(interval)), busy ? "1 core" : "idle",
+                        percentile(absolute, 0.5), percentile(absolute, 0.95), percentile(absolute, 1.0),
+                        percentile(run.errors, 0.5), run.drift);
+            std::fflush(stdout);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Key release to the next finger on screen, in the real random test window.
+
+class SilentSound final : public SoundPlayer {
+public:
+    // The start and end sounds block for their length; they are not what is measured here.
+    void play(const QString&) override {}
+};
+
+struct Sample {
+    Clock_t::time_point sent;    // XTest release sent (sender thread)
+    Clock_t::time_point arrived; // the release reached the application (main thread)
+    Clock_t::time_point painted; // Label1 painted with the new finger, paint event done (main thread)
+    Clock_t::time_point damaged; // the X server reported the window's pixels changed (sender thread)
+    bool hasArrived = false, hasPainted = false, hasDamage = false;
+};
+
+// Sees the release arrive and Label1 paint a finger it has not painted before.
+class PaintProbe final : public QObject {
+public:
+    PaintProbe(QLabel* label, std::vector<Sample>& samples, std::atomic<int>& current, std::atomic<int>& done)
+        : m_label(label), m_samples(samples), m_current(current), m_done(done)
+    {
+        m_lastText = label->text();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const int i = m_current.load();
+        if (i < 0 || i >= int(m_samples.size()))
+            return false;
+        Sample& s = m_samples[std::size_t(i)];
+        if (event->type() == QEvent::KeyRelease && !s.hasArrived
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Z) {
+            s.arrived = Clock_t::now();
+            s.hasArrived = true;
+        } else if (event->type() == QEvent::Paint && watched == m_label && m_label->text() != m_lastText) {
+            m_lastText = m_label->text();
+            // Runs once the paint that is starting now, and the flush that follows it, are done.
+            QMetaObject::invokeMethod(
+                this,
+                [this, i] {
+                    Sample& done = m_samples[std::size_t(i)];
+                    done.painted = Clock_t::now();
+                    done.hasPainted = true;
+                    m_done.store(i + 1);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+    QString m_lastText;
+    std::vector<Sample>& m_samples;
+    std::atomic<int>& m_current;
+    std::atomic<int>& m_done;
+};
+
+int damageEventBase(Display* display)
+{
+    int eventBase = 0, errorBase = 0;
+    return XDamageQueryExtension(display, &eventBase, &errorBase) ? eventBase : -1;
+}
+
+// Waits up to timeoutMs for a DamageNotify; true when one came.
+bool waitForDamage(Display* display, int damageBase, int timeoutMs)
+{
+    const auto deadline = Clock_t::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == damageBase + XDamageNotify)
+                return true;
+        }
+        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock_t::now()).count());
+        if (left <= 0)
+            return false;
+        pollfd fd{ConnectionNumber(display), POLLIN, 0};
+        poll(&fd, 1, left);
+    }
+}
+
+void benchKeys(const Options& options)
+{
+    std::printf("\n== Key release to next finger painted, real FormRand on %s, %d releases ==\n",
+                qPrintable(QGuiApplication::platformName()), options.releases);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::printf("skipped: needs the xcb platform\n");
+        return;
+    }
+    QTemporaryDir dir;
+    Module1 settings;
+    SystemClock clock;
+    ResultsLog log(QDir(dir.path()).filePath(QStringLiteral("Results Log.TXT")), clock);
+    SilentSound sound;
+    ClockSeededRandom random(clock);
+    ProcessLauncher launcher;
+    AppContext context{settings, ProgramFiles(dir.path()), log, sound, random, launcher, &createPreciseTimer};
+    FormRand window(context);
+    window.showMaximized();
+    window.activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isActiveWindow() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.isActiveWindow()) {
+        std::printf("skipped: the window did not become active (is a window manager running?)\n");
+        return;
+    }
+    settings.LeftTaskCount = qint16(options.releases + 10);
+    settings.RightTaskCount = settings.LeftTaskCount;
+    window.core().Start();
+    // Only the left hand answers; the right hand's ticks would repaint its points now and then.
+    window.core().timer(Side::Right).stop();
+    QCoreApplication::processEvents();
+
+    QLabel* label1 = window.canvas()->label(QStringLiteral("Label1"));
+    std::vector<Sample> samples(std::size_t(options.releases));
+    std::atomic<int> current{-1};
+    std::atomic<int> done{0};
+    PaintProbe probe(label1, samples, current, done);
+    qApp->installEventFilter(&probe);
+    label1->installEventFilter(&probe);
+
+    const Window target = Window(window.winId());
+    std::atomic<bool> senderFinished{false};
+    std::atomic<int> missed{0};
+    std::thread sender([&] {
+        Display* display = XOpenDisplay(nullptr);
+        const int damageBase = display ? damageEventBase(display) : -1;
+        if (!display || damageBase < 0) {
+            std::fprintf(stderr, "keys: no X connection with DAMAGE\n");
+            senderFinished = true;
+            if (display)
+                XCloseDisplay(display);
+            return;
+        }
+        const Damage damage = XDamageCreate(display, target, XDamageReportNonEmpty);
+        const KeyCode z = XKeysymToKeycode(display, XK_z);
+        for (int i = 0; i < options.releases; ++i) {
+            XTestFakeKeyEvent(display, z, True, CurrentTime);
+            XSync(display, False);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            // Whatever was drawn so far belongs to earlier releases.
+            XDamageSubtract(display, damage, None, None);
+            XSync(display, False);
+            while (XPending(display)) {
+                XEvent event;
+                XNextEvent(display, &event);
+            }
+            Sample& s = samples[std::size_t(i)];
+            current.store(i);
+            s.sent = Clock_t::now();
+            XTestFakeKeyEvent(display, z, False, CurrentTime);
+            XFlush(display);
+            if (waitForDamage(display, damageBase, 500)) {
+                s.damaged = Clock_t::now();
+                s.hasDamage = true;
+            }
+            const auto deadline = Clock_t::now() + std::chrono::milliseconds(500);
+            while (done.load() <= i && Clock_t::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            if (done.load() <= i)
+                ++missed;
+            // A short, varying pause, as between a player's answers.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2 + i % 5));
+        }
+        XDamageDestroy(display, damage);
+        XCloseDisplay(display);
+        senderFinished = true;
+    });
+    while (!senderFinished.load())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    sender.join();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&probe);
+
+    std::vector<double> toArrive, arriveToPaint, toPaint, toDamage;
+    for (const Sample& s : samples) {
+        if (s.hasArrived && s.hasPainted) {
+            toArrive.push_back(msBetween(s.sent, s.arrived));
+            arriveToPaint.push_back(msBetween(s.arrived, s.painted));
+            toPaint.push_back(msBetween(s.sent, s.painted));
+        }
+        if (s.hasDamage)
+            toDamage.push_back(msBetween(s.sent, s.damaged));
+    }
+    std::printf("measured %zu of %d releases (no new finger within 500 ms: %d); left hand tasks done: %d\n",
+                toPaint.size(), options.releases, missed.load(), int(window.core().LeftTaskNumber()) - 1);
+    std::printf("%-44s %10s %10s %10s %10s\n", "interval", "median", "p95", "p99", "max");
+    const auto row = [](const char* name, const std::vector<double>& v) {
+        std::printf("%-44s %7.3f ms %7.3f ms %7.3f ms %7.3f ms\n", name, percentile(v, 0.5), percentile(v, 0.95),
+                    percentile(v, 0.99), percentile(v, 1.0));
+    };
+    row("XTest release sent -> release in the app", toArrive);
+    row("release in the app -> Label1 painted", arriveToPaint);
+    row("XTest release sent -> Label1 painted", toPaint);
+    row("XTest release sent -> X server has pixels", toDamage);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start to first paint of the maximized window, and peak memory, of the real program.
+
+int ignoreXErrors(Display*, XErrorEvent*)
+{
+    return 0; // windows come and go while this watches them
+}
+
+long windowPid(Display* display, Window window)
+{
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = -1;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
+        && data && count == 1 && format == 32)
+        pid = long(*reinterpret_cast<unsigned long*>(data));
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+long peakRssKiB(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+void benchStartup(const Options& options)
+{
+    std::printf("\n== Start to first paint of the real program, %d starts: %s ==\n", options.starts,
+                qPrintable(options.program));
+    Display* display = XOpenDisplay(nullptr);
+    const int damageBase = display ? damageEventBase(display) : -1;
+    if (!display || damageBase < 0) {
+        std::printf("skipped: needs an X server with DAMAGE\n");
+        if (display)
+            XCloseDisplay(display);
+        return;
+    }
+    XSetErrorHandler(ignoreXErrors);
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+
+    std::vector<double> firstPaint;
+    std::vector<double> peakMiB;
+    for (int run = 0; run < options.starts; ++run) {
+        XSync(display, False);
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+        }
+        QProcess program;
+        program.setProgram(options.program);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const auto started = Clock_t::now();
+        program.start();
+        if (!program.waitForStarted(5000)) {
+            std::printf("could not start %s\n", qPrintable(options.program));
+            break;
+        }
+        const qint64 pid = program.processId();
+        std::vector<Damage> damages;
+        double paintedAt = -1;
+        int width = 0, height = 0;
+        const auto deadline = started + std::chrono::seconds(10);
+        while (paintedAt < 0 && Clock_t::now() < deadline) {
+            while (XPending(display) && paintedAt < 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == CreateNotify) {
+                    // Watched from its creation, so its first drawing cannot be missed.
+                    damages.push_back(XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty));
+                } else if (event.type == damageBase + XDamageNotify) {
+                    const auto* notify = reinterpret_cast<XDamageNotifyEvent*>(&event);
+                    const auto now = Clock_t::now();
+                    if (windowPid(display, notify->drawable) == pid) {
+                        paintedAt = msBetween(started, now);
+                        XWindowAttributes attributes;
+                        if (XGetWindowAttributes(display, notify->drawable, &attributes)) {
+                            width = attributes.width;
+                            height = attributes.height;
+                        }
+                    }
+                }
+            }
+            pollfd fd{ConnectionNumber(display), POLLIN, 0};
+            poll(&fd, 1, 10);
+        }
+        for (Damage d : damages)
+            XDamageDestroy(display, d);
+        // Let it settle as a user would see it, then read its high-water mark.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const long peak = peakRssKiB(pid);
+        program.terminate();
+        if (!program.waitForFinished(3000)) {
+            program.kill();
+            program.waitForFinished(3000);
+        }
+        std::printf("start %2d: first paint %8.1f ms, window %dx%d (screen %dx%d), peak RSS %6.1f MiB\n", run + 1,
+                    paintedAt, width, height, screenWidth, screenHeight, double(peak) / 1024.0);
+        std::fflush(stdout);
+        if (paintedAt >= 0)
+            firstPaint.push_back(paintedAt);
+        if (peak > 0)
+            peakMiB.push_back(double(peak) / 1024.0);
+    }
+    XCloseDisplay(display);
+    if (firstPaint.size() > 1) {
+        const std::vector<double> warm(firstPaint.begin() + 1, firstPaint.end());
+        std::printf("first start %.1f ms; later starts: median %.1f ms, max %.1f ms\n", firstPaint.front(),
+                    percentile(warm, 0.5), percentile(warm, 1.0));
+    }
+    if (!peakMiB.empty())
+        std::printf("peak RSS: median %.1f MiB, max %.1f MiB\n", percentile(peakMiB, 0.5), percentile(peakMiB, 1.0));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    ensureResources(); // the window's pictures, as the program loads them
+    Options options;
+    options.program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora"));
+    bool timers = false, keys = false, startup = false;
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == QLatin1String("timers"))
+            timers = true;
+        else if (a == QLatin1String("keys"))
+            keys = true;
+        else if (a == QLatin1String("startup"))
+            startup = true;
+        else if (a == QLatin1String("--ticks") && hasValue)
+            options.ticks = std::max(2, args[++i].toInt());
+        else if (a == QLatin1String("--releases") && hasValue)
+            options.releases = std::clamp(args[++i].toInt(), 1, 30000);
+        else if (a == QLatin1String("--starts") && hasValue)
+            options.starts = std::max(1, args[++i].toInt());
+        else if (a == QLatin1String("--program") && hasValue)
+            options.program = args[++i];
+        else {
+            std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [--ticks N] [--releases N] "
+                                 "[--starts N] [--program PATH]\n");
+            return 2;
+        }
+    }
+    if (!timers && !keys && !startup)
+        timers = keys = startup = true;
+    options.program = QDir::cleanPath(options.program);
+
+    if (timers)
+        benchTimers(options);
+    if (keys)
+        benchKeys(options);
+    if (startup)
+        benchStartup(options);
+    return 0;
+}
