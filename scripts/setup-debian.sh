@@ -10,7 +10,7 @@ packages=(
   libpulse-dev libsndfile1-dev pulseaudio pulseaudio-utils
   sqlite3
   fonts-dejavu-core
-  xvfb xdotool x11-xserver-utils x11-utils openbox libxtst-dev libx11-dev
+  xvfb xdotool x11-xserver-utils x11-utils openbox libxtst-dev libx11-dev libxcb-xkb-dev libxcb1-dev
   imagemagick xdg-utils
   desktop-file-utils appstream
   libxdamage-dev
