@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -77,6 +78,8 @@ CountDialog::CountDialog(Kind kind, Module1& settings, QWidget* parent)
     m_combo->setEditable(true);
     // A typed number is used as it is; it does not join the list.
     m_combo->setInsertPolicy(QComboBox::NoInsert);
+    // Typing "3" must give 3, not the list's "30" completed behind the cursor.
+    m_combo->setCompleter(nullptr);
     for (int i = 1; i <= kListLength; ++i)
         m_combo->addItem(QString::number(i * f.first));
     m_combo->setCurrentIndex(-1);
@@ -87,7 +90,10 @@ CountDialog::CountDialog(Kind kind, Module1& settings, QWidget* parent)
     auto* label = new QLabel(tr(f.prompt), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setWordWrap(true);
-    label->setGeometry(twipsRect(f.labelLeft, 360, f.labelWidth, f.labelHeight));
+    // The stand-in font is wider than the design's: the prompt may need a line more than planned.
+    const QRect promptRect = twipsRect(f.labelLeft, 360, f.labelWidth, f.labelHeight);
+    label->setGeometry(promptRect.x(), promptRect.y(), promptRect.width(),
+                       std::max(promptRect.height(), label->heightForWidth(promptRect.width())));
 
     setTabOrder(ok, cancel);
     setTabOrder(cancel, m_combo);

@@ -3,6 +3,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -44,11 +45,9 @@ QLabel* DesignCanvas::addLabel(const LabelSpec& spec)
     label->setAlignment(spec.alignment);
     label->setFocusPolicy(Qt::NoFocus);
     label->setTextFormat(Qt::PlainText);
-    if (spec.transparent) {
-        label->setAttribute(Qt::WA_TranslucentBackground);
-    } else {
-        label->setAutoFillBackground(true);
-    }
+    // A transparent label is simply one that does not fill its background: the canvas is painted
+    // beneath it whenever it changes.
+    label->setAutoFillBackground(!spec.transparent);
     if (spec.color.isValid()) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, spec.color);
@@ -111,14 +110,21 @@ void DesignCanvas::place(const Placed& placed) const
     placed.label->setGeometry(r.toAlignedRect());
 }
 
-void DesignCanvas::paintEvent(QPaintEvent*)
+void DesignCanvas::paintEvent(QPaintEvent* event)
 {
+    // Drawing the picture anew takes 15 ms or more; a key's answer repaints only its labels, so the
+    // picture is drawn once per size and copied from then on.
+    if (m_cache.size() != size()) {
+        m_cache = QImage(size(), QImage::Format_RGB32);
+        QPainter cache(&m_cache);
+        QLinearGradient margin(0, 0, 0, height());
+        margin.setColorAt(0, kMarginTop);
+        margin.setColorAt(1, kMarginBottom);
+        cache.fillRect(rect(), margin);
+        m_background->render(&cache, canvasRect());
+    }
     QPainter painter(this);
-    QLinearGradient margin(0, 0, 0, height());
-    margin.setColorAt(0, kMarginTop);
-    margin.setColorAt(1, kMarginBottom);
-    painter.fillRect(rect(), margin);
-    m_background->render(&painter, canvasRect());
+    painter.drawImage(event->rect(), m_cache, event->rect());
 }
 
 void DesignCanvas::resizeEvent(QResizeEvent* event)

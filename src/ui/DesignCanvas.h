@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -56,6 +57,7 @@ private:
     void place(const Placed& placed) const;
 
     std::unique_ptr<QSvgRenderer> m_background;
+    QImage m_cache;
     std::vector<Placed> m_placed;
     QHash<QString, QLabel*> m_labels;
 };

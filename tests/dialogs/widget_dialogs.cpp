@@ -63,6 +63,9 @@ QComboBox* combo(QWidget* dialog)
 void typeIntoBox(QWidget* dialog, const QString& text)
 {
     QLineEdit* edit = combo(dialog)->lineEdit();
+    // Typed as a user types: into the focused box of the active dialog, where completion acts.
+    QApplication::setActiveWindow(dialog);
+    edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
@@ -441,6 +444,9 @@ void DialogsTest::countOkStoresBoxNumberForBothHands_data()
     QTest::newRow("tasks as opened") << CountDialog::Kind::Tasks << -1 << QString() << 20;
     QTest::newRow("tasks picked 50") << CountDialog::Kind::Tasks << 4 << QString() << 50;
     QTest::newRow("tasks typed 35") << CountDialog::Kind::Tasks << -1 << "35" << 35;
+    // A number that begins a list entry must not be completed to that entry.
+    QTest::newRow("tasks typed 3, not 30") << CountDialog::Kind::Tasks << -1 << "3" << 3;
+    QTest::newRow("sequences typed 1, not 12") << CountDialog::Kind::Sequences << -1 << "1" << 1;
     QTest::newRow("tasks typed 12abc") << CountDialog::Kind::Tasks << -1 << "12abc" << 12;
     QTest::newRow("tasks typed letters") << CountDialog::Kind::Tasks << -1 << "abc" << 0;
     QTest::newRow("tasks typed 7.5") << CountDialog::Kind::Tasks << -1 << "7.5" << 8;
