@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what Velmora needs, builds everything (tests and bench included) and runs every test.
+# Installs what Velmora needs, builds everything (tests and bench included) and runs every test,
+# then builds and runs them all once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 # The end-to-end tests send real key events, so they always get a private virtual X server with a
 # window manager, never the desktop of whoever runs this; the sound server is shared and stays.
 set -euo pipefail
@@ -61,3 +62,15 @@ fi
 
 echo "test.sh: DISPLAY=$DISPLAY"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# Second phase: every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer (a
+# Debug build, so assertions hold too). An invalid access, a leak or undefined behaviour fails the
+# test in which it happens; the end-to-end tests run the sanitized program itself. The only
+# suppressed leaks are inside system libraries, each explained in tests/sanitizer/lsan.supp.
+cmake -S . -B build-asan -DVELMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+cmake --build build-asan -j"$(nproc)"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:print_stacktrace=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+echo "test.sh: sanitizer build"
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

@@ -300,7 +300,8 @@ private slots:
             state = state * 1103515245u + 12345u;
             c = static_cast<char>(state >> 24);
         }
-        QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33);
+        static const char pngHeader[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0";
+        QByteArray png(pngHeader, sizeof pngHeader - 1); // counted by the compiler: the header holds NULs
         png += QByteArray(64, '\0');
 
         QTest::newRow("missing") << "missing.wav" << QByteArray();
