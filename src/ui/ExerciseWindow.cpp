@@ -114,6 +114,8 @@ void ExerciseWindow::showProblem(const QString& message)
         m_problem->setObjectName(QStringLiteral("problemMessage"));
         m_problem->setAttribute(Qt::WA_DeleteOnClose);
         m_problem->setModal(false);
+        // The keys stay with the exercise: the box must not take the focus from it.
+        m_problem->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     m_problem->setText(message);
     m_problem->show();
