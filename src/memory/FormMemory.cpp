@@ -50,14 +50,11 @@ void FormMemory::createMenus()
 {
     using E = MenuEntry;
     buildMenuBar(this, {
-        {"mnuTest", tr("&Test"), {}, E::None, {
-            {"mnuStart", tr("&Start"), QKeySequence(Qt::Key_Delete)},
-            {"mnuReset", tr("&Reset"), QKeySequence(Qt::Key_F12)},
-            {"crta3", {}, {}, E::Separator},
+        testMenu("crta3", {
             {"mnuExit", tr("Ra&ndom exercises")},
             {"mnuSeq", tr("Se&quential exercises")},
             {"mnuMem", tr("&Memory exercise"), {}, E::Checked},
-        }},
+        }),
         userMenu(),
         {"mnuOptions", tr("&Options"), {}, E::None, {
             {"mnuExe", tr("&Choose exercise"), {}, E::Disabled},

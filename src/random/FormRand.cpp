@@ -50,14 +50,11 @@ void FormRand::createMenus()
 {
     using E = MenuEntry;
     buildMenuBar(this, {
-        {"mnuTest", tr("&Test"), {}, E::None, {
-            {"mnuStart", tr("&Start"), QKeySequence(Qt::Key_Delete)},
-            {"mnuReset", tr("&Reset"), QKeySequence(Qt::Key_F12)},
-            {"crta2", {}, {}, E::Separator},
+        testMenu("crta2", {
             {"mnuRand", tr("Ra&ndom"), {}, E::Checked},
             {"mnuSeq", tr("Se&quential exercises"), {}, m_windows ? E::None : E::Disabled},
             {"mnuMem", tr("&Memory exercises"), {}, m_windows ? E::None : E::Disabled},
-        }},
+        }),
         userMenu(),
         {"mnuOptions", tr("&Options"), {}, E::None, {
             {"mnu3", tr("&Choose exercise"), {}, E::Disabled},

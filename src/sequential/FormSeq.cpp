@@ -61,14 +61,11 @@ void FormSeq::createMenus()
 {
     using E = MenuEntry;
     buildMenuBar(this, {
-        {"mnuTest", tr("&Test"), {}, E::None, {
-            {"mnuStart", tr("&Start"), QKeySequence(Qt::Key_Delete)},
-            {"mnuReset", tr("&Reset"), QKeySequence(Qt::Key_F12)},
-            {"crta3", {}, {}, E::Separator},
+        testMenu("crta3", {
             {"mnuExit", tr("Ra&ndom exercises")},
             {"mnuSeq", tr("Se&quential exercises"), {}, E::Checked},
             {"mnuMem", tr("&Memory exercises"), {}, E::None},
-        }},
+        }),
         userMenu(),
         {"mnuOptions", tr("&Options"), {}, E::None, {
             {"mnuChooseexe", tr("&Choose exercise")},

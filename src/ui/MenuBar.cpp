@@ -56,6 +56,17 @@ QAction* menuAction(const QMainWindow* window, const char* objectName)
     return window->findChild<QAction*>(QString::fromLatin1(objectName));
 }
 
+MenuEntry testMenu(const char* separatorName, const QList<MenuEntry>& switchItems)
+{
+    QList<MenuEntry> items = {
+        {"mnuStart", QObject::tr("&Start"), QKeySequence(Qt::Key_Delete)},
+        {"mnuReset", QObject::tr("&Reset"), QKeySequence(Qt::Key_F12)},
+        {QString::fromLatin1(separatorName), {}, {}, MenuEntry::Separator},
+    };
+    items += switchItems;
+    return {"mnuTest", QObject::tr("&Test"), {}, MenuEntry::None, items};
+}
+
 MenuEntry userMenu()
 {
     return {"mnuUse", QObject::tr("&User"), {}, MenuEntry::None, {

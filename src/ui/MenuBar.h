@@ -24,6 +24,10 @@ struct MenuEntry {
 // stays checked when chosen and does nothing else.
 void buildMenuBar(QMainWindow* window, const QList<MenuEntry>& menus);
 
+// The "&Test" menu: Start (Del), Reset (F12), the separator of the given name, then the items
+// that switch among the exercise windows.
+MenuEntry testMenu(const char* separatorName, const QList<MenuEntry>& switchItems);
+
 // The "&User" and "&Help" menus, alike in every exercise window but for the blanks before "F1".
 MenuEntry userMenu();
 MenuEntry helpMenu(int blanksBeforeF1);
