@@ -1,168 +1,16 @@
 // The real program, copied with its data into a fresh directory, under an X server with a window
 // manager, answered with real key events (XTest) and driven through its menus and dialogs with the
 // keyboard and the mouse as a user would. The results log it writes is the verdict.
-#include "XKeys.h"
+#include "support/E2eProgram.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+using namespace e2e;
 
-#include <memory>
-
-namespace {
-
-const QString kLogName = QStringLiteral("Results Log.TXT");
-
-// The answer keys by finger (index 1..5), as keysym names.
-const QStringList kLeftKeys{{}, "space", "v", "c", "x", "z"};
-const QStringList kRightKeys{{}, "Next", "Num_Lock", "KP_Divide", "KP_Multiply", "KP_Subtract"};
-
-struct Run {
-    QByteArray output;
-    bool ok = false;
-};
-
-Run runTool(const QString& program, const QStringList& args, int timeoutMs = 10000)
-{
-    QProcess p;
-    p.start(program, args);
-    Run r;
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.output = p.readAllStandardOutput();
-    r.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    return r;
-}
-
-Run xdotool(const QStringList& args, int timeoutMs = 10000)
-{
-    return runTool(QStringLiteral("xdotool"), args, timeoutMs);
-}
-
-// A grab of part of a window, to see whether what it shows has changed.
-struct Shot {
-    QByteArray pixels;
-    bool valid() const { return !pixels.isEmpty(); }
-};
-
-Shot grab(Display* display, Window window, const QRect& area)
-{
-    Shot shot;
-    XImage* image = XGetImage(display, window, area.x(), area.y(), unsigned(area.width()), unsigned(area.height()),
-                              AllPlanes, ZPixmap);
-    if (!image)
-        return shot;
-    shot.pixels = QByteArray(image->data, image->bytes_per_line * image->height);
-    XDestroyImage(image);
-    return shot;
-}
-
-int differingPixels(const Shot& a, const Shot& b)
-{
-    if (a.pixels.size() != b.pixels.size())
-        return -1;
-    int count = 0;
-    const auto* p = reinterpret_cast<const quint32*>(a.pixels.constData());
-    const auto* q = reinterpret_cast<const quint32*>(b.pixels.constData());
-    for (qsizetype i = 0; i < a.pixels.size() / 4; ++i)
-        count += (p[i] & 0xffffff) != (q[i] & 0xffffff);
-    return count;
-}
-
-// The program in a directory of its own, with its window found and focused.
-class Program {
-public:
-    bool start(QString& error)
-    {
-        if (!m_dir.isValid()) {
-            error = QStringLiteral("no temporary directory");
-            return false;
-        }
-        // The executable and every data file it reads from its directory.
-        const QDir build(QStringLiteral(VELMORA_PROGRAM_DIR));
-        const QStringList files = build.entryList({"velmora", "*.wav", "*.mdb", "*.hlp"}, QDir::Files);
-        for (const QString& name : files) {
-            if (!QFile::copy(build.filePath(name), m_dir.filePath(name))) {
-                error = QStringLiteral("cannot copy ") + name;
-                return false;
-            }
-        }
-        QFile::setPermissions(m_dir.filePath("velmora"), QFile::permissions(build.filePath("velmora")));
-
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the real platform, as users have it
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(QDir::tempPath()); // the program must find its files itself
-        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(m_dir.filePath(QStringLiteral("velmora")), {});
-        if (!m_process.waitForStarted(10000)) {
-            error = QStringLiteral("the program did not start: ") + m_process.errorString();
-            return false;
-        }
-        const Run found = xdotool({"search", "--sync", "--onlyvisible", "--all", "--pid",
-                                   QString::number(m_process.processId()), "--name", "^Velmora$"},
-                                  20000);
-        const QList<QByteArray> ids = found.output.trimmed().split('\n');
-        if (!found.ok || ids.value(0).isEmpty()) {
-            error = QStringLiteral("no window of the program appeared");
-            return false;
-        }
-        m_windowId = QString::fromLatin1(ids.first());
-        if (!focus()) {
-            error = QStringLiteral("the program's window did not get the focus");
-            return false;
-        }
-        return true;
-    }
-
-    ~Program()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000)) {
-                m_process.kill();
-                m_process.waitForFinished(5000);
-            }
-        }
-    }
-
-    bool focus()
-    {
-        if (!xdotool({"windowactivate", "--sync", m_windowId}, 5000).ok)
-            xdotool({"windowfocus", "--sync", m_windowId}, 5000);
-        return xdotool({"getactivewindow"}).output.trimmed() == m_windowId.toLatin1();
-    }
-
-    Window window() const { return Window(m_windowId.toULongLong()); }
-    QString windowId() const { return m_windowId; }
-    bool running() const { return m_process.state() == QProcess::Running; }
-    QString logPath() const { return m_dir.filePath(kLogName); }
-    QByteArray log() const
-    {
-        QFile f(logPath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    QString m_windowId;
-};
-
-} // namespace
-
-class RandomRun : public QObject {
+class RandomRun : public QObject, private Harness {
     Q_OBJECT
 
 private slots:
@@ -177,142 +25,34 @@ private slots:
     void pairedFingersScoreExactly();
 
 private:
-    // Keys: chords are pressed in order and released in reverse.
-    void tap(const QString& key);
-    void chord(const QStringList& keys);
-    void typeText(const QString& text);
-    // A menu command by the keyboard, e.g. ("o", {"n"}) for Options > Number of tasks.
-    void menu(const QString& menuKey, const QStringList& itemKeys);
-    QString waitForDialog(const QString& caption);
-    bool waitForDialogGone(const QString& caption);
-    void click(const QString& windowId, int x, int y);
-
     void setTaskCount(int count);
     void setSlowestLevel();
     void setCombination(bool left, int firstFinger);
-
-    // Del, then waits until the first tasks are on screen (the start sound plays before them).
-    bool startRun();
-    // Waits until the area shows something new and has stopped changing; the settled picture.
-    Shot waitForNewPicture(const QRect& area, const Shot& before, int timeoutMs = 5000);
-    Shot waitForSteadyPicture(const QRect& area);
-    // Waits until the program has handled every key sent so far, and what they started.
-    bool settle();
-    bool waitForLogSize(int minimumBytes, int timeoutMs);
-
-    QRect windowArea() const;
-
-    std::unique_ptr<XKeys> m_keys;
-    std::unique_ptr<Program> m_program;
-    bool m_numLockWasOn = false;
 };
 
 void RandomRun::initTestCase()
 {
-    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"),
-             "DISPLAY is not set: run the tests through scripts/test.sh, which starts an X server");
-    m_keys = std::make_unique<XKeys>();
-    QVERIFY2(m_keys->isOpen(), "cannot open the X display with XTest");
-    QVERIFY2(runTool(QStringLiteral("xdotool"), {"version"}).ok, "xdotool is missing");
-    m_numLockWasOn = m_keys->numLockOn();
-    m_keys->setAutoRepeat(true); // the X default, which users have
+    openDisplay();
 }
 
 void RandomRun::cleanupTestCase()
 {
-    if (m_keys) {
-        m_keys->setNumLock(m_numLockWasOn);
-        m_keys->setAutoRepeat(true);
-    }
+    restoreDisplay();
 }
 
 void RandomRun::init()
 {
-    m_keys->setNumLock(false);
-    m_program = std::make_unique<Program>();
-    QString error;
-    QVERIFY2(m_program->start(error), qPrintable(error));
+    startProgram();
 }
 
 void RandomRun::cleanup()
 {
-    m_program.reset();
-    m_keys->setNumLock(m_numLockWasOn);
-}
-
-void RandomRun::tap(const QString& key)
-{
-    QVERIFY2(m_keys->tap(key.toStdString(), 5), qPrintable(QStringLiteral("cannot send key ") + key));
-    XKeys::sleepMs(5);
-}
-
-void RandomRun::chord(const QStringList& keys)
-{
-    for (const QString& k : keys)
-        QVERIFY2(m_keys->press(k.toStdString()), qPrintable(k));
-    XKeys::sleepMs(5);
-    for (auto it = keys.rbegin(); it != keys.rend(); ++it)
-        QVERIFY2(m_keys->release(it->toStdString()), qPrintable(*it));
-    XKeys::sleepMs(5);
-}
-
-void RandomRun::typeText(const QString& text)
-{
-    for (const QChar c : text)
-        tap(QString(c));
-}
-
-void RandomRun::menu(const QString& menuKey, const QStringList& itemKeys)
-{
-    chord({"Alt_L", menuKey});
-    QTest::qWait(200); // the menu opens
-    for (const QString& k : itemKeys)
-        tap(k);
-}
-
-QString RandomRun::waitForDialog(const QString& caption)
-{
-    const Run found = xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + caption + "$"}, 10000);
-    const QString id = QString::fromLatin1(found.output.trimmed().split('\n').value(0));
-    if (!id.isEmpty())
-        QTest::qWait(150); // mapped; let it paint and take the focus
-    return id;
-}
-
-bool RandomRun::waitForDialogGone(const QString& caption)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 5000) {
-        if (!xdotool({"search", "--onlyvisible", "--name", "^" + caption + "$"}).ok)
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
-}
-
-void RandomRun::click(const QString& windowId, int x, int y)
-{
-    QVERIFY(xdotool({"mousemove", "--sync", "--window", windowId, QString::number(x), QString::number(y)}).ok);
-    QVERIFY(xdotool({"click", "1"}).ok);
-    QTest::qWait(50);
+    stopProgram();
 }
 
 void RandomRun::setTaskCount(int count)
 {
-    const QString caption = QStringLiteral("Choose number of tasks");
-    menu("o", {"n"});
-    QVERIFY2(!waitForDialog(caption).isEmpty(), "Options > Number of tasks opened no dialog");
-    // OK has the focus; the box is one step back. The box completes a typed number from its
-    // list ("3" shows "30"), so the suggestion is deleted after typing.
-    chord({"Shift_L", "Tab"});
-    chord({"Control_L", "a"});
-    typeText(QString::number(count));
-    tap("Delete");
-    tap("Tab"); // to OK
-    tap("space");
-    QVERIFY2(waitForDialogGone(caption), "the task count dialog did not close");
-    QVERIFY(m_program->focus());
+    setCount(QStringLiteral("Choose number of tasks"), count);
 }
 
 void RandomRun::setSlowestLevel()
@@ -346,70 +86,6 @@ void RandomRun::setCombination(bool left, int firstFinger)
     QVERIFY(m_program->focus());
 }
 
-QRect RandomRun::windowArea() const
-{
-    XWindowAttributes a{};
-    XGetWindowAttributes(m_keys->display(), m_program->window(), &a);
-    return QRect(0, 0, a.width, a.height);
-}
-
-Shot RandomRun::waitForNewPicture(const QRect& area, const Shot& before, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    Shot previous;
-    while (t.elapsed() < timeoutMs) {
-        Shot now = grab(m_keys->display(), m_program->window(), area);
-        // Changed, and the same as a moment ago: the repaint is complete.
-        if (previous.valid() && differingPixels(now, before) > 0 && differingPixels(now, previous) == 0)
-            return now;
-        previous = now;
-        XKeys::sleepMs(15);
-    }
-    return {};
-}
-
-Shot RandomRun::waitForSteadyPicture(const QRect& area)
-{
-    QElapsedTimer t;
-    t.start();
-    Shot previous = grab(m_keys->display(), m_program->window(), area);
-    while (t.elapsed() < 5000) {
-        XKeys::sleepMs(100);
-        Shot now = grab(m_keys->display(), m_program->window(), area);
-        if (differingPixels(now, previous) == 0)
-            return now;
-        previous = now;
-    }
-    return {};
-}
-
-bool RandomRun::settle()
-{
-    // The second ping is handled after whatever the first one's events set in motion.
-    return m_keys->ping(m_program->window(), 10000) && m_keys->ping(m_program->window(), 10000);
-}
-
-bool RandomRun::startRun()
-{
-    // Start plays its sound before the first tasks, and the window handles nothing meanwhile:
-    // its answer to a ping means the tasks are there; then they are painted.
-    tap("Delete");
-    return settle() && waitForSteadyPicture(windowArea()).valid();
-}
-
-bool RandomRun::waitForLogSize(int minimumBytes, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < timeoutMs) {
-        if (m_program->log().size() >= minimumBytes)
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
-}
-
 namespace {
 
 // One entry: time stamp, user name (none set), the run, its points, an empty line; CR LF each.
@@ -439,12 +115,6 @@ Entry parseEntry(const QByteArray& log, qsizetype offset = 0)
     e.points = m.captured(7).toInt();
     e.length = m.capturedLength(0);
     return e;
-}
-
-bool stampIsNow(const QDateTime& stamp)
-{
-    const qint64 off = std::abs(stamp.secsTo(QDateTime::currentDateTime()));
-    return stamp.isValid() && (off < 120 || off > 365LL * 86400 - 120); // a run across New Year
 }
 
 } // namespace
@@ -551,7 +221,7 @@ void RandomRun::pairedFingersScoreExactly()
     int changed[2][2] = {};
     for (int probe = 0; probe < 2; ++probe) {
         for (int hand = 0; hand < 2; ++hand) {
-            const Shot before = grab(m_keys->display(), m_program->window(), sides[hand]);
+            const Shot before = grabWindow(sides[hand]);
             tap(keys[hand]->at(first[hand]));
             const Shot after = waitForNewPicture(sides[hand], before);
             QVERIFY2(after.valid(), "an answer did not change the hand's finger");

@@ -1,0 +1,355 @@
+#include "support/E2eProgram.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QtTest>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
+
+namespace e2e {
+
+Run runTool(const QString& program, const QStringList& args, int timeoutMs)
+{
+    QProcess p;
+    p.start(program, args);
+    Run r;
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.output = p.readAllStandardOutput();
+    r.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    return r;
+}
+
+Run xdotool(const QStringList& args, int timeoutMs)
+{
+    return runTool(QStringLiteral("xdotool"), args, timeoutMs);
+}
+
+Shot grab(Display* display, unsigned long window, const QRect& area)
+{
+    Shot shot;
+    XImage* image = XGetImage(display, Window(window), area.x(), area.y(), unsigned(area.width()),
+                              unsigned(area.height()), AllPlanes, ZPixmap);
+    if (!image)
+        return shot;
+    shot.pixels = QByteArray(image->data, image->bytes_per_line * image->height);
+    XDestroyImage(image);
+    return shot;
+}
+
+int differingPixels(const Shot& a, const Shot& b)
+{
+    if (a.pixels.size() != b.pixels.size())
+        return -1;
+    int count = 0;
+    const auto* p = reinterpret_cast<const quint32*>(a.pixels.constData());
+    const auto* q = reinterpret_cast<const quint32*>(b.pixels.constData());
+    for (qsizetype i = 0; i < a.pixels.size() / 4; ++i)
+        count += (p[i] & 0xffffff) != (q[i] & 0xffffff);
+    return count;
+}
+
+bool stampIsNow(const QDateTime& stamp)
+{
+    const qint64 off = std::abs(stamp.secsTo(QDateTime::currentDateTime()));
+    return stamp.isValid() && (off < 120 || off > 365LL * 86400 - 120); // a run across New Year
+}
+
+// --- Program ---
+
+bool Program::start(QString& error)
+{
+    if (!m_dir.isValid()) {
+        error = QStringLiteral("no temporary directory");
+        return false;
+    }
+    // The executable and every data file it reads from its directory.
+    const QDir build(QStringLiteral(VELMORA_PROGRAM_DIR));
+    const QStringList files = build.entryList({"velmora", "*.wav", "*.mdb", "*.hlp"}, QDir::Files);
+    for (const QString& name : files) {
+        if (!QFile::copy(build.filePath(name), m_dir.filePath(name))) {
+            error = QStringLiteral("cannot copy ") + name;
+            return false;
+        }
+    }
+    QFile::setPermissions(m_dir.filePath("velmora"), QFile::permissions(build.filePath("velmora")));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the real platform, as users have it
+    m_process.setProcessEnvironment(env);
+    m_process.setWorkingDirectory(QDir::tempPath()); // the program must find its files itself
+    m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process.start(m_dir.filePath(QStringLiteral("velmora")), {});
+    if (!m_process.waitForStarted(10000)) {
+        error = QStringLiteral("the program did not start: ") + m_process.errorString();
+        return false;
+    }
+    const Run found = xdotool({"search", "--sync", "--onlyvisible", "--all", "--pid",
+                               QString::number(m_process.processId()), "--name", "^Velmora$"},
+                              20000);
+    const QList<QByteArray> ids = found.output.trimmed().split('\n');
+    if (!found.ok || ids.value(0).isEmpty()) {
+        error = QStringLiteral("no window of the program appeared");
+        return false;
+    }
+    m_windowId = QString::fromLatin1(ids.first());
+    if (!focus()) {
+        error = QStringLiteral("the program's window did not get the focus");
+        return false;
+    }
+    return true;
+}
+
+Program::~Program()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+}
+
+bool Program::focus()
+{
+    if (!xdotool({"windowactivate", "--sync", m_windowId}, 5000).ok)
+        xdotool({"windowfocus", "--sync", m_windowId}, 5000);
+    return xdotool({"getactivewindow"}).output.trimmed() == m_windowId.toLatin1();
+}
+
+QStringList Program::visibleWindows() const
+{
+    // Without --sync: none showing is an answer too, while one window hides before the next shows.
+    const Run found = xdotool({"search", "--onlyvisible", "--all", "--pid", QString::number(m_process.processId()),
+                               "--name", "^Velmora$"});
+    QStringList ids;
+    for (const QByteArray& id : found.output.trimmed().split('\n')) {
+        if (!id.isEmpty())
+            ids << QString::fromLatin1(id);
+    }
+    return ids;
+}
+
+bool Program::followWindow(QString& error)
+{
+    QElapsedTimer t;
+    t.start();
+    QStringList ids;
+    while (t.elapsed() < 10000) {
+        ids = visibleWindows();
+        if (ids.size() == 1 && ids.first() != m_windowId) {
+            m_windowId = ids.first();
+            // Shown maximized: let the window manager settle it before it is given the focus.
+            QTest::qWait(150);
+            if (focus())
+                return true;
+            error = QStringLiteral("the new window did not get the focus");
+            return false;
+        }
+        QTest::qWait(50);
+    }
+    error = QStringLiteral("no other window replaced the program's window; showing: ") + ids.join(QLatin1Char(' '));
+    return false;
+}
+
+QByteArray Program::log() const
+{
+    QFile f(logPath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// --- Harness ---
+
+void Harness::openDisplay()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"),
+             "DISPLAY is not set: run the tests through scripts/test.sh, which starts an X server");
+    m_keys = std::make_unique<XKeys>();
+    QVERIFY2(m_keys->isOpen(), "cannot open the X display with XTest");
+    QVERIFY2(runTool(QStringLiteral("xdotool"), {"version"}).ok, "xdotool is missing");
+    m_numLockWasOn = m_keys->numLockOn();
+    m_keys->setAutoRepeat(true); // the X default, which users have
+}
+
+void Harness::restoreDisplay()
+{
+    if (m_keys && m_keys->isOpen()) {
+        m_keys->setNumLock(m_numLockWasOn);
+        m_keys->setAutoRepeat(true);
+    }
+}
+
+void Harness::startProgram()
+{
+    m_keys->setNumLock(false);
+    m_program = std::make_unique<Program>();
+    QString error;
+    QVERIFY2(m_program->start(error), qPrintable(error));
+}
+
+void Harness::stopProgram()
+{
+    m_program.reset();
+    if (m_keys)
+        m_keys->setNumLock(m_numLockWasOn);
+}
+
+void Harness::tap(const QString& key)
+{
+    QVERIFY2(m_keys->tap(key.toStdString(), 5), qPrintable(QStringLiteral("cannot send key ") + key));
+    XKeys::sleepMs(5);
+}
+
+void Harness::chord(const QStringList& keys)
+{
+    for (const QString& k : keys)
+        QVERIFY2(m_keys->press(k.toStdString()), qPrintable(k));
+    XKeys::sleepMs(5);
+    for (auto it = keys.rbegin(); it != keys.rend(); ++it)
+        QVERIFY2(m_keys->release(it->toStdString()), qPrintable(*it));
+    XKeys::sleepMs(5);
+}
+
+void Harness::typeText(const QString& text)
+{
+    for (const QChar c : text)
+        tap(QString(c));
+}
+
+void Harness::menu(const QString& menuKey, const QStringList& itemKeys)
+{
+    chord({"Alt_L", menuKey});
+    QTest::qWait(200); // the menu opens
+    for (const QString& k : itemKeys)
+        tap(k);
+}
+
+QString Harness::waitForDialog(const QString& caption)
+{
+    const Run found = xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + caption + "$"}, 10000);
+    const QString id = QString::fromLatin1(found.output.trimmed().split('\n').value(0));
+    if (!id.isEmpty())
+        QTest::qWait(150); // mapped; let it paint and take the focus
+    return id;
+}
+
+bool Harness::waitForDialogGone(const QString& caption)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 5000) {
+        if (!xdotool({"search", "--onlyvisible", "--name", "^" + caption + "$"}).ok)
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void Harness::click(const QString& windowId, int x, int y)
+{
+    QVERIFY(xdotool({"mousemove", "--sync", "--window", windowId, QString::number(x), QString::number(y)}).ok);
+    QVERIFY(xdotool({"click", "1"}).ok);
+    QTest::qWait(50);
+}
+
+void Harness::setCount(const QString& caption, int count)
+{
+    menu("o", {"n"});
+    QVERIFY2(!waitForDialog(caption).isEmpty(), qPrintable("Options > Number of ... opened no \"" + caption + "\""));
+    // OK has the focus; the box is one step back. The box completes a typed number from its
+    // list ("3" shows "30"), so the suggestion is deleted after typing.
+    chord({"Shift_L", "Tab"});
+    chord({"Control_L", "a"});
+    typeText(QString::number(count));
+    tap("Delete");
+    tap("Tab"); // to OK
+    tap("space");
+    QVERIFY2(waitForDialogGone(caption), qPrintable("\"" + caption + "\" did not close"));
+    QVERIFY(m_program->focus());
+}
+
+void Harness::switchWindow(const QString& accessKey)
+{
+    menu("t", {accessKey});
+    QString error;
+    QVERIFY2(m_program->followWindow(error), qPrintable(error));
+}
+
+QRect Harness::windowArea() const
+{
+    XWindowAttributes a{};
+    XGetWindowAttributes(m_keys->display(), Window(m_program->window()), &a);
+    return QRect(0, 0, a.width, a.height);
+}
+
+Shot Harness::grabWindow(const QRect& area) const
+{
+    return grab(m_keys->display(), m_program->window(), area);
+}
+
+Shot Harness::waitForNewPicture(const QRect& area, const Shot& before, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    Shot previous;
+    while (t.elapsed() < timeoutMs) {
+        Shot now = grabWindow(area);
+        // Changed, and the same as a moment ago: the repaint is complete.
+        if (previous.valid() && differingPixels(now, before) > 0 && differingPixels(now, previous) == 0)
+            return now;
+        previous = now;
+        XKeys::sleepMs(15);
+    }
+    return {};
+}
+
+Shot Harness::waitForSteadyPicture(const QRect& area)
+{
+    QElapsedTimer t;
+    t.start();
+    Shot previous = grabWindow(area);
+    while (t.elapsed() < 5000) {
+        XKeys::sleepMs(100);
+        Shot now = grabWindow(area);
+        if (differingPixels(now, previous) == 0)
+            return now;
+        previous = now;
+    }
+    return {};
+}
+
+bool Harness::settle()
+{
+    // The second ping is handled after whatever the first one's events set in motion.
+    return m_keys->ping(m_program->window(), 10000) && m_keys->ping(m_program->window(), 10000);
+}
+
+bool Harness::startRun()
+{
+    // Start plays its sound before the first tasks, and the window handles nothing meanwhile:
+    // its answer to a ping means the tasks are there; then they are painted.
+    tap("Delete");
+    return settle() && waitForSteadyPicture(windowArea()).valid();
+}
+
+bool Harness::waitForLogSize(int minimumBytes, int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < timeoutMs) {
+        if (m_program->log().size() >= minimumBytes)
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+} // namespace e2e

@@ -1,0 +1,121 @@
+#pragma once
+
+// The real program, copied with its data into a fresh directory, under an X server with a window
+// manager, driven with real key events (XTest) and the mouse as a user would. Shared by the
+// end-to-end tests; X11's own headers stay in the .cpp, as their macros clash with Qt's names.
+#include "support/xkeys/XKeys.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace e2e {
+
+inline const QString kLogName = QStringLiteral("Results Log.TXT");
+
+// The answer keys by finger (index 1..5), as keysym names.
+inline const QStringList kLeftKeys{{}, "space", "v", "c", "x", "z"};
+inline const QStringList kRightKeys{{}, "Next", "Num_Lock", "KP_Divide", "KP_Multiply", "KP_Subtract"};
+
+struct Run {
+    QByteArray output;
+    bool ok = false;
+};
+
+Run runTool(const QString& program, const QStringList& args, int timeoutMs = 10000);
+Run xdotool(const QStringList& args, int timeoutMs = 10000);
+
+// A grab of part of a window, to see whether what it shows has changed.
+struct Shot {
+    QByteArray pixels;
+    bool valid() const { return !pixels.isEmpty(); }
+};
+
+Shot grab(Display* display, unsigned long window, const QRect& area);
+int differingPixels(const Shot& a, const Shot& b);
+
+// A time stamp of the results log within a couple of minutes of now (the log has no year).
+bool stampIsNow(const QDateTime& stamp);
+
+// The program in a directory of its own, with its window found and focused.
+class Program {
+public:
+    Program() = default;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    bool start(QString& error);
+    bool focus();
+    // Every window of the program is titled alike; after a command that shows another one and
+    // hides this, waits until the other is the only one showing and focuses it.
+    bool followWindow(QString& error);
+
+    unsigned long window() const { return m_windowId.toULong(); }
+    QString windowId() const { return m_windowId; }
+    bool running() const { return m_process.state() == QProcess::Running; }
+    QString logPath() const { return m_dir.filePath(kLogName); }
+    QByteArray log() const;
+
+private:
+    QStringList visibleWindows() const;
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_windowId;
+};
+
+// A user at the program's keyboard and mouse. A test class derives from QObject and this; its
+// initTestCase/cleanupTestCase/init/cleanup call the matching functions here. Failures are
+// reported through QtTest, so these are called from test functions only.
+class Harness {
+protected:
+    Harness() = default;
+    ~Harness() = default;
+
+    void openDisplay();
+    void restoreDisplay();
+    // Num Lock off, as most users have it, and the program started and focused.
+    void startProgram();
+    void stopProgram();
+
+    // Keys: chords are pressed in order and released in reverse.
+    void tap(const QString& key);
+    void chord(const QStringList& keys);
+    void typeText(const QString& text);
+    // A menu command by the keyboard, e.g. ("o", {"n"}) for Options > Number of tasks.
+    void menu(const QString& menuKey, const QStringList& itemKeys);
+    QString waitForDialog(const QString& caption);
+    bool waitForDialogGone(const QString& caption);
+    void click(const QString& windowId, int x, int y);
+
+    // Options > &N...: the count dialog of the current window, given a count typed into its box.
+    void setCount(const QString& caption, int count);
+    // A Test menu command that shows another exercise window; that window gets the keys then.
+    void switchWindow(const QString& accessKey);
+
+    // Del, then waits until the first tasks are on screen (the start sound plays before them).
+    bool startRun();
+    // Waits until the area shows something new and has stopped changing; the settled picture.
+    Shot waitForNewPicture(const QRect& area, const Shot& before, int timeoutMs = 5000);
+    Shot waitForSteadyPicture(const QRect& area);
+    Shot grabWindow(const QRect& area) const;
+    // Waits until the program has handled every key sent so far, and what they started.
+    bool settle();
+    bool waitForLogSize(int minimumBytes, int timeoutMs);
+    QRect windowArea() const;
+
+    std::unique_ptr<XKeys> m_keys;
+    std::unique_ptr<Program> m_program;
+
+private:
+    bool m_numLockWasOn = false;
+};
+
+} // namespace e2e
