@@ -2,9 +2,9 @@
 // with what must always hold checked after every single event.
 //
 // The streams come from a seeded std::mt19937_64, not from libFuzzer: this way the fuzzing runs in
-// the regular suite with the project's compiler, the same seed gives the same stream everywhere,
-// and a failure names its seed and event so it can be replayed exactly. libFuzzer would need clang
-// and a build of its own.
+// the regular suite with the project's compiler, the same seed gives the same stream wherever the
+// same standard library is used, and a failure names its seed and event so it can be replayed
+// exactly. libFuzzer would need clang and a build of its own.
 //
 //   VELMORA_FUZZ_EVENTS=n   events per exercise (default 100000)
 //   VELMORA_FUZZ_SEED=s     another stream, or the one a failure names
@@ -157,7 +157,7 @@ public:
         Event e;
         e.kind = Kind(m_kinds(m_gen));
         // A diligent pupil starts again once both hands are done.
-        if (m_marathon && core.hasEnded(Side::Left) && core.hasEnded(Side::Right) && pick(10) == 0)
+        if (m_diligent && core.hasEnded(Side::Left) && core.hasEnded(Side::Right) && pick(10) == 0)
             e.kind = Kind::Start;
         e.side = pick(2) ? Side::Right : Side::Left;
         switch (e.kind) {
@@ -173,7 +173,7 @@ public:
         case Kind::KeyInvalid: e.value = oneOf({0, 6, -1, 7, 100, INT_MAX, INT_MIN}); break;
         case Kind::Count:
             e.which = pick(4);
-            e.value = m_marathon && pick(4) ? 32767 : oneOf({0, -1, -32768, 1, 2, 3, 5, 8, 10, 20, 32767});
+            e.value = m_diligent && pick(4) ? 32767 : oneOf({0, -1, -32768, 1, 2, 3, 5, 8, 10, 20, 32767});
             break;
         case Kind::Level: e.value = oneOf({1, 100, 1000, 1500, 2000, 0, -5, INT_MAX}); break;
         case Kind::ExerciseIndex: e.value = pick(5) ? pick(20) : oneOf({-1, 20, 32767, -32768}); break;
@@ -183,7 +183,7 @@ public:
         case Kind::FingerRange:
             e.which = pick(2);
             // The pupil picks a combination the dialog offers; other windows write anything.
-            if (m_marathon) {
+            if (m_diligent) {
                 e.text = e.which ? QString::number(1 + pick(4)) : QString::number(2 + pick(4));
                 break;
             }
@@ -194,8 +194,6 @@ public:
         }
         return e;
     }
-
-    std::mt19937_64& generator() { return m_gen; }
 
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_gen); }
@@ -222,7 +220,7 @@ private:
         static const std::vector<double> restless = {4, 4, 2, 2, 2, 10, 6, 10, 4, 8, 6, 8, 4, 8, 2};
         static_assert(kKinds == 15);
         const int mood = pick(3);
-        m_marathon = mood == 1;
+        m_diligent = mood == 1;
         const auto& w = mood == 0 ? chaotic : mood == 1 ? diligent : restless;
         m_kinds = std::discrete_distribution<int>(w.begin(), w.end());
         m_moodLeft = mood == 1 ? 2000 + pick(20000) : 50 + pick(3000);
@@ -231,7 +229,7 @@ private:
     std::mt19937_64 m_gen;
     std::discrete_distribution<int> m_kinds;
     qint64 m_moodLeft = 0;
-    bool m_marathon = false;
+    bool m_diligent = false;
 };
 
 // How far the stream got, reported after a run so a weakened stream shows.
@@ -605,21 +603,22 @@ QString Fuzzer::check(const Event& e)
                                   || m_core->view(Side::Right).score != QLatin1String("0")))
         return QStringLiteral("Reset left a score display that is not 0");
 
-    // The log: one hand line per completed task or pass, one summary when the second hand ends.
-    for (Side side : {Side::Left, Side::Right}) {
-        const std::size_t s = std::size_t(side);
-        const int done = started ? 0 : int(after[s].progress) - int(before[s].progress);
-        if (patterns && !started && isKey && e.side == side && done != 0 && done != 1)
-            return QStringLiteral("%1 hand's count of completed tasks moved by %2").arg(sideName(side)).arg(done);
+    // The log: one hand line per completed task or pass, and only a key completes one; one
+    // summary when the second hand ends.
+    if (patterns && !started) {
+        for (Side side : {Side::Left, Side::Right}) {
+            const std::size_t s = std::size_t(side);
+            const int done = int(after[s].progress) - int(before[s].progress);
+            const int due = isKey && e.side == side ? handLines : 0;
+            if (done != due || done > 1)
+                return QStringLiteral("%1 hand completed %2 task(s), with %3 hand line(s) in the log")
+                    .arg(sideName(side))
+                    .arg(done)
+                    .arg(due);
+        }
     }
-    if (patterns && isKey) {
-        const std::size_t s = std::size_t(e.side);
-        const int done = int(after[s].progress) - int(before[s].progress);
-        if (handLines != done)
-            return QStringLiteral("%1 completed task(s) and %2 hand line(s) in the log").arg(done).arg(handLines);
-    } else if (handLines != 0) {
+    if (handLines != 0 && (!patterns || !isKey))
         return QStringLiteral("a hand line without a completed task");
-    }
     const bool bothEndedBefore = before[0].ended && before[1].ended && !started;
     const bool bothEndedAfter = after[0].ended && after[1].ended;
     const int summariesDue = bothEndedAfter && !bothEndedBefore ? 1 : 0;
