@@ -6,7 +6,7 @@
 #include "memory/core/MemoryCore.h"
 #include "random/core/RandomCore.h"
 #include "sequential/core/SequentialCore.h"
-#include "support/Fakes.h"
+#include "support/FakeProgram.h"
 #include "support/TempProgramDir.h"
 
 #include <QSignalSpy>
@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Services {
+struct Services : FakeProgram {
     Services()
     {
         settings.UserName = QStringLiteral("Ana");
@@ -25,16 +25,8 @@ struct Services {
         if (!QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb"), database()))
             qFatal("cannot copy piano.mdb: build the velmora_data target");
     }
-    ExerciseServices services() { return {settings, sound, log, timers.factory()}; }
     QString database() const { return dir.file(QStringLiteral("piano.mdb")); }
 
-    TempProgramDir dir;
-    FakeClock clock;
-    ResultsLog log{dir.file(QStringLiteral("Results Log.TXT")), clock};
-    RecordingSoundPlayer sound;
-    ScriptedRandom random{{0.1f, 0.3f, 0.5f, 0.7f, 0.9f}};
-    ManualTimers timers;
-    Module1 settings;
 };
 
 void answer(ExerciseCore& core, Side side)

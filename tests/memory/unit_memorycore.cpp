@@ -1,7 +1,7 @@
 #include "app/Module1.h"
 #include "app/ResultsLog.h"
 #include "memory/core/MemoryCore.h"
-#include "support/Fakes.h"
+#include "support/FakeProgram.h"
 #include "support/FixtureDatabase.h"
 #include "support/TempProgramDir.h"
 
@@ -17,9 +17,10 @@ FixtureTable table(int patterns, const std::vector<QString>& pattern)
     return FixtureTable(std::size_t(patterns), pattern);
 }
 
-struct Fixture {
-    explicit Fixture(std::vector<float> draws = {0.0f}) : random(std::move(draws))
+struct Fixture : FakeProgram {
+    explicit Fixture(std::vector<float> draws = {0.0f})
     {
+        random.setValues(std::move(draws));
         settings.LeftSequenceCount = settings.RightSequenceCount = 2;
         settings.UserName = QStringLiteral("Ana");
         FixtureTable mem3 = table(59, {"1", "2", "3"});
@@ -30,7 +31,7 @@ struct Fixture {
         const QString db = dir.file(QStringLiteral("piano.mdb"));
         if (!writeFixtureDatabase(db, {{QStringLiteral("mem3"), mem3}, {QStringLiteral("mem4"), mem4}, {QStringLiteral("mem5"), mem5}}))
             qFatal("fixture database");
-        core = std::make_unique<MemoryCore>(ExerciseServices{settings, sound, log, timers.factory()}, random);
+        core = std::make_unique<MemoryCore>(services(), random);
         errors = std::make_unique<QSignalSpy>(core.get(), &PatternCore::dataError);
         if (!core->openDatabase(db))
             qFatal("open fixture database");
@@ -48,15 +49,7 @@ struct Fixture {
         }
         return shown;
     }
-    QByteArray logBytes() const { return dir.read(QStringLiteral("Results Log.TXT")); }
 
-    TempProgramDir dir;
-    FakeClock clock;
-    ResultsLog log{dir.file(QStringLiteral("Results Log.TXT")), clock};
-    RecordingSoundPlayer sound;
-    ScriptedRandom random;
-    ManualTimers timers;
-    Module1 settings;
     std::unique_ptr<MemoryCore> core;
     std::unique_ptr<QSignalSpy> errors;
 };

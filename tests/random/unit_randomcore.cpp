@@ -1,7 +1,7 @@
 #include "app/Module1.h"
 #include "app/ResultsLog.h"
 #include "random/core/RandomCore.h"
-#include "support/Fakes.h"
+#include "support/FakeProgram.h"
 #include "support/TempProgramDir.h"
 
 #include <QSignalSpy>
@@ -10,15 +10,15 @@
 namespace {
 
 // One random test with fake time, chance, sound and timers, logging to a real file.
-struct Fixture {
+struct Fixture : FakeProgram {
     explicit Fixture(std::vector<float> draws = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
-        : random(std::move(draws))
     {
+        random.setValues(std::move(draws));
         settings.LeftTaskCount = settings.RightTaskCount = 20;
         settings.LeftFingerSpan = settings.RightFingerSpan = QStringLiteral("5");
         settings.LeftFirstFinger = settings.RightFirstFinger = QStringLiteral("1");
         settings.SoundFile = dir.file(QStringLiteral("XYL.WAV"));
-        core = std::make_unique<RandomCore>(ExerciseServices{settings, sound, log, timers.factory()}, random);
+        core = std::make_unique<RandomCore>(services(), random);
     }
     ManualTimer& timer(Side side) { return *timers.created[std::size_t(side)]; }
     int finger(Side side) const { return core->view(side).finger.toInt(); }
@@ -32,15 +32,7 @@ struct Fixture {
         for (int i = 0; i < n; ++i)
             timer(side).fire();
     }
-    QByteArray logBytes() const { return dir.read(QStringLiteral("Results Log.TXT")); }
 
-    TempProgramDir dir;
-    FakeClock clock;
-    ResultsLog log{dir.file(QStringLiteral("Results Log.TXT")), clock};
-    RecordingSoundPlayer sound;
-    ScriptedRandom random;
-    ManualTimers timers;
-    Module1 settings;
     std::unique_ptr<RandomCore> core;
 };
 

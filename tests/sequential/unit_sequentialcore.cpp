@@ -1,7 +1,7 @@
 #include "app/Module1.h"
 #include "app/ResultsLog.h"
 #include "sequential/core/SequentialCore.h"
-#include "support/Fakes.h"
+#include "support/FakeProgram.h"
 #include "support/FixtureDatabase.h"
 #include "support/TempProgramDir.h"
 
@@ -14,7 +14,7 @@ namespace {
 const FixtureTable kLeft = {{"5", "4", "3", "2", "1", "2", "3", "4", "0", "0"}, {"1", "2", "3", "4", "5", "4", "3", "2", "1", "2"}};
 const FixtureTable kRight = {{"1", "2", "3", "4", "5", "4", "3", "2", "0", "0"}, {"5", "4", "3", "2", "1", "2", "3", "4", "5", "4"}};
 
-struct Fixture {
+struct Fixture : FakeProgram {
     Fixture()
     {
         settings.LeftSequenceCount = settings.RightSequenceCount = 8;
@@ -23,7 +23,7 @@ struct Fixture {
         const QString db = dir.file(QStringLiteral("piano.mdb"));
         if (!writeFixtureDatabase(db, {{QStringLiteral("Levavezbe"), kLeft}, {QStringLiteral("Desnavezbe"), kRight}}))
             qFatal("fixture database");
-        core = std::make_unique<SequentialCore>(ExerciseServices{settings, sound, log, timers.factory()});
+        core = std::make_unique<SequentialCore>(services());
         if (!core->openDatabase(db))
             qFatal("open fixture database");
     }
@@ -34,14 +34,7 @@ struct Fixture {
         const int asked = shown(side).toInt();
         core->keyReleased(side, correct ? asked : asked % 5 + 1);
     }
-    QByteArray logBytes() const { return dir.read(QStringLiteral("Results Log.TXT")); }
 
-    TempProgramDir dir;
-    FakeClock clock;
-    ResultsLog log{dir.file(QStringLiteral("Results Log.TXT")), clock};
-    RecordingSoundPlayer sound;
-    ManualTimers timers;
-    Module1 settings;
     std::unique_ptr<SequentialCore> core;
 };
 

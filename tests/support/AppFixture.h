@@ -3,7 +3,7 @@
 #include "app/Module1.h"
 #include "app/ResultsLog.h"
 #include "platform/Launcher.h"
-#include "support/Fakes.h"
+#include "support/FakeProgram.h"
 #include "support/TempProgramDir.h"
 #include "ui/AppContext.h"
 
@@ -24,16 +24,8 @@ public:
     }
 };
 
-struct AppFixture {
-    TempProgramDir dir;
-    FakeClock clock;
-    ResultsLog log{dir.file(QStringLiteral("Results Log.TXT")), clock};
-    RecordingSoundPlayer sound;
-    ScriptedRandom random{{0.1f, 0.3f, 0.5f, 0.7f, 0.9f}};
-    ManualTimers timers;
+struct AppFixture : FakeProgram {
     RecordingLauncher launcher;
-    Module1 settings;
     AppContext context{settings, ProgramFiles(dir.path()), log, sound, random, launcher, timers.factory()};
 
-    QByteArray logBytes() const { return dir.read(QStringLiteral("Results Log.TXT")); }
 };
