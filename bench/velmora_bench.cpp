@@ -9,17 +9,22 @@
 //
 // keys and startup need an X server with XTest and DAMAGE (Xvfb has both) and are meant to run
 // under a window manager, as users have one.
-#include "app/Module1.h"
-#include "app/ResultsLog.h"
-#include "exercise/PacingTimer.h"
-#include "exercise/RandomSource.h"
+#include "app/AppContext.h"
+#include "app/ExerciseWindows.h"
+#include "cores/random/RandomCore.h"
+#include "kit/DesignCanvas.h"
+#include "kit/Resources.h"
+#include "log/ResultsLog.h"
 #include "platform/Clock.h"
+#include "platform/HelpOpener.h"
 #include "platform/Launcher.h"
+#include "platform/PacingTimer.h"
+#include "platform/RandomSource.h"
+#include "platform/Registry.h"
 #include "platform/SoundPlayer.h"
-#include "random/FormRand.h"
-#include "random/core/RandomCore.h"
-#include "ui/DesignCanvas.h"
-#include "ui/Resources.h"
+#include "settings/Module1.h"
+#include "settings/ProgramFileNames.h"
+#include "windows/random/RandomWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -163,6 +168,11 @@ public:
     void play(const QString&) override {}
 };
 
+class NoHelp final : public HelpOpener {
+public:
+    void showHelp(const QString&) override {}
+};
+
 struct Sample {
     Clock_t::time_point sent;    // XTest release sent (sender thread)
     Clock_t::time_point arrived; // the release reached the application (main thread)
@@ -242,7 +252,7 @@ bool waitForDamage(Display* display, int damageBase, int timeoutMs)
 
 void benchKeys(const Options& options)
 {
-    std::printf("\n== Key release to next finger painted, real FormRand on %s, %d releases ==\n",
+    std::printf("\n== Key release to next finger painted, real RandomWindow on %s, %d releases ==\n",
                 qPrintable(QGuiApplication::platformName()), options.releases);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::printf("skipped: needs the xcb platform\n");
@@ -251,12 +261,16 @@ void benchKeys(const Options& options)
     QTemporaryDir dir;
     Module1 settings;
     SystemClock clock;
-    ResultsLog log(QDir(dir.path()).filePath(QStringLiteral("Results Log.TXT")), clock);
+    ResultsLog log(QDir(dir.path()).filePath(resultsLogFileName()), clock);
     SilentSound sound;
     ClockSeededRandom random(clock);
     ProcessLauncher launcher;
-    AppContext context{settings, ProgramFiles(dir.path()), log, sound, random, launcher, &createPreciseTimer};
-    FormRand window(context);
+    const std::unique_ptr<RegistryReader> registry = createSystemRegistry();
+    NoHelp help;
+    AppContext context{{settings, ProgramFiles(dir.path()), log, sound, random, launcher, &createPreciseTimer},
+                       *registry, help, &programSearchPath};
+    ExerciseWindows windows(context);
+    RandomWindow& window = windows.random();
     window.showMaximized();
     window.activateWindow();
     QElapsedTimer waited;

@@ -1,12 +1,16 @@
-#include "app/Module1.h"
-#include "app/ResultsLog.h"
-#include "exercise/RandomSource.h"
+#include "app/AppContext.h"
+#include "app/ExerciseWindows.h"
+#include "kit/Resources.h"
+#include "log/ResultsLog.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
+#include "platform/RandomSource.h"
+#include "platform/Registry.h"
 #include "platform/SoundPlayer.h"
-#include "random/FormRand.h"
-#include "ui/ExerciseWindows.h"
-#include "ui/Resources.h"
+#include "settings/Module1.h"
+#include "settings/ProgramFileNames.h"
+#include "windows/info/HelpViewer.h"
+#include "windows/random/RandomWindow.h"
 
 #include <QApplication>
 
@@ -21,11 +25,14 @@ int main(int argc, char* argv[])
     Module1 settings;
     const ProgramFiles files = ProgramFiles::ofApplication();
     SystemClock clock;
-    ResultsLog log(files.path(QStringLiteral("Results Log.TXT")), clock);
+    ResultsLog log(files.path(resultsLogFileName()), clock);
     const std::unique_ptr<SoundPlayer> sound = createSystemSoundPlayer(&QApplication::beep);
     ClockSeededRandom random(clock);
     ProcessLauncher launcher;
-    AppContext context{settings, files, log, *sound, random, launcher, &createPreciseTimer};
+    const std::unique_ptr<RegistryReader> registry = createSystemRegistry();
+    HelpViewerOpener help;
+    AppContext context{{settings, files, log, *sound, random, launcher, &createPreciseTimer}, *registry, help,
+                       &programSearchPath};
 
     ExerciseWindows windows(context);
     windows.random().showMaximized();

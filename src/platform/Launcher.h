@@ -12,6 +12,9 @@ public:
     virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
 };
 
+// The search path of this process (PATH), where programs are looked for.
+QString programSearchPath();
+
 class ProcessLauncher final : public ProgramLauncher {
 public:
     bool startDetached(const QString& program, const QStringList& arguments) override;

@@ -1,5 +1,5 @@
 #include "data/RecordCursor.h"
-#include "sequential/core/ExerciseCatalogue.h"
+#include "cores/sequential/ExerciseCatalogue.h"
 
 #include <QRegularExpression>
 #include <QSet>

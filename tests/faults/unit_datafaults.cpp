@@ -3,10 +3,10 @@
 // exercises say what is wrong and where, start nothing they cannot finish, ignore keys meanwhile,
 // and work again as soon as a good file is back.
 
-#include "app/Module1.h"
-#include "app/ResultsLog.h"
-#include "memory/core/MemoryCore.h"
-#include "sequential/core/SequentialCore.h"
+#include "settings/Module1.h"
+#include "log/ResultsLog.h"
+#include "cores/memory/MemoryCore.h"
+#include "cores/sequential/SequentialCore.h"
 #include "support/Fakes.h"
 #include "support/FixtureDatabase.h"
 #include "support/TempProgramDir.h"

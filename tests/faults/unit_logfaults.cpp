@@ -8,11 +8,11 @@
 // a directory cannot be opened as a file, /dev/full refuses every byte, and the file size limit
 // (RLIMIT_FSIZE) stops a write at a chosen byte as a full disk would.
 
-#include "app/Module1.h"
-#include "app/ResultsLog.h"
-#include "memory/core/MemoryCore.h"
-#include "random/core/RandomCore.h"
-#include "sequential/core/SequentialCore.h"
+#include "settings/Module1.h"
+#include "log/ResultsLog.h"
+#include "cores/memory/MemoryCore.h"
+#include "cores/random/RandomCore.h"
+#include "cores/sequential/SequentialCore.h"
 #include "support/Fakes.h"
 #include "support/LogShapes.h"
 #include "support/TempProgramDir.h"

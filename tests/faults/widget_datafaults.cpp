@@ -2,14 +2,14 @@
 // wrong without blocking, its commands answer without starting anything, and the other windows
 // work as before.
 
-#include "memory/FormMemory.h"
-#include "memory/core/MemoryCore.h"
-#include "random/FormRand.h"
-#include "random/core/RandomCore.h"
-#include "sequential/FormSeq.h"
-#include "sequential/core/SequentialCore.h"
+#include "windows/memory/MemoryWindow.h"
+#include "cores/memory/MemoryCore.h"
+#include "windows/random/RandomWindow.h"
+#include "cores/random/RandomCore.h"
+#include "windows/sequential/SequentialWindow.h"
+#include "cores/sequential/SequentialCore.h"
 #include "support/AppFixture.h"
-#include "ui/ExerciseWindows.h"
+#include "app/ExerciseWindows.h"
 
 #include <QAction>
 #include <QLabel>

@@ -9,11 +9,11 @@
 //   VELMORA_FUZZ_EVENTS=n   events per exercise (default 100000)
 //   VELMORA_FUZZ_SEED=s     another stream, or the one a failure names
 
-#include "app/Module1.h"
-#include "app/ResultsLog.h"
-#include "memory/core/MemoryCore.h"
-#include "random/core/RandomCore.h"
-#include "sequential/core/SequentialCore.h"
+#include "settings/Module1.h"
+#include "log/ResultsLog.h"
+#include "cores/memory/MemoryCore.h"
+#include "cores/random/RandomCore.h"
+#include "cores/sequential/SequentialCore.h"
 #include "support/Fakes.h"
 #include "support/LogShapes.h"
 #include "support/TempProgramDir.h"

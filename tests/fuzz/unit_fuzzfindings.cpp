@@ -1,11 +1,11 @@
 // What the fuzzing of the exercise cores found, each as the shortest story that shows it, so it
 // stays caught whatever becomes of the random streams.
 
-#include "app/Module1.h"
-#include "app/ResultsLog.h"
-#include "memory/core/MemoryCore.h"
-#include "random/core/RandomCore.h"
-#include "sequential/core/SequentialCore.h"
+#include "settings/Module1.h"
+#include "log/ResultsLog.h"
+#include "cores/memory/MemoryCore.h"
+#include "cores/random/RandomCore.h"
+#include "cores/sequential/SequentialCore.h"
 #include "support/FakeProgram.h"
 #include "support/TempProgramDir.h"
 

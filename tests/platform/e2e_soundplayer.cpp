@@ -3,6 +3,7 @@
 // sound that really came out, not just how long play() took.
 
 #include "platform/SoundPlayer.h"
+#include "support/TempProgramDir.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -76,12 +77,6 @@ double waveSeconds(const QString& path)
         at += 8 + size + (size & 1u);
     }
     return 0.0;
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // Records the default server's null sink while alive: mono 16-bit at 44.1 kHz.

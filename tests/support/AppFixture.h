@@ -1,31 +1,46 @@
 #pragma once
 
-#include "app/Module1.h"
-#include "app/ResultsLog.h"
+#include "app/AppContext.h"
+#include "kit/WindowLinks.h"
 #include "platform/Launcher.h"
+#include "platform/Registry.h"
+#include "settings/Module1.h"
 #include "support/FakeProgram.h"
-#include "support/TempProgramDir.h"
-#include "ui/AppContext.h"
 
-// The windows' collaborators for widget tests: a temporary program directory with a real log,
-// fake sound, chance and timers, and a launcher that records instead of starting programs.
-class RecordingLauncher final : public ProgramLauncher {
-public:
-    struct Call {
-        QString program;
-        QStringList arguments;
-    };
-    QList<Call> calls;
-    bool succeed = true;
-    bool startDetached(const QString& program, const QStringList& arguments) override
-    {
-        calls.append({program, arguments});
-        return succeed;
-    }
-};
+#include <QDialog>
+#include <QMainWindow>
 
+#include <memory>
+
+// The program's collaborators for widget tests: a temporary program directory with a real log,
+// fake sound, chance and timers, a launcher that records instead of starting programs, a help
+// opener that records the files asked for, and the platform's registry and search path.
 struct AppFixture : FakeProgram {
     RecordingLauncher launcher;
-    AppContext context{settings, ProgramFiles(dir.path()), log, sound, random, launcher, timers.factory()};
+    RecordingHelpOpener help;
+    std::unique_ptr<RegistryReader> registry = createSystemRegistry();
+    AppContext context{{settings, ProgramFiles(dir.path()), log, sound, random, launcher, timers.factory()},
+                       *registry, help, &programSearchPath};
+};
 
+// An exercise window's links for a test of that window alone: records the switches asked for and
+// hands out a plain dialog for the name.
+class RecordingLinks final : public WindowLinks {
+public:
+    struct Switch {
+        Exercise to;
+        QMainWindow* from;
+    };
+    QList<Switch> switches;
+    QStringList help; // "help", "keyLayout", "keyLayout modal", "about", in the order asked
+    QDialog name;
+
+    void showExercise(Exercise which, QMainWindow* from) override { switches.append({which, from}); }
+    QDialog* nameDialog() override { return &name; }
+    void showHelp() override { help << QStringLiteral("help"); }
+    void showKeyLayout(QWidget*, bool modal) override
+    {
+        help << (modal ? QStringLiteral("keyLayout modal") : QStringLiteral("keyLayout"));
+    }
+    void showAbout(QWidget*) override { help << QStringLiteral("about"); }
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Module1.h"
-#include "app/ResultsLog.h"
-#include "exercise/ExerciseCore.h"
+#include "settings/Module1.h"
+#include "log/ResultsLog.h"
+#include "cores/exercise/ExerciseCore.h"
 #include "support/Fakes.h"
 #include "support/TempProgramDir.h"
 

@@ -1,10 +1,13 @@
 #pragma once
 
-// Fakes for logic tests: they make time, chance, sound and ticks exact.
+// Fakes for logic tests: they make time, chance, sound and ticks exact, and record what would
+// have started a program or opened the help.
 
-#include "exercise/PacingTimer.h"
-#include "exercise/RandomSource.h"
 #include "platform/Clock.h"
+#include "platform/HelpOpener.h"
+#include "platform/Launcher.h"
+#include "platform/PacingTimer.h"
+#include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
 
 #include <QDateTime>
@@ -74,4 +77,33 @@ public:
         };
     }
     std::vector<ManualTimer*> created;
+};
+
+// Records the programs it is asked to start instead of starting them.
+class RecordingLauncher final : public ProgramLauncher {
+public:
+    struct Call {
+        QString program;
+        QStringList arguments;
+    };
+    QList<Call> calls;
+    bool succeed = true;
+    bool startDetached(const QString& program, const QStringList& arguments) override
+    {
+        calls.append({program, arguments});
+        return succeed;
+    }
+};
+
+// Records the help files it is asked to show; with `real` set, shows them there as well.
+class RecordingHelpOpener final : public HelpOpener {
+public:
+    QStringList files;
+    HelpOpener* real = nullptr;
+    void showHelp(const QString& helpFile) override
+    {
+        files << helpFile;
+        if (real)
+            real->showHelp(helpFile);
+    }
 };

@@ -5,6 +5,13 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// Writes a whole file; false when it cannot be written.
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // A throw-away program directory, so a test reads and writes real files without touching build/.
 class TempProgramDir {
 public:

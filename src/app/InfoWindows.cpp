@@ -1,0 +1,63 @@
+#include "app/InfoWindows.h"
+
+#include "app/AppContext.h"
+#include "cores/info/SystemInfo.h"
+#include "kit/WindowFront.h"
+#include "platform/HelpOpener.h"
+#include "settings/ProgramFileNames.h"
+#include "windows/info/AboutDialog.h"
+#include "windows/info/KeyLayoutWindow.h"
+
+#include <QFileInfo>
+
+InfoWindows::InfoWindows(AppContext& context, QObject* parent) : QObject(parent), m_context(context) {}
+
+InfoWindows::~InfoWindows()
+{
+    delete m_keyLayout.data();
+    delete m_about.data();
+}
+
+KeyLayoutWindow* InfoWindows::keyLayout() const
+{
+    return m_keyLayout;
+}
+
+AboutDialog* InfoWindows::about() const
+{
+    return m_about;
+}
+
+void InfoWindows::showKeyLayout(QWidget* from, bool modal)
+{
+    if (m_keyLayout) {
+        bringToFront(m_keyLayout);
+        return;
+    }
+    m_keyLayout = new KeyLayoutWindow(from);
+    if (modal) {
+        m_keyLayout->exec(); // destroyed by its close box, before exec() returns
+    } else {
+        bringToFront(m_keyLayout);
+    }
+}
+
+void InfoWindows::showAbout(QWidget* from)
+{
+    if (!m_about)
+        m_about = new AboutDialog([this] { return startSystemInfo(); }, from);
+    bringToFront(m_about);
+}
+
+bool InfoWindows::startSystemInfo()
+{
+    const SystemInfoServices services{m_context.registry, m_context.launcher,
+                                      [](const QString& path) { return QFileInfo(path).isFile(); },
+                                      m_context.searchPath()};
+    return StartSysInfo(services);
+}
+
+void InfoWindows::showHelp()
+{
+    m_context.help.showHelp(m_context.files.path(helpFileName()));
+}

@@ -1,0 +1,195 @@
+#include "cores/exercise/ExerciseCore.h"
+
+#include "settings/Module1.h"
+#include "log/ResultsLog.h"
+#include "cores/exercise/Int16.h"
+#include "platform/SoundPlayer.h"
+
+#include <QDir>
+
+namespace {
+constexpr int kFullPoints = 5;
+constexpr int kFingers = 5;
+}
+
+ExerciseCore::ExerciseCore(ExerciseServices services, QObject* parent)
+    : QObject(parent), m_services(std::move(services))
+{
+    for (Side side : {Side::Left, Side::Right}) {
+        Hand& h = hand(side);
+        h.side = side;
+        h.view.finger = side == Side::Left ? QStringLiteral("L") : QStringLiteral("R");
+        h.view.points = QString::number(kFullPoints);
+        h.view.score = QStringLiteral("0");
+        h.timer = m_services.timers();
+        connect(h.timer.get(), &PacingTimer::timeout, this, [this, side] { tick(side); });
+    }
+}
+
+ExerciseCore::~ExerciseCore() = default;
+
+const HandView& ExerciseCore::view(Side side) const
+{
+    return hand(side).view;
+}
+
+PacingTimer& ExerciseCore::timer(Side side)
+{
+    return *hand(side).timer;
+}
+
+void ExerciseCore::setTimerInterval(int milliseconds)
+{
+    hand(Side::Left).timer->setInterval(milliseconds);
+    hand(Side::Right).timer->setInterval(milliseconds);
+}
+
+void ExerciseCore::keyReleased(Side side, int finger)
+{
+    Hand& h = hand(side);
+    if (!acceptsKeys(h))
+        return;
+    bool isNumber = false;
+    const double asked = h.task.toDouble(&isNumber);
+    // Odd finger settings can ask for "0" or "9"; no key is such a finger, so none can score it.
+    const bool isFinger = finger >= 1 && finger <= kFingers;
+    if (isNumber && isFinger && asked == finger && mayScore(h))
+        addPoints(h); // an overflow skips the scoring step only; the hand still moves on
+    advance(h);
+    notify();
+}
+
+void ExerciseCore::tick(Side side)
+{
+    Hand& h = hand(side);
+    if (h.ticks >= kFullPoints) { // a late tick after the count has run out
+        h.timer->stop();
+        return;
+    }
+    if (!checkedAdd(h.ticks, 1))
+        return;
+    h.view.points = QString::number(kFullPoints - h.ticks);
+    if (h.ticks == kFullPoints)
+        h.timer->stop();
+    notify();
+}
+
+void ExerciseCore::Reset()
+{
+    m_totalText = QStringLiteral("0");
+    hand(Side::Left).view.score = QStringLiteral("0");
+    hand(Side::Right).view.score = QStringLiteral("0");
+    notify();
+}
+
+bool ExerciseCore::addPoints(Hand& h)
+{
+    // All or nothing: a hand score that fits while the total does not would leave the total
+    // short of the sum of the hands.
+    qint16 score = h.score;
+    qint16 total = 0;
+    if (!checkedAdd(score, kFullPoints - h.ticks) || !checkedAdd(total, int(score) + int(otherHand(h).score)))
+        return false;
+    h.score = score;
+    h.view.score = QString::number(h.score);
+    m_total = total;
+    m_totalText = QString::number(m_total);
+    return true;
+}
+
+void ExerciseCore::endHand(Hand& h)
+{
+    h.view.finger.clear();
+    if (showsEndStatus())
+        h.view.status = endOfExerciseText();
+    h.ended = true;
+    playSound();
+    if (otherHand(h).ended)
+        appendRunEntry();
+}
+
+void ExerciseCore::restartPacing(Hand& h)
+{
+    h.ticks = 0;
+    h.timer->start();
+}
+
+void ExerciseCore::clearScores()
+{
+    hand(Side::Left).score = 0;
+    hand(Side::Right).score = 0;
+    m_total = 0;
+}
+
+qint16 ExerciseCore::sequenceCount(const Hand& h) const
+{
+    return h.side == Side::Left ? settings().LeftSequenceCount : settings().RightSequenceCount;
+}
+
+qint16 ExerciseCore::taskCount(const Hand& h) const
+{
+    return h.side == Side::Left ? settings().LeftTaskCount : settings().RightTaskCount;
+}
+
+void ExerciseCore::playSound()
+{
+    notify();
+    emit soundStarting();
+    m_services.sound.play(settings().SoundFile);
+}
+
+void ExerciseCore::appendEntry(const QString& text)
+{
+    const ResultsLog::Outcome outcome = m_services.log.AppendLogEntry(text);
+    if (!outcome.ok)
+        reportLogFailure(outcome.error);
+}
+
+void ExerciseCore::appendText(const QString& text)
+{
+    const ResultsLog::Outcome outcome = m_services.log.AppendLogText(text);
+    if (!outcome.ok)
+        reportLogFailure(outcome.error);
+}
+
+void ExerciseCore::appendTextAndEntry(const QString& line, const QString& entry)
+{
+    const ResultsLog::Outcome outcome = m_services.log.AppendLogTextAndEntry(line, entry);
+    if (!outcome.ok)
+        reportLogFailure(outcome.error);
+}
+
+QString ExerciseCore::endOfExerciseText()
+{
+    return tr("End of exercise");
+}
+
+void ExerciseCore::appendHandLine(const Hand& h, const QString& what, int number)
+{
+    const QString side = h.side == Side::Left ? QStringLiteral("left hand ") : QStringLiteral("right hand ");
+    appendText(side + what + QString::number(number) + QLatin1Char(' ') + h.view.score + QStringLiteral(" points"));
+}
+
+QString ExerciseCore::summaryText(const QString& whatLine) const
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return nameLine() + crlf + whatLine + crlf + QString::number(m_total) + QStringLiteral("  points") + crlf;
+}
+
+QString ExerciseCore::nameLine() const
+{
+    // A pasted name can carry line breaks; one name must stay one line of the entry.
+    QString name = settings().UserName;
+    for (QChar& c : name) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return name;
+}
+
+void ExerciseCore::reportLogFailure(const QString& reason)
+{
+    emit logFailed(tr("Velmora could not write this result to the results log\n\"%1\":\n%2\n\n"
+                      "The exercise goes on, but this result is not saved.")
+                       .arg(QDir::toNativeSeparators(m_services.log.path()), reason));
+}

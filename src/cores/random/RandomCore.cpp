@@ -1,0 +1,84 @@
+#include "cores/random/RandomCore.h"
+
+#include "settings/Module1.h"
+#include "cores/exercise/Int16.h"
+#include "platform/RandomSource.h"
+
+#include <cmath>
+
+RandomCore::RandomCore(ExerciseServices services, RandomSource& random, QObject* parent)
+    : ExerciseCore(std::move(services), parent), m_random(random)
+{
+}
+
+void RandomCore::Start()
+{
+    for (Side side : {Side::Left, Side::Right}) {
+        hand(side).presented = 0;
+        hand(side).ended = false;
+    }
+    clearScores();
+    playSound();
+    zadajlevu();
+    zadajdesnu();
+    notify();
+}
+
+void RandomCore::SaberiLRez()
+{
+    if (mayScore(hand(Side::Left)))
+        addPoints(hand(Side::Left));
+    notify();
+}
+
+void RandomCore::SaberiDRez()
+{
+    if (mayScore(hand(Side::Right)))
+        addPoints(hand(Side::Right));
+    notify();
+}
+
+bool RandomCore::mayScore(const Hand& h) const
+{
+    // The answer to the last task earns nothing: the run's points are those of the tasks before.
+    return h.presented < taskCount(h);
+}
+
+QString RandomCore::drawFinger(const Hand& h)
+{
+    const bool left = h.side == Side::Left;
+    const double span = (left ? settings().LeftFingerSpan : settings().RightFingerSpan).toDouble();
+    const double first = (left ? settings().LeftFirstFinger : settings().RightFirstFinger).toDouble();
+    const auto fingerFor = [&](float r) { return QString::number(std::floor(span * double(r) + first)); };
+
+    QString finger = fingerFor(m_random.next());
+    // A run of one finger (never offered, but the settings could hold one) cannot avoid a repeat.
+    const bool canDiffer = std::floor(first) != std::floor(span * double(0.99999994f) + first);
+    while (canDiffer && finger == h.view.finger)
+        finger = fingerFor(m_random.next());
+    return finger;
+}
+
+void RandomCore::zadaj(Hand& h)
+{
+    if (h.presented < taskCount(h)) {
+        const QString finger = drawFinger(h);
+        h.task = finger;
+        h.view.finger = finger;
+        h.started = true;
+        restartPacing(h);
+        (void)checkedAdd(h.presented, 1);
+        return;
+    }
+    endHand(h);
+}
+
+void RandomCore::appendRunEntry()
+{
+    appendEntry(entryText());
+}
+
+QString RandomCore::entryText() const
+{
+    return summaryText(QStringLiteral("Random ") + QString::number(settings().LeftTaskCount) + QStringLiteral(" tasks"));
+}

@@ -1,0 +1,26 @@
+#include "cores/user/ViewResults.h"
+
+#include "platform/Launcher.h"
+#include "platform/ProgramFiles.h"
+#include "settings/ProgramFileNames.h"
+
+#include <QString>
+#include <QStringList>
+
+QString viewedResultsLog(const ProgramFiles& files)
+{
+    // The lookup ignores case, so this finds the log the exercises write as "Results Log.TXT".
+    return files.path(viewedResultsLogFileName());
+}
+
+bool viewResults(ProgramLauncher& launcher, const ProgramFiles& files)
+{
+    const QString log = viewedResultsLog(files);
+#ifdef Q_OS_WIN
+    const QString editor = QStringLiteral("notepad.exe");
+#else
+    // The desktop's handler for text files is the nearest thing to Notepad.
+    const QString editor = QStringLiteral("xdg-open");
+#endif
+    return launcher.startDetached(editor, {log});
+}

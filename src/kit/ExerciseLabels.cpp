@@ -1,0 +1,54 @@
+#include "kit/ExerciseLabels.h"
+
+#include <QObject>
+
+namespace {
+
+void overlay(QList<LabelSpec>& labels, const QList<LabelSpec>& own)
+{
+    for (const LabelSpec& spec : own) {
+        auto same = std::find_if(labels.begin(), labels.end(),
+                                 [&](const LabelSpec& common) { return qstrcmp(common.name, spec.name) == 0; });
+        if (same != labels.end())
+            *same = spec;
+        else
+            labels.append(spec);
+    }
+}
+
+} // namespace
+
+QList<LabelSpec> exerciseLabels(const QList<LabelSpec>& windowLabels)
+{
+    QList<LabelSpec> labels = {
+        {"Label3", QObject::tr("left hand :"), 24, {2040, 600, 2175, 495}},
+        {"Label1", QStringLiteral("L"), 48, {2640, 1320, 1215, 1095}},
+        {"Label4", QObject::tr("right hand :"), 24, {7680, 600, 2655, 615}},
+        {"Label2", QStringLiteral("R"), 48, {8400, 1320, 1095, 1095}},
+        {"Label8", QObject::tr("Total score :"), 12, {5280, 120, 1455, 375}},
+        {"lblRezultat", QStringLiteral("0"), 24, {5640, 600, 1215, 615}},
+        {"Label5_0", QObject::tr("Left hand - score :"), 0, {2040, 7080, 1575, 255}, false},
+        {"lbllRezultat", QStringLiteral("0"), 24, {1920, 7320, 1215, 615}, false},
+        {"Label6", QStringLiteral("+"), 18, {3240, 7320, 255, 375}, false},
+        {"lbllpoeni", QStringLiteral("5"), 24, {3480, 7320, 615, 495}, false},
+        {"Label5_1", QObject::tr("Right hand - score :"), 0, {8400, 7080, 1815, 255}, false},
+        {"lbldRezultat", QStringLiteral("0"), 24, {8400, 7320, 1095, 615}, false},
+        {"Label10", QStringLiteral("+"), 18, {9600, 7320, 255, 375}, false},
+        {"lbldpoeni", QStringLiteral("5"), 24, {9960, 7320, 615, 615}, false},
+    };
+    overlay(labels, windowLabels);
+    return labels;
+}
+
+QList<LabelSpec> patternWindowLabels(const QList<LabelSpec>& windowLabels)
+{
+    QList<LabelSpec> labels = exerciseLabels({
+        {"Label1", QStringLiteral("L"), 48, {2640, 1440, 615, 975}},
+        {"Label2", QStringLiteral("R"), 48, {8400, 1440, 735, 975}},
+        {"lblRezultat", QStringLiteral("0"), 24, {5760, 600, 1215, 615}},
+        {"lbllRezultat", QStringLiteral("0"), 24, {1920, 7320, 1095, 615}, false},
+        {"Label6", QStringLiteral("+"), 18, {3120, 7320, 255, 375}, false},
+    });
+    overlay(labels, windowLabels);
+    return labels;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "kit/DesignCanvas.h"
+#include "kit/MenuBar.h"
+#include "kit/WindowContext.h"
+#include "kit/WindowLinks.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class ExerciseCore;
+class KeyFilter;
+class QMessageBox;
+
+// What the three exercise windows share: the background canvas with the hand and score labels,
+// the key filter, the rendering of the core's display state, the commands that are the same in
+// every window, and closing the program.
+class ExerciseWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    ExerciseWindow(WindowContext& context, WindowLinks& links, const QString& objectName, QWidget* parent = nullptr);
+    ~ExerciseWindow() override;
+
+    DesignCanvas* canvas() const { return m_canvas; }
+    WindowContext& context() const { return m_context; }
+
+protected:
+    // The window's core; the window renders it and forwards keys and commands to it.
+    void attachCore(ExerciseCore* core);
+    void addLabels(const QList<LabelSpec>& labels);
+    // Start, Reset and View results behave alike in every window.
+    void connectCommonCommands();
+    // Contents (and F1), Key dispositon and About, through the program's one window of each.
+    void connectHelpCommands(bool keyLayoutModal);
+    // The program's other windows.
+    WindowLinks& links() const { return m_links; }
+    QAction* action(const char* objectName) const { return menuAction(this, objectName); }
+
+    void closeEvent(QCloseEvent* event) override;
+    // A problem the user must know of (the results log or the database failed); modeless, so the
+    // exercise goes on, and one box at a time, showing the latest message.
+    void showProblem(const QString& message);
+
+private:
+    void render();
+
+    WindowContext& m_context;
+    WindowLinks& m_links;
+    DesignCanvas* m_canvas;
+    ExerciseCore* m_core = nullptr;
+    KeyFilter* m_keys = nullptr;
+    QPointer<QMessageBox> m_problem;
+};

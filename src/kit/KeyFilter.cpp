@@ -1,0 +1,62 @@
+#include "kit/KeyFilter.h"
+
+#include "kit/X11AutoRepeat.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+KeyFilter::KeyFilter(QWidget* window, Handler onRelease)
+    : QObject(window), m_window(window), m_onRelease(std::move(onRelease))
+{
+    enableDetectableAutoRepeat();
+    qApp->installEventFilter(this);
+}
+
+KeyFilter::~KeyFilter()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool KeyFilter::isForWindow(QObject* watched) const
+{
+    if (!watched->isWidgetType())
+        return false;
+    const auto* widget = static_cast<QWidget*>(watched);
+    return widget->window() == m_window && m_window->isActiveWindow();
+}
+
+bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
+    if (!isForWindow(watched))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const std::optional<FingerKey> finger = fingerForKey(key->key(), key->modifiers());
+    if (!finger)
+        return false;
+
+    if (type == QEvent::KeyPress) {
+        if (m_pending && m_pending->key == key->key() && m_pending->timestamp == key->timestamp()
+            && key->timestamp() != 0)
+            m_pending.reset(); // the release before this press was a repeat
+        return true;
+    }
+    if (key->isAutoRepeat())
+        return true;
+    flush(); // a different key's release was waiting: it was real
+    m_pending = Pending{key->key(), key->modifiers(), key->timestamp(), *finger};
+    QMetaObject::invokeMethod(this, &KeyFilter::flush, Qt::QueuedConnection);
+    return true;
+}
+
+void KeyFilter::flush()
+{
+    if (!m_pending)
+        return;
+    const FingerKey finger = m_pending->finger;
+    m_pending.reset();
+    m_onRelease(finger);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/PacingTimer.h"
+#include "platform/ProgramFiles.h"
+
+struct Module1;
+class ResultsLog;
+class SoundPlayer;
+class RandomSource;
+class ProgramLauncher;
+
+// What every exercise window uses: the shared settings and the platform's services. The app layer
+// wires the real ones (see app/AppContext); tests pass fakes where a case must be exact.
+struct WindowContext {
+    Module1& settings;
+    ProgramFiles files;
+    ResultsLog& log;
+    SoundPlayer& sound;
+    RandomSource& random;
+    ProgramLauncher& launcher;
+    PacingTimerFactory timers;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+class QDialog;
+class QMainWindow;
+class QWidget;
+
+// What an exercise window asks of the program's other windows. The app layer answers, so a window
+// never includes another one.
+class WindowLinks {
+public:
+    enum class Exercise { Random, Sequential, Memory };
+
+    virtual ~WindowLinks() = default;
+
+    // Shows the exercise's window, then hides `from`.
+    virtual void showExercise(Exercise which, QMainWindow* from) = 0;
+    // The program's one name dialog, shared by every window that opens it.
+    virtual QDialog* nameDialog() = 0;
+
+    // The Help menu's windows, one of each for the whole program.
+    virtual void showHelp() = 0;
+    // Key disposition; modal, the asking window takes no input until it is closed.
+    virtual void showKeyLayout(QWidget* from, bool modal) = 0;
+    virtual void showAbout(QWidget* from) = 0;
+};

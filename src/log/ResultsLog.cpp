@@ -1,0 +1,60 @@
+#include "log/ResultsLog.h"
+
+#include "platform/Clock.h"
+
+#include <QFile>
+#include <QStringEncoder>
+
+ResultsLog::ResultsLog(QString path, const Clock& clock)
+    : m_path(std::move(path)), m_clock(clock)
+{
+}
+
+QString ResultsLog::timeStamp() const
+{
+    return m_clock.now().toString(QStringLiteral("MM-dd HH:mm:ss"));
+}
+
+ResultsLog::Outcome ResultsLog::AppendLogEntry(const QString& text)
+{
+    return append(timeStamp() + QStringLiteral("\r\n") + text + QStringLiteral("\r\n"));
+}
+
+ResultsLog::Outcome ResultsLog::AppendLogText(const QString& text)
+{
+    return append(text + QStringLiteral("\r\n"));
+}
+
+ResultsLog::Outcome ResultsLog::AppendLogTextAndEntry(const QString& line, const QString& text)
+{
+    return append(line + QStringLiteral("\r\n") + timeStamp() + QStringLiteral("\r\n") + text + QStringLiteral("\r\n"));
+}
+
+ResultsLog::Outcome ResultsLog::append(const QString& text)
+{
+    // The log is read with the desktop's text editor, so it is written in the locale's encoding.
+    QStringEncoder encode(QStringConverter::System);
+    const QByteArray bytes = encode(text);
+
+    // Unbuffered, so every byte is written here and close() has nothing left to write.
+    QFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return {false, file.errorString()};
+    // A full disk can stop a write part-way. What did land of this text is taken back, so the log
+    // keeps whole entries only; the bytes that were there before are never touched.
+    const qint64 before = file.size();
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            if (!file.isSequential() && file.size() > before)
+                file.resize(before);
+            return {false, reason};
+        }
+        written += n;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return {false, file.errorString()};
+    return {};
+}

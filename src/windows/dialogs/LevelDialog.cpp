@@ -1,0 +1,78 @@
+#include "windows/dialogs/LevelDialog.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+struct Level {
+    const char* caption;
+    int milliseconds;
+    int top; // twips
+};
+
+// Five ticks take an answer from full to no points: 15 s for a beginner down to 2 s for a pro.
+constexpr std::array<Level, LevelDialog::OptionCount> kLevels{{
+    {QT_TRANSLATE_NOOP("LevelDialog", "Absolute beginner"), 3000, 120},
+    {QT_TRANSLATE_NOOP("LevelDialog", "Beginner"), 2000, 600},
+    {QT_TRANSLATE_NOOP("LevelDialog", "Intermediate"), 1000, 1080},
+    {QT_TRANSLATE_NOOP("LevelDialog", "Advanced"), 700, 1560},
+    {QT_TRANSLATE_NOOP("LevelDialog", "Pro"), 400, 2040},
+}};
+
+// "Intermediate": the exercise windows' own start-up pace.
+constexpr std::size_t kInitialLevel = 2;
+
+} // namespace
+
+LevelDialog::LevelDialog(Kind kind, SetInterval target, QWidget* parent)
+    : FixedDialog(Lifetime::OneShot, parent), m_target(std::move(target))
+{
+    setObjectName(kind == Kind::Level ? QStringLiteral("frmLevel") : QStringLiteral("frmLevelMem"));
+    setWindowTitle(tr("Select level for the test"));
+    setClientSizeTwips(3630, 2715);
+    centreOnScreen();
+
+    auto* ok = new QPushButton(tr("OK"), this);
+    ok->setObjectName(QStringLiteral("OKButton"));
+    ok->setGeometry(twipsRect(2160, 120, 1215, 375));
+    auto* cancel = new QPushButton(tr("Cancel"), this);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    cancel->setGeometry(twipsRect(2160, 600, 1215, 375));
+    for (QPushButton* button : {ok, cancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    QWidget* previous = cancel;
+    setTabOrder(ok, cancel);
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        auto* option = new QRadioButton(tr(kLevels[i].caption), this);
+        option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        option->setGeometry(twipsRect(240, kLevels[i].top, 1215, 495));
+        setTabOrder(previous, option);
+        previous = option;
+        m_options[i] = option;
+    }
+    m_options[kInitialLevel]->setChecked(true);
+
+    connect(ok, &QPushButton::clicked, this, &LevelDialog::OKButton_Click);
+    connect(cancel, &QPushButton::clicked, this, &LevelDialog::CancelButton_Click);
+}
+
+void LevelDialog::OKButton_Click()
+{
+    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+        if (m_options[i]->isChecked()) {
+            if (m_target)
+                m_target(kLevels[i].milliseconds);
+            break;
+        }
+    }
+    finish(Accepted);
+}
+
+void LevelDialog::CancelButton_Click()
+{
+    finish(Rejected);
+}

@@ -1,0 +1,44 @@
+#include "windows/info/KeyLayoutWindow.h"
+
+#include "kit/DesignFont.h"
+#include "kit/Resources.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
+
+KeyLayoutWindow::KeyLayoutWindow(QWidget* parent) : FixedDialog(Lifetime::OneShot, parent)
+{
+    ensureResources();
+    m_picture = std::make_unique<QSvgRenderer>(QStringLiteral(":/keylayout.svg"));
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(tr("Key disposition"));
+    setWindowIcon(QIcon(QStringLiteral(":/hand.svg")));
+    setClientSizeTwips(7665, 7035);
+
+    auto* caption = new QLabel(tr("Key disposition :"), this);
+    caption->setObjectName(QStringLiteral("Label1"));
+    QFont font = designFont();
+    font.setPointSize(24);
+    caption->setFont(font);
+    // The picture leaves this strip between the hands empty; let it show around the text.
+    caption->setAttribute(Qt::WA_TranslucentBackground);
+    caption->setAlignment(Qt::AlignCenter);
+    QRect place = twipsRect(2280, 6240, 3615, 615);
+    // A stand-in face may be wider than "MS Sans Serif": widen about the same centre, never cut.
+    const int needed = caption->sizeHint().width();
+    if (needed > place.width())
+        place.adjust(-(needed - place.width() + 1) / 2, 0, (needed - place.width() + 1) / 2, 0);
+    caption->setGeometry(place);
+}
+
+KeyLayoutWindow::~KeyLayoutWindow() = default;
+
+void KeyLayoutWindow::paintEvent(QPaintEvent* event)
+{
+    FixedDialog::paintEvent(event);
+    QPainter painter(this);
+    // At its own size from the top left: the window is a few pixels narrower, as designed.
+    m_picture->render(&painter, QRectF(QPointF(0, 0), m_picture->defaultSize()));
+}

@@ -1,0 +1,250 @@
+#include "windows/memory/MemoryWindow.h"
+#include "cores/memory/MemoryCore.h"
+#include "windows/random/RandomWindow.h"
+#include "cores/random/RandomCore.h"
+#include "windows/sequential/ChoosePracticeDialog.h"
+#include "windows/sequential/SequentialWindow.h"
+#include "cores/sequential/SequentialCore.h"
+#include "support/AppFixture.h"
+#include "support/MenuCheck.h"
+#include "support/WidgetText.h"
+#include "app/ExerciseWindows.h"
+#include "windows/user/NameDialog.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+class ExerciseWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void sequentialMenuBarDiffersWhereItShould();
+    void memoryMenuBarHasTheNotesChoice();
+    void switchingInEveryDirectionKeepsEachRunGoing();
+    void firstLoadOfEitherWindowResetsTheSharedCountsToEight();
+    void memoryLoadPointsTheSoundAtTheSameFile();
+    void exerciseChooserOpensOnTheFirstExerciseThenWithoutSelection();
+    void sequentialDialogsAreModeless();
+    void nameConfirmedFromSequentialWindowShowsTheRandomOneToo();
+
+private:
+    QAction* act(const QWidget& window, const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
+    std::unique_ptr<AppFixture> m_app;
+    std::unique_ptr<ExerciseWindows> m_windows;
+};
+
+void ExerciseWindowsTest::init()
+{
+    m_app = std::make_unique<AppFixture>();
+    // The real exercise database and sound file, copied into the fixture's program directory.
+    for (const char* name : {"piano.mdb", "XYL.WAV"})
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/") + QLatin1String(name), m_app->dir.file(QLatin1String(name))));
+    m_windows = std::make_unique<ExerciseWindows>(m_app->context);
+    m_windows->random().show();
+}
+
+void ExerciseWindowsTest::cleanup()
+{
+    m_windows.reset();
+    m_app.reset();
+}
+
+void ExerciseWindowsTest::sequentialMenuBarDiffersWhereItShould()
+{
+    m_windows->showSequential(&m_windows->random());
+    compareMenuBar(m_windows->sequential(), {
+        {"&Test", {{"mnuStart", "&Start", true, false}, {"mnuReset", "&Reset", true, false}, {"crta3", "", true, false},
+                   {"mnuExit", "Ra&ndom exercises", true, false}, {"mnuSeq", "Se&quential exercises", true, true},
+                   {"mnuMem", "&Memory exercises", true, false}}},
+        {"&User", {{"mnuUser", "&New", true, false}, {"mnuViewLog", "&View results", true, false}}},
+        {"&Options", {{"mnuChooseexe", "&Choose exercise", true, false}, {"mnu1", "N&umber of tasks", false, false},
+                      {"mnuTask", "&Number of sequences", true, false}, {"mnuLevel", "&Level", true, false},
+                      {"crta1", "", true, false}, {"mnuLComb", "&Left hand combinations", false, false},
+                      {"mnuRComb", "&Right Hand combinations", false, false}}},
+        {"&Help", {{"mnuContents", "&Contents        F1", true, false}, {"mnuRaspored", "&Key dispositon", true, false},
+                   {"mnuAbout", "About", true, false}}},
+    });
+}
+
+void ExerciseWindowsTest::memoryMenuBarHasTheNotesChoice()
+{
+    m_windows->showMemory(&m_windows->random());
+    MemoryWindow& memory = m_windows->memory();
+    compareMenuBar(memory, {
+        {"&Test", {{"mnuStart", "&Start", true, false}, {"mnuReset", "&Reset", true, false}, {"crta3", "", true, false},
+                   {"mnuExit", "Ra&ndom exercises", true, false}, {"mnuSeq", "Se&quential exercises", true, false},
+                   {"mnuMem", "&Memory exercise", true, true}}},
+        {"&User", {{"mnuUser", "&New", true, false}, {"mnuViewLog", "&View results", true, false}}},
+        {"&Options", {{"mnuExe", "&Choose exercise", false, false}, {"mnu1", "N&umber of tasks", false, false},
+                      {"mnuTask", "&Number of memory tasks", true, false}, {"mnuNPT", "Notes per task", true, false},
+                      {"mnuLevel", "&Level", true, false}, {"crta1", "", true, false},
+                      {"mnuLComb", "&Left hand combinations", false, false},
+                      {"mnuRComb", "&Right Hand combinations", false, false}}},
+        {"&Help", {{"mnuContents", "&Contents        F1", true, false}, {"mnuRaspored", "&Key dispositon", true, false},
+                   {"mnuAbout", "About", true, false}}},
+    });
+    QMenu* notes = act(memory, "mnuNPT")->menu();
+    QVERIFY(notes);
+    QStringList texts;
+    for (QAction* a : notes->actions())
+        texts << a->objectName() + QLatin1Char('=') + a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
+    QCOMPARE(texts, QStringList({"mnu3=3", "mnu4=4", "mnu5=5*"}));
+    act(memory, "mnu3")->trigger();
+    QVERIFY(act(memory, "mnu3")->isChecked());
+    QVERIFY(!act(memory, "mnu5")->isChecked());
+    QCOMPARE(memory.core().notesPerTask(), 3);
+    QCOMPARE(memory.core().PatternCount(), qint16(59));
+    act(memory, "mnuMem")->trigger(); // "this window": stays checked, does nothing
+    QVERIFY(act(memory, "mnuMem")->isChecked());
+    QVERIFY(memory.isVisible());
+}
+
+void ExerciseWindowsTest::switchingInEveryDirectionKeepsEachRunGoing()
+{
+    RandomWindow& random = m_windows->random();
+    random.core().Start();
+    const QString randomLeft = labelText(random, "Label1");
+    m_app->timers.created[0]->fire();
+
+    m_windows->showSequential(&random);
+    SequentialWindow& seq = m_windows->sequential();
+    QVERIFY(seq.isVisible());
+    QVERIFY(!random.isVisible());
+    seq.core().Start();
+    seq.core().keyReleased(Side::Left, 5); // Hanon1 begins with 5
+
+    m_windows->showMemory(&seq);
+    MemoryWindow& memory = m_windows->memory();
+    QVERIFY(memory.isVisible() && !seq.isVisible() && !random.isVisible());
+    memory.core().Start();
+    memory.core().keyReleased(Side::Right, 1);
+
+    // Hidden windows' timers run on.
+    QVERIFY(m_app->timers.created[0]->isActive());
+    m_app->timers.created[0]->fire();
+    QVERIFY(m_app->timers.created[2]->isActive()); // the sequential window's left timer
+
+    m_windows->showRandom(&memory);
+    QVERIFY(random.isVisible() && !memory.isVisible());
+    QCOMPARE(labelText(random, "Label1"), randomLeft);
+    QCOMPARE(random.core().LeftTicks(), qint16(2));
+    QCOMPARE(random.core().LeftTaskNumber(), qint16(1));
+
+    m_windows->showMemory(&random);
+    QCOMPARE(memory.core().view(Side::Right).status, QStringLiteral("MEMORIZE"));
+    m_windows->showSequential(&memory);
+    QCOMPARE(seq.core().LeftScore(), qint16(5));
+    QCOMPARE(labelText(seq, "lbllRezultat"), QStringLiteral("5"));
+    m_windows->showRandom(&seq);
+    QCOMPARE(labelText(seq, "Label1"), QStringLiteral("4"));
+}
+
+void ExerciseWindowsTest::firstLoadOfEitherWindowResetsTheSharedCountsToEight()
+{
+    Module1& s = m_app->settings;
+    s.LeftSequenceCount = s.RightSequenceCount = 20;
+    m_windows->showSequential(&m_windows->random());
+    QCOMPARE(s.LeftSequenceCount, qint16(8));
+    QCOMPARE(s.RightSequenceCount, qint16(8));
+    s.LeftSequenceCount = s.RightSequenceCount = 16;
+    m_windows->showMemory(&m_windows->sequential());
+    QCOMPARE(s.LeftSequenceCount, qint16(8));
+    s.LeftSequenceCount = s.RightSequenceCount = 12;
+    m_windows->showSequential(&m_windows->memory());
+    m_windows->showRandom(&m_windows->sequential());
+    m_windows->showMemory(&m_windows->random());
+    QCOMPARE(s.LeftSequenceCount, qint16(12));
+    QCOMPARE(s.RightSequenceCount, qint16(12));
+}
+
+void ExerciseWindowsTest::memoryLoadPointsTheSoundAtTheSameFile()
+{
+    const QString before = m_app->settings.SoundFile;
+    QVERIFY(QFile::exists(before));
+    m_windows->showMemory(&m_windows->random());
+    // Asked for in lower case, it is still the one file beside the program.
+    QCOMPARE(m_app->settings.SoundFile, before);
+}
+
+void ExerciseWindowsTest::exerciseChooserOpensOnTheFirstExerciseThenWithoutSelection()
+{
+    m_windows->showSequential(&m_windows->random());
+    SequentialWindow& seq = m_windows->sequential();
+    const QString hanon1 = QStringLiteral("Hanon1    (5,4,3,2,1,2,3,4)     (1,2,3,4,5,4,3,2)");
+    QCOMPARE(labelText(seq, "lblImeVezbe"), hanon1);
+
+    act(seq, "mnuChooseexe")->trigger();
+    QPointer<ChoosePracticeDialog> chooser = seq.chooser();
+    QVERIFY(chooser && chooser->isVisible());
+    QCOMPARE(chooser->list()->currentRow(), 0);
+    chooser->list()->setCurrentRow(9);
+    chooser->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    QCOMPARE(m_app->settings.ExerciseIndex, qint16(9));
+    QVERIFY(labelText(seq, "lblImeVezbe").startsWith(QStringLiteral("Hanon10 ")));
+    QTRY_VERIFY(!chooser);
+
+    // Opened again: nothing selected, and OK keeps the exercise in force.
+    act(seq, "mnuChooseexe")->trigger();
+    chooser = seq.chooser();
+    QVERIFY(chooser->list()->selectedItems().isEmpty());
+    chooser->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    QCOMPARE(m_app->settings.ExerciseIndex, qint16(9));
+    QVERIFY(labelText(seq, "lblImeVezbe").startsWith(QStringLiteral("Hanon10 ")));
+
+    // Cancel after changing the selection changes nothing.
+    act(seq, "mnuChooseexe")->trigger();
+    seq.chooser()->list()->setCurrentRow(2);
+    seq.chooser()->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+    QCOMPARE(m_app->settings.ExerciseIndex, qint16(9));
+
+    // The next Start plays column 9: Hanon10 begins with 5, 1.
+    seq.core().Start();
+    seq.core().keyReleased(Side::Left, 5);
+    QCOMPARE(labelText(seq, "Label1"), QStringLiteral("1"));
+}
+
+void ExerciseWindowsTest::sequentialDialogsAreModeless()
+{
+    m_windows->showSequential(&m_windows->random());
+    SequentialWindow& seq = m_windows->sequential();
+    for (const char* item : {"mnuChooseexe", "mnuTask", "mnuLevel", "mnuUser"}) {
+        act(seq, item)->trigger();
+        QVERIFY2(!QApplication::activeModalWidget(), item);
+    }
+    // All four are open at once, and the exercise still takes commands and keys.
+    for (const char* dialog : {"frmChoosePractice", "frmNumSeq", "frmLevel", "frmLog"}) {
+        const QWidgetList d = QApplication::topLevelWidgets();
+        const bool open = std::any_of(d.begin(), d.end(), [dialog](QWidget* w) {
+            return w->objectName() == QLatin1String(dialog) && w->isVisible();
+        });
+        QVERIFY2(open, dialog);
+    }
+    act(seq, "mnuStart")->trigger();
+    seq.core().keyReleased(Side::Left, 5);
+    QCOMPARE(seq.core().LeftScore(), qint16(5));
+}
+
+void ExerciseWindowsTest::nameConfirmedFromSequentialWindowShowsTheRandomOneToo()
+{
+    m_windows->showSequential(&m_windows->random());
+    SequentialWindow& seq = m_windows->sequential();
+    QVERIFY(!m_windows->random().isVisible());
+    act(seq, "mnuUser")->trigger();
+    auto* name = qobject_cast<NameDialog*>(m_windows->nameDialog());
+    QVERIFY(name);
+    name->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Ana"));
+    name->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    QCOMPARE(m_app->settings.UserName, QStringLiteral("Ana"));
+    QVERIFY(m_windows->random().isVisible());
+    QVERIFY(seq.isVisible());
+}
+
+QTEST_MAIN(ExerciseWindowsTest)
+#include "widget_exercisewindows.moc"

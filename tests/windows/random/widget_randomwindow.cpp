@@ -1,0 +1,265 @@
+#include "windows/random/RandomWindow.h"
+#include "cores/random/RandomCore.h"
+#include "support/AppFixture.h"
+#include "support/MenuCheck.h"
+#include "support/WidgetText.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QtTest>
+
+namespace {
+
+void sendKey(QWidget& window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers = {},
+             quint64 timestamp = 0, bool autoRepeat = false)
+{
+    QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+    event.setTimestamp(timestamp);
+    QApplication::sendEvent(&window, &event);
+}
+
+// A real key: press, then release; the release is judged once the queued events have run.
+void tapKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers = {})
+{
+    static quint64 time = 1000;
+    time += 50;
+    sendKey(window, QEvent::KeyPress, key, modifiers, time);
+    sendKey(window, QEvent::KeyRelease, key, modifiers, time + 20);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class RandomWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void menuBarHasTheItemsInOrderWithTheirStates();
+    void randomItemStaysCheckedAndDoesNothing();
+    void switchItemsAskTheProgramForTheOtherWindows();
+    void delStartsARunAndF12ClearsTheScoreDisplays();
+    void eachAnswerKeyAnswersItsHandAndFinger_data();
+    void eachAnswerKeyAnswersItsHandAndFinger();
+    void otherKeysAreIgnored_data();
+    void otherKeysAreIgnored();
+    void heldKeyAnswersOnceAtItsRelease();
+    void startUpSettingsAreSet();
+    void failedLogIsShownAndWindowStaysUsable();
+    void viewResultsOpensTheLogAsOneArgument();
+
+private:
+    std::unique_ptr<AppFixture> m_app;
+    std::unique_ptr<RecordingLinks> m_links;
+    std::unique_ptr<RandomWindow> m_window;
+};
+
+void RandomWindowTest::init()
+{
+    m_app = std::make_unique<AppFixture>();
+    m_links = std::make_unique<RecordingLinks>();
+    m_window = std::make_unique<RandomWindow>(m_app->context, *m_links);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void RandomWindowTest::cleanup()
+{
+    m_window.reset();
+    m_links.reset();
+    m_app.reset();
+}
+
+void RandomWindowTest::menuBarHasTheItemsInOrderWithTheirStates()
+{
+    compareMenuBar(*m_window, {
+        {"&Test", {{"mnuStart", "&Start", true, false}, {"mnuReset", "&Reset", true, false}, {"crta2", "", true, false},
+                   {"mnuRand", "Ra&ndom", true, true}, {"mnuSeq", "Se&quential exercises", true, false},
+                   {"mnuMem", "&Memory exercises", true, false}}},
+        {"&User", {{"mnuUser", "&New", true, false}, {"mnuViewLog", "&View results", true, false}}},
+        {"&Options", {{"mnu3", "&Choose exercise", false, false}, {"mnuTask", "&Number of tasks", true, false},
+                      {"mnu2", "N&umber of sequences", false, false}, {"mnuLevel", "&Level", true, false},
+                      {"crta1", "", true, false}, {"mnuLComb", "&Left hand combinations", true, false},
+                      {"mnuRComb", "&Right Hand combinations", true, false}}},
+        {"&Help", {{"mnuContents", "&Contents            F1", true, false},
+                   {"mnuRaspored", "&Key dispositon", true, false}, {"mnuAbout", "About", true, false}}},
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(menuAction(m_window.get(), "mnuStart")->shortcut(), QKeySequence(Qt::Key_Delete));
+    QCOMPARE(menuAction(m_window.get(), "mnuReset")->shortcut(), QKeySequence(Qt::Key_F12));
+    // A held Del must not start run after run.
+    QVERIFY(!menuAction(m_window.get(), "mnuStart")->autoRepeat());
+    QVERIFY(!menuAction(m_window.get(), "mnuReset")->autoRepeat());
+}
+
+void RandomWindowTest::randomItemStaysCheckedAndDoesNothing()
+{
+    QAction* rand = menuAction(m_window.get(), "mnuRand");
+    rand->trigger();
+    QVERIFY(rand->isChecked());
+    QVERIFY(m_app->sound.played.isEmpty());
+    QCOMPARE(labelText(*m_window, "Label1"), QStringLiteral("L"));
+}
+
+void RandomWindowTest::switchItemsAskTheProgramForTheOtherWindows()
+{
+    menuAction(m_window.get(), "mnuSeq")->trigger();
+    menuAction(m_window.get(), "mnuMem")->trigger();
+    QCOMPARE(m_links->switches.size(), 2);
+    QCOMPARE(m_links->switches[0].to, WindowLinks::Exercise::Sequential);
+    QCOMPARE(m_links->switches[1].to, WindowLinks::Exercise::Memory);
+    QCOMPARE(m_links->switches[0].from, m_window.get());
+    QCOMPARE(m_links->switches[1].from, m_window.get());
+    // The key disposition window is modal from the random test.
+    menuAction(m_window.get(), "mnuRaspored")->trigger();
+    QCOMPARE(m_links->help, QStringList{QStringLiteral("keyLayout modal")});
+}
+
+void RandomWindowTest::delStartsARunAndF12ClearsTheScoreDisplays()
+{
+    QTest::keyClick(m_window.get(), Qt::Key_Delete);
+    QCOMPARE(m_app->sound.played.size(), 1);
+    const QString left = labelText(*m_window, "Label1");
+    QVERIFY2(left.toInt() >= 1 && left.toInt() <= 5, qPrintable(left));
+
+    m_window->core().keyReleased(Side::Left, left.toInt());
+    QCOMPARE(labelText(*m_window, "lbllRezultat"), QStringLiteral("5"));
+    QCOMPARE(labelText(*m_window, "lblRezultat"), QStringLiteral("5"));
+    QTest::keyClick(m_window.get(), Qt::Key_F12);
+    QCOMPARE(labelText(*m_window, "lbllRezultat"), QStringLiteral("0"));
+    QCOMPARE(labelText(*m_window, "lbldRezultat"), QStringLiteral("0"));
+    QCOMPARE(labelText(*m_window, "lblRezultat"), QStringLiteral("0"));
+    QCOMPARE(m_window->core().TotalScore(), qint16(5));
+}
+
+void RandomWindowTest::eachAnswerKeyAnswersItsHandAndFinger_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<int>("finger");
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    QTest::newRow("Z") << int(Qt::Key_Z) << none << true << 5;
+    QTest::newRow("X") << int(Qt::Key_X) << none << true << 4;
+    QTest::newRow("C") << int(Qt::Key_C) << none << true << 3;
+    QTest::newRow("V") << int(Qt::Key_V) << none << true << 2;
+    QTest::newRow("Space") << int(Qt::Key_Space) << none << true << 1;
+    QTest::newRow("Shift+Z: modifiers are not looked at") << int(Qt::Key_Z) << Qt::KeyboardModifiers(Qt::ShiftModifier) << true << 5;
+    QTest::newRow("keypad -") << int(Qt::Key_Minus) << keypad << false << 5;
+    QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << keypad << false << 4;
+    QTest::newRow("keypad /") << int(Qt::Key_Slash) << keypad << false << 3;
+    QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << none << false << 2;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << false << 1;
+    QTest::newRow("keypad 3, Num Lock off") << int(Qt::Key_PageDown) << keypad << false << 1;
+}
+
+void RandomWindowTest::eachAnswerKeyAnswersItsHandAndFinger()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, left);
+    QFETCH(int, finger);
+    const Side side = left ? Side::Left : Side::Right;
+    const char* fingerLabel = left ? "Label1" : "Label2";
+    const char* scoreLabel = left ? "lbllRezultat" : "lbldRezultat";
+    // Both hands' first draws give this finger, the next draw the one after it.
+    const float asked = float(finger - 1) / 5.0f + 0.01f;
+    m_app->random.setValues({asked, asked, float(finger % 5) / 5.0f + 0.01f});
+    m_window->core().Start();
+    QCOMPARE(labelText(*m_window, fingerLabel), QString::number(finger));
+    tapKey(*m_window, key, modifiers);
+    QTRY_COMPARE(labelText(*m_window, scoreLabel), QStringLiteral("5"));
+    QCOMPARE(labelText(*m_window, fingerLabel), QString::number(finger % 5 + 1));
+    // The other hand did not move.
+    QCOMPARE(side == Side::Left ? m_window->core().RightTaskNumber() : m_window->core().LeftTaskNumber(), qint16(1));
+}
+
+void RandomWindowTest::otherKeysAreIgnored_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("main minus") << int(Qt::Key_Minus) << Qt::KeyboardModifiers();
+    QTest::newRow("main slash") << int(Qt::Key_Slash) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad 3 with Num Lock on") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("B") << int(Qt::Key_B) << Qt::KeyboardModifiers();
+    QTest::newRow("F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers();
+}
+
+void RandomWindowTest::otherKeysAreIgnored()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    m_window->core().Start();
+    tapKey(*m_window, key, modifiers);
+    QTest::qWait(20);
+    QCOMPARE(m_window->core().LeftTaskNumber(), qint16(1));
+    QCOMPARE(m_window->core().RightTaskNumber(), qint16(1));
+}
+
+void RandomWindowTest::heldKeyAnswersOnceAtItsRelease()
+{
+    m_window->core().Start();
+    // X repeats a held key as release/press pairs with one time stamp each; Qt flags some of them.
+    sendKey(*m_window, QEvent::KeyPress, Qt::Key_Z, {}, 5000);
+    for (quint64 t = 5660; t < 6500; t += 40) {
+        sendKey(*m_window, QEvent::KeyRelease, Qt::Key_Z, {}, t, t % 80 == 0);
+        sendKey(*m_window, QEvent::KeyPress, Qt::Key_Z, {}, t, t % 80 == 0);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_window->core().LeftTaskNumber(), qint16(1));
+    sendKey(*m_window, QEvent::KeyRelease, Qt::Key_Z, {}, 6517);
+    QTRY_COMPARE(m_window->core().LeftTaskNumber(), qint16(2));
+    QTest::qWait(20);
+    QCOMPARE(m_window->core().LeftTaskNumber(), qint16(2));
+}
+
+void RandomWindowTest::startUpSettingsAreSet()
+{
+    const Module1& s = m_app->settings;
+    QCOMPARE(s.LeftTaskCount, qint16(20));
+    QCOMPARE(s.RightTaskCount, qint16(20));
+    QCOMPARE(s.LeftFingerSpan, QStringLiteral("5"));
+    QCOMPARE(s.LeftFirstFinger, QStringLiteral("1"));
+    QCOMPARE(s.RightFingerSpan, QStringLiteral("5"));
+    QCOMPARE(s.RightFirstFinger, QStringLiteral("1"));
+    QCOMPARE(s.SoundFile, QDir::toNativeSeparators(m_app->dir.file(QStringLiteral("XYL.WAV"))));
+    QCOMPARE(s.UserName, QString());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Velmora"));
+    QCOMPARE(m_app->timers.created.size(), std::size_t(2));
+    QCOMPARE(m_app->timers.created[0]->interval(), 1000);
+}
+
+void RandomWindowTest::failedLogIsShownAndWindowStaysUsable()
+{
+    QVERIFY(QDir().mkpath(m_app->dir.file(QStringLiteral("Results Log.TXT"))));
+    m_app->settings.LeftTaskCount = m_app->settings.RightTaskCount = 0;
+    m_window->core().Start();
+    auto* box = m_window->findChild<QMessageBox*>(QStringLiteral("problemMessage"));
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    QVERIFY(!box->isModal());
+    QVERIFY(box->text().contains(QStringLiteral("Results Log.TXT")));
+    // The window still takes commands while the message is up.
+    m_app->settings.LeftTaskCount = m_app->settings.RightTaskCount = 5;
+    menuAction(m_window.get(), "mnuStart")->trigger();
+    QCOMPARE(m_window->core().LeftTaskNumber(), qint16(1));
+}
+
+void RandomWindowTest::viewResultsOpensTheLogAsOneArgument()
+{
+    QFile existing(m_app->dir.file(QStringLiteral("Results Log.TXT")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    menuAction(m_window.get(), "mnuViewLog")->trigger();
+    QCOMPARE(m_app->launcher.calls.size(), 1);
+    QCOMPARE(m_app->launcher.calls[0].arguments,
+             QStringList{QDir::toNativeSeparators(m_app->dir.file(QStringLiteral("Results Log.TXT")))});
+}
+
+QTEST_MAIN(RandomWindowTest)
+#include "widget_randomwindow.moc"
