@@ -40,21 +40,6 @@ MemoryWindow& ExerciseWindows::memory()
     return *m_memory;
 }
 
-void ExerciseWindows::showMemory(ExerciseWindow* from)
-{
-    switchTo(&memory(), from);
-}
-
-void ExerciseWindows::showRandom(ExerciseWindow* from)
-{
-    switchTo(m_random.get(), from);
-}
-
-void ExerciseWindows::showSequential(ExerciseWindow* from)
-{
-    switchTo(&sequential(), from);
-}
-
 void ExerciseWindows::showExercise(Exercise which, QMainWindow* from)
 {
     switch (which) {

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class ExerciseWindow;
 class InfoWindows;
 class MemoryWindow;
 class NameDialog;
@@ -35,9 +34,9 @@ public:
     InfoWindows& info() const { return *m_info; }
 
     // Shows the target window, then hides the one the user came from.
-    void showRandom(ExerciseWindow* from);
-    void showSequential(ExerciseWindow* from);
-    void showMemory(ExerciseWindow* from);
+    void showRandom(QMainWindow* from) { showExercise(Exercise::Random, from); }
+    void showSequential(QMainWindow* from) { showExercise(Exercise::Sequential, from); }
+    void showMemory(QMainWindow* from) { showExercise(Exercise::Memory, from); }
 
     // WindowLinks
     void showExercise(Exercise which, QMainWindow* from) override;
