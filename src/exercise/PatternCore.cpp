@@ -20,19 +20,6 @@ bool PatternCore::openTables(const QString& databasePath, const QString& leftTab
     return ok;
 }
 
-bool PatternCore::refreshTables(const QString& table)
-{
-    bool ok = true;
-    for (RecordCursor& c : m_cursors) {
-        c.setRecordSource(table);
-        if (!c.Refresh() && ok) {
-            ok = false;
-            emit dataError(c.errorString());
-        }
-    }
-    return ok;
-}
-
 bool PatternCore::bind(Hand& h, const QString& column)
 {
     RecordCursor& c = cursor(h);
@@ -49,6 +36,12 @@ bool PatternCore::bind(Hand& h, const QString& column)
 
 void PatternCore::startRun(const RunStart& run)
 {
+    // A table that could not be read last time is read again, so a database put back since is
+    // used; if it still fails, binding below reports why.
+    for (RecordCursor& c : m_cursors) {
+        if (!c.isLoaded())
+            c.Refresh();
+    }
     // Both hands or neither: a hand bound alone would show a step of a run that never started.
     const std::array<QString, 2> columns{cursor(Side::Left).DataField(), cursor(Side::Right).DataField()};
     const std::array<QString, 2> fingers{hand(Side::Left).view.finger, hand(Side::Right).view.finger};

@@ -18,7 +18,9 @@ private:
     void createMenus();
     void connectCommands();
     void chooseNotes(int notes);
+    // Checks the item of the notes per task in force.
+    void showNotes();
 
     ExerciseWindows& m_windows;
-    MemoryCore* m_core;
+    MemoryCore* m_core = nullptr;
 };

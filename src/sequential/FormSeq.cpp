@@ -109,11 +109,23 @@ void FormSeq::connectCommands()
     });
     connect(action("mnuChooseexe"), &QAction::triggered, this, &FormSeq::showChooser);
     connect(action("mnuTask"), &QAction::triggered, this, [this] {
-        (new CountDialog(CountDialog::Kind::Sequences, context().settings, this))->show();
+        showOnce(m_countDialog, [this] { return new CountDialog(CountDialog::Kind::Sequences, context().settings, this); });
     });
     // The level chosen here paces the random test; this window keeps its own pace.
     connect(action("mnuLevel"), &QAction::triggered, this, [this] {
-        RandomCore& random = m_windows.random().core();
-        (new LevelDialog(LevelDialog::Kind::Level, [&random](int ms) { random.setTimerInterval(ms); }, this))->show();
+        showOnce(m_levelDialog, [this] {
+            RandomCore& random = m_windows.random().core();
+            return new LevelDialog(LevelDialog::Kind::Level, [&random](int ms) { random.setTimerInterval(ms); }, this);
+        });
     });
+}
+
+template <typename Create>
+void FormSeq::showOnce(QPointer<QDialog>& slot, Create create)
+{
+    if (!slot)
+        slot = create();
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class ChoosePracticeDialog;
+class QDialog;
 class ExerciseWindows;
 class SequentialCore;
 
@@ -25,8 +26,14 @@ private:
     void connectCommands();
     ChoosePracticeDialog* createChooser();
     void showChooser();
+    // Brings the dialog in `slot` to the front, creating it with `create` when there is none.
+    template <typename Create>
+    void showOnce(QPointer<QDialog>& slot, Create create);
 
     ExerciseWindows& m_windows;
     SequentialCore* m_core;
     QPointer<ChoosePracticeDialog> m_chooser;
+    // Modeless and destroyed when they end: one of each at a time.
+    QPointer<QDialog> m_countDialog;
+    QPointer<QDialog> m_levelDialog;
 };

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QShortcut>
@@ -62,9 +63,18 @@ void ExerciseWindow::connectCommonCommands()
     connect(action("mnuReset"), &QAction::triggered, this, [this] { m_core->Reset(); });
     connect(action("mnuViewLog"), &QAction::triggered, this,
             [this] {
-                if (!viewResults(m_context.launcher, m_context.files))
-                    showProblem(tr("Velmora could not start a text editor to show the results log\n\"%1\".")
-                                    .arg(m_context.files.path(QStringLiteral("Results Log.txt"))));
+                const QString log = QDir::toNativeSeparators(m_context.files.path(QStringLiteral("Results Log.txt")));
+                switch (viewResults(m_context.launcher, m_context.files)) {
+                case ViewResultsOutcome::Opened:
+                    break;
+                case ViewResultsOutcome::NothingYet:
+                    showProblem(tr("No results have been logged yet. The results log\n\"%1\"\nis written when an "
+                                   "exercise ends.").arg(log));
+                    break;
+                case ViewResultsOutcome::NoEditor:
+                    showProblem(tr("Velmora could not start a text editor to show the results log\n\"%1\".").arg(log));
+                    break;
+                }
             });
 }
 

@@ -38,7 +38,7 @@ class ViewResultsTest : public QObject {
     Q_OBJECT
 private slots:
     void opensExistingLogWhateverTheCaseOfItsName();
-    void opensMissingLogWithoutCreatingIt();
+    void missingLogOpensNothingAndCreatesNothing();
     void reportsEditorThatCannotStart();
 };
 
@@ -51,7 +51,7 @@ void ViewResultsTest::opensExistingLogWhateverTheCaseOfItsName()
     log.close();
 
     RecordingLauncher launcher;
-    QVERIFY(viewResults(launcher, ProgramFiles(dir.path())));
+    QCOMPARE(viewResults(launcher, ProgramFiles(dir.path())), ViewResultsOutcome::Opened);
 
     QCOMPARE(launcher.calls, 1);
     QCOMPARE(launcher.program, expectedEditor());
@@ -59,23 +59,27 @@ void ViewResultsTest::opensExistingLogWhateverTheCaseOfItsName()
     QCOMPARE(launcher.arguments, QStringList{QDir::toNativeSeparators(dir.file(QStringLiteral("Results Log.TXT")))});
 }
 
-void ViewResultsTest::opensMissingLogWithoutCreatingIt()
+void ViewResultsTest::missingLogOpensNothingAndCreatesNothing()
 {
+    // The desktop's opener refuses a missing file without a word: before the first result there
+    // is nothing to open, and the window says so instead.
     TempProgramDir dir;
     RecordingLauncher launcher;
-    QVERIFY(viewResults(launcher, ProgramFiles(dir.path())));
+    QCOMPARE(viewResults(launcher, ProgramFiles(dir.path())), ViewResultsOutcome::NothingYet);
 
-    QCOMPARE(launcher.calls, 1);
-    QCOMPARE(launcher.arguments, QStringList{QDir::toNativeSeparators(dir.file(QStringLiteral("Results Log.txt")))});
+    QCOMPARE(launcher.calls, 0);
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 void ViewResultsTest::reportsEditorThatCannotStart()
 {
     TempProgramDir dir;
+    QFile log(dir.file(QStringLiteral("Results Log.TXT")));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.close();
     RecordingLauncher launcher;
     launcher.succeeds = false;
-    QVERIFY(!viewResults(launcher, ProgramFiles(dir.path())));
+    QCOMPARE(viewResults(launcher, ProgramFiles(dir.path())), ViewResultsOutcome::NoEditor);
 }
 
 QTEST_GUILESS_MAIN(ViewResultsTest)
