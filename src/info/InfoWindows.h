@@ -3,7 +3,9 @@
 #include "ui/AppContext.h"
 
 #include <QObject>
+#include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -26,7 +28,9 @@ public:
 
     // Key disposition. Modal: the asking window takes no input until it is closed. A command while
     // it is open only brings it to the front.
-    void showKeyLayout(QWidget* from, bool modal);
+    // It opens where it hides as little as it can of `keepVisible` (global rectangles of what the
+    // asking window shows), and on the screen.
+    void showKeyLayout(QWidget* from, bool modal, const QList<QRect>& keepVisible = {});
     // The About box, modeless; brought to the front when it is open already.
     void showAbout(QWidget* from);
     // The help file of the program directory, at its default topic.

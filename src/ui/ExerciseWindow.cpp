@@ -89,8 +89,19 @@ void ExerciseWindow::connectHelpCommands(bool keyLayoutModal, InfoWindows* share
     f1->setAutoRepeat(false);
     connect(f1, &QShortcut::activated, this, [info] { info->showHelp(); });
     connect(action("mnuRaspored"), &QAction::triggered, this,
-            [this, info, keyLayoutModal] { info->showKeyLayout(this, keyLayoutModal); });
+            [this, info, keyLayoutModal] { info->showKeyLayout(this, keyLayoutModal, keepVisibleRects()); });
     connect(action("mnuAbout"), &QAction::triggered, this, [this, info] { info->showAbout(this); });
+}
+
+QList<QRect> ExerciseWindow::keepVisibleRects() const
+{
+    QList<QRect> rects;
+    for (const char* name : {"Label1", "Label2", "Label9", "Label11", "lbllRezultat", "Label6", "lbllpoeni",
+                             "lbldRezultat", "Label10", "lbldpoeni", "lblRezultat", "Label5_0", "Label5_1"}) {
+        if (const QLabel* label = m_canvas->label(QString::fromLatin1(name)))
+            rects << QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+    }
+    return rects;
 }
 
 void ExerciseWindow::render()

@@ -25,6 +25,9 @@ public:
     AppContext& context() const { return m_context; }
     // The Help menu's windows this window opens (null before connectHelpCommands).
     InfoWindows* infoWindows() const { return m_info; }
+    // Where the window shows what the pupil must see: the fingers, the status and the scores
+    // (global rectangles), for a window opened over it to keep clear of.
+    QList<QRect> keepVisibleRects() const;
 
 protected:
     // The window's core; the window renders it and forwards keys and commands to it.
