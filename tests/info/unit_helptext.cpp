@@ -56,8 +56,7 @@ void HelpTextTest::keyTableNamesTheKeyOfEveryFingerTheProgramAssigns()
         // The help may explain a key after its name ("Space bar (its left end)"); the name leads.
         const QString name = QString::fromLatin1(key.name);
         const QString said = found->second;
-        const bool leads = said.startsWith(name, Qt::CaseInsensitive)
-                           || (name == QLatin1String("Space") && said.startsWith(QLatin1String("Space bar")));
+        const bool leads = said.startsWith(name, Qt::CaseInsensitive);
         QVERIFY2(leads, qPrintable(QStringLiteral("%1 hand, finger %2: the program's key is %3, the help says \"%4\"")
                                        .arg(key.side == Side::Left ? QStringLiteral("left") : QStringLiteral("right"))
                                        .arg(key.finger)
