@@ -36,22 +36,20 @@ bool PatternCore::bind(Hand& h, const QString& column)
 
 void PatternCore::startRun(const RunStart& run)
 {
-    // A table that could not be read last time is read again, so a database put back since is
-    // used; if it still fails, binding below reports why.
-    for (RecordCursor& c : m_cursors) {
-        if (!c.isLoaded())
-            c.Refresh();
-    }
     // Both hands or neither: a hand bound alone would show a step of a run that never started.
-    const std::array<QString, 2> columns{cursor(Side::Left).DataField(), cursor(Side::Right).DataField()};
+    // A refused Start leaves both cursors as they were: table, column and row.
+    const std::array<RecordCursor, 2> saved = m_cursors;
     const std::array<QString, 2> fingers{hand(Side::Left).view.finger, hand(Side::Right).view.finger};
+    // The tables are read anew, so a database put back after a failure is used at once; if the
+    // file still fails, binding below reports why.
+    for (RecordCursor& c : m_cursors)
+        c.Refresh();
     const bool leftBound = run.bindColumn(hand(Side::Left));
     const bool rightBound = run.bindColumn(hand(Side::Right));
     if (!leftBound || !rightBound) {
-        for (Side side : {Side::Left, Side::Right}) {
-            cursor(side).setDataField(columns[std::size_t(side)]);
+        m_cursors = saved;
+        for (Side side : {Side::Left, Side::Right})
             hand(side).view.finger = fingers[std::size_t(side)];
-        }
         notify();
         return;
     }
