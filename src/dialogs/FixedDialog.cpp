@@ -43,8 +43,11 @@ void FixedDialog::centreOnScreen()
     move(available.center() - QPoint(width() / 2, height() / 2));
 }
 
-QPoint FixedDialog::clearPlace(QSize frame, const QRect& area, const QList<QRect>& keepVisible, QPoint centre)
+QPoint FixedDialog::clearPlace(QSize frame, const QRect& area, const QList<QRect>& first, const QList<QRect>& then,
+                              QPoint centre)
 {
+    // A pixel of `first` covered weighs more than all of `then` could.
+    constexpr qint64 kFirst = qint64(1) << 32;
     constexpr int kStep = 4;
     const int lastX = std::max(area.left(), area.right() + 1 - frame.width());
     const int lastY = std::max(area.top(), area.bottom() + 1 - frame.height());
@@ -55,7 +58,11 @@ QPoint FixedDialog::clearPlace(QSize frame, const QRect& area, const QList<QRect
         for (int x = area.left();; x = std::min(x + kStep, lastX)) {
             const QRect here(QPoint(x, y), frame);
             qint64 covered = 0;
-            for (const QRect& keep : keepVisible) {
+            for (const QRect& keep : first) {
+                const QRect both = here.intersected(keep);
+                covered += kFirst * both.width() * both.height();
+            }
+            for (const QRect& keep : then) {
                 const QRect both = here.intersected(keep);
                 covered += qint64(both.width()) * both.height();
             }
@@ -75,7 +82,7 @@ QPoint FixedDialog::clearPlace(QSize frame, const QRect& area, const QList<QRect
     return best;
 }
 
-void FixedDialog::placeClearOf(const QList<QRect>& keepVisible, QPoint centre)
+void FixedDialog::placeClearOf(const QList<QRect>& first, const QList<QRect>& then, QPoint centre)
 {
     QScreen* on = QGuiApplication::screenAt(centre);
     if (!on)
@@ -88,7 +95,7 @@ void FixedDialog::placeClearOf(const QList<QRect>& keepVisible, QPoint centre)
                                                   frameGeometry().bottom() - geometry().bottom())
                                        : QMargins(4, 28, 4, 4);
     const QSize framed = size().grownBy(frame);
-    const QPoint corner = clearPlace(framed, on->availableGeometry(), keepVisible, centre);
+    const QPoint corner = clearPlace(framed, on->availableGeometry(), first, then, centre);
     move(corner);
     m_centred = false;
 }

@@ -40,11 +40,13 @@ protected:
 
 public:
     // Moves the dialog, frame and all, within the screen's available area to where it covers as
-    // little as it can of `keepVisible` (global rectangles), nearest to `centre` among equals.
-    void placeClearOf(const QList<QRect>& keepVisible, QPoint centre);
+    // little as it can of `first` (global rectangles), then of `then`, nearest to `centre` among
+    // equals.
+    void placeClearOf(const QList<QRect>& first, const QList<QRect>& then, QPoint centre);
     // That choice for a window of `frame` size (title bar and borders included) in `area`: the
     // top-left corner of its frame.
-    static QPoint clearPlace(QSize frame, const QRect& area, const QList<QRect>& keepVisible, QPoint centre);
+    static QPoint clearPlace(QSize frame, const QRect& area, const QList<QRect>& first, const QList<QRect>& then,
+                             QPoint centre);
 
     // The width a title bar needs to show `title` whole: the text in a bold face, and room for the
     // window menu icon and the three buttons at the ends.

@@ -48,7 +48,7 @@ AboutDialog* InfoWindows::about() const
     return m_about;
 }
 
-void InfoWindows::showKeyLayout(QWidget* from, bool modal, const QList<QRect>& keepVisible)
+void InfoWindows::showKeyLayout(QWidget* from, bool modal, const QList<QRect>& first, const QList<QRect>& then)
 {
     if (m_keyLayout) {
         bringToFront(m_keyLayout);
@@ -56,7 +56,7 @@ void InfoWindows::showKeyLayout(QWidget* from, bool modal, const QList<QRect>& k
     }
     m_keyLayout = new KeyLayoutWindow(from);
     if (from)
-        m_keyLayout->placeClearOf(keepVisible, from->frameGeometry().center());
+        m_keyLayout->placeClearOf(first, then, from->frameGeometry().center());
     if (modal) {
         m_keyLayout->exec(); // destroyed by its close box, before exec() returns
     } else {

@@ -28,9 +28,9 @@ public:
 
     // Key disposition. Modal: the asking window takes no input until it is closed. A command while
     // it is open only brings it to the front.
-    // It opens where it hides as little as it can of `keepVisible` (global rectangles of what the
-    // asking window shows), and on the screen.
-    void showKeyLayout(QWidget* from, bool modal, const QList<QRect>& keepVisible = {});
+    // It opens on the screen where it hides as little as it can of `first`, then of `then` (global
+    // rectangles of what the asking window shows).
+    void showKeyLayout(QWidget* from, bool modal, const QList<QRect>& first = {}, const QList<QRect>& then = {});
     // The About box, modeless; brought to the front when it is open already.
     void showAbout(QWidget* from);
     // The help file of the program directory, at its default topic.

@@ -89,15 +89,19 @@ void ExerciseWindow::connectHelpCommands(bool keyLayoutModal, InfoWindows* share
     f1->setAutoRepeat(false);
     connect(f1, &QShortcut::activated, this, [info] { info->showHelp(); });
     connect(action("mnuRaspored"), &QAction::triggered, this,
-            [this, info, keyLayoutModal] { info->showKeyLayout(this, keyLayoutModal, keepVisibleRects()); });
+            [this, info, keyLayoutModal] {
+                info->showKeyLayout(this, keyLayoutModal, keepVisibleRects(true), keepVisibleRects(false));
+            });
     connect(action("mnuAbout"), &QAction::triggered, this, [this, info] { info->showAbout(this); });
 }
 
-QList<QRect> ExerciseWindow::keepVisibleRects() const
+QList<QRect> ExerciseWindow::keepVisibleRects(bool asked) const
 {
+    static const std::initializer_list<const char*> askedNames{"Label1", "Label2", "Label9", "Label11"};
+    static const std::initializer_list<const char*> scoreNames{"lbllRezultat", "Label6", "lbllpoeni", "lbldRezultat",
+                                                               "Label10", "lbldpoeni", "lblRezultat"};
     QList<QRect> rects;
-    for (const char* name : {"Label1", "Label2", "Label9", "Label11", "lbllRezultat", "Label6", "lbllpoeni",
-                             "lbldRezultat", "Label10", "lbldpoeni", "lblRezultat", "Label5_0", "Label5_1"}) {
+    for (const char* name : asked ? askedNames : scoreNames) {
         if (const QLabel* label = m_canvas->label(QString::fromLatin1(name)))
             rects << QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
     }

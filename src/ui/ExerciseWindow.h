@@ -25,9 +25,10 @@ public:
     AppContext& context() const { return m_context; }
     // The Help menu's windows this window opens (null before connectHelpCommands).
     InfoWindows* infoWindows() const { return m_info; }
-    // Where the window shows what the pupil must see: the fingers, the status and the scores
-    // (global rectangles), for a window opened over it to keep clear of.
-    QList<QRect> keepVisibleRects() const;
+    // Where the window shows what the pupil must see (global rectangles), for a window opened over
+    // it to keep clear of: what is asked (the finger digits and the status) or the scores (the
+    // hands', the points on offer and the total).
+    QList<QRect> keepVisibleRects(bool asked) const;
 
 protected:
     // The window's core; the window renders it and forwards keys and commands to it.

@@ -237,13 +237,14 @@ void TextFitsTest::keyDispositionKeepsTheExerciseInSight()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->findChild<QAction*>(QStringLiteral("mnuStart"))->trigger();
-    const QList<QRect> keep = window->keepVisibleRects();
-    QVERIFY(!keep.isEmpty());
+    const QList<QRect> asked = window->keepVisibleRects(true);
+    const QList<QRect> scores = window->keepVisibleRects(false);
+    QVERIFY(!asked.isEmpty() && !scores.isEmpty());
 
     KeyLayoutWindow keys;
     const QSize framed = keys.size() + QSize(8, kTitleBar + 4);
     const QRect area(QPoint(0, 0), screen);
-    const QRect placed(FixedDialog::clearPlace(framed, area, keep, window->frameGeometry().center()), framed);
+    const QRect placed(FixedDialog::clearPlace(framed, area, asked, scores, window->frameGeometry().center()), framed);
     QVERIFY2(area.contains(placed), qPrintable(QStringLiteral("placed at %1,%2").arg(placed.x()).arg(placed.y())));
     // The finger digits and status labels (MEMORIZE/REPEAT) stay in sight at any size; at the
     // larger sizes the scores and points too.
