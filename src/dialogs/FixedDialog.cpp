@@ -87,13 +87,22 @@ void FixedDialog::placeClearOf(const QList<QRect>& first, const QList<QRect>& th
     QScreen* on = QGuiApplication::screenAt(centre);
     if (!on)
         on = screen();
-    // Before the first showing the window manager has not framed the window yet: a title bar and
-    // borders of a common size are allowed for.
-    const QMargins frame = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
-                                                  geometry().top() - frameGeometry().top(),
-                                                  frameGeometry().right() - geometry().right(),
-                                                  frameGeometry().bottom() - geometry().bottom())
-                                       : QMargins(4, 28, 4, 4);
+    const auto marginsOf = [](const QWidget* w) {
+        const QRect outer = w->frameGeometry(), inner = w->geometry();
+        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                        outer.bottom() - inner.bottom());
+    };
+    // Before its first showing the window manager has not framed the dialog yet: it gets a title
+    // bar like that of the window it opens from (a maximized window has no side borders, so a
+    // pixel is allowed for them), or, failing that, a title bar and borders of a common size.
+    QMargins frame(4, 28, 4, 4);
+    if (isVisible()) {
+        frame = marginsOf(this);
+    } else if (const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr; owner && owner->isVisible()) {
+        const QMargins m = marginsOf(owner);
+        if (m.top() > 0)
+            frame = QMargins(std::max(1, m.left()), m.top() + 1, std::max(1, m.right()), std::max(1, m.bottom()));
+    }
     const QSize framed = size().grownBy(frame);
     const QPoint corner = clearPlace(framed, on->availableGeometry(), first, then, centre);
     move(corner);
@@ -135,18 +144,16 @@ QSize neededSize(const QWidget* w)
 void FixedDialog::fitToContents()
 {
     constexpr int kGap = 6;
+    // Sizes as shown: the style and fonts that apply once the dialog is polished.
+    ensurePolished();
     QList<QWidget*> controls;
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!w->isWindow())
             controls << w;
     }
-    int right = 0, bottom = 0;
-    for (const QWidget* w : std::as_const(controls)) {
-        right = std::max(right, w->geometry().right() + 1);
-        bottom = std::max(bottom, w->geometry().bottom() + 1);
-    }
-    const int rightMargin = std::max(kGap, width() - right);
-    const int bottomMargin = std::max(kGap, height() - bottom);
+    // The design size stays where everything fits in it with a small margin; a dialog only grows.
+    const int rightMargin = kGap;
+    const int bottomMargin = kGap;
 
     if (!layout()) {
         for (QWidget* grown : std::as_const(controls)) {
@@ -170,7 +177,7 @@ void FixedDialog::fitToContents()
         }
     }
 
-    right = bottom = 0;
+    int right = 0, bottom = 0;
     for (const QWidget* w : std::as_const(controls)) {
         right = std::max(right, w->geometry().right() + 1);
         bottom = std::max(bottom, w->geometry().bottom() + 1);

@@ -1,5 +1,7 @@
 #include "exercise/PatternCore.h"
 
+#include <QSignalBlocker>
+
 PatternCore::PatternCore(ExerciseServices services, QObject* parent)
     : ExerciseCore(std::move(services), parent)
 {
@@ -40,16 +42,34 @@ void PatternCore::startRun(const RunStart& run)
     // A refused Start leaves both cursors as they were: table, column and row.
     const std::array<RecordCursor, 2> saved = m_cursors;
     const std::array<QString, 2> fingers{hand(Side::Left).view.finger, hand(Side::Right).view.finger};
-    // The tables are read anew, so a database put back after a failure is used at once; if the
-    // file still fails, binding below reports why.
-    for (RecordCursor& c : m_cursors)
-        c.Refresh();
-    const bool leftBound = run.bindColumn(hand(Side::Left));
-    const bool rightBound = run.bindColumn(hand(Side::Right));
-    if (!leftBound || !rightBound) {
+    const auto bindBoth = [&] {
+        const bool leftBound = run.bindColumn(hand(Side::Left));
+        const bool rightBound = run.bindColumn(hand(Side::Right));
+        if (leftBound && rightBound)
+            return true;
         m_cursors = saved;
         for (Side side : {Side::Left, Side::Right})
             hand(side).view.finger = fingers[std::size_t(side)];
+        return false;
+    };
+    // First from the tables in hand, reading again those whose last read failed; if they cannot
+    // serve (a table read before the file was repaired may lack the column), once more from the
+    // file as it is now, and only that attempt reports what is missing.
+    for (RecordCursor& c : m_cursors) {
+        if (!c.isLoaded())
+            c.Refresh();
+    }
+    bool bound = false;
+    {
+        const QSignalBlocker quiet(this);
+        bound = bindBoth();
+    }
+    if (!bound) {
+        for (RecordCursor& c : m_cursors)
+            c.Refresh();
+        bound = bindBoth();
+    }
+    if (!bound) {
         notify();
         return;
     }

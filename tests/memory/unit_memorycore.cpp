@@ -19,7 +19,7 @@ using Pattern = std::vector<QString>;
 // `notes` fingers in order ("11111", "11112", ...) that no given column holds.
 FixtureTable table(int patterns, int notes, const std::map<int, Pattern>& given = {})
 {
-    FixtureTable columns(std::size_t(patterns));
+    FixtureTable columns(static_cast<std::size_t>(patterns));
     std::set<Pattern> used;
     for (const auto& [column, pattern] : given)
         used.insert(pattern);
@@ -243,7 +243,7 @@ void MemoryCoreTest::notesPerTaskChangeMidExerciseResetsNothing()
     f.core->Start();
     f.key(Side::Left, 1);
     f.key(Side::Left, 1);
-    QCOMPARE(f.view(Side::Left).finger, QStringLiteral("3"));
+    QCOMPARE(f.view(Side::Left).finger, patternText("mem5", 3).mid(2, 1));
     QVERIFY(f.core->setNotesPerTask(4));
     // Both cursors stand on the first row of the new table, same column; the phase goes on.
     QCOMPARE(f.view(Side::Left).finger, patternText("mem4", 3).left(1));
