@@ -253,7 +253,7 @@ private:
 
 // How far the stream got, reported after a run so a weakened stream shows.
 struct Coverage {
-    qint64 answers = 0, scored = 0, handLines = 0, summaries = 0, handEnds = 0, refusedStarts = 0;
+    qint64 answers = 0, scored = 0, handLines = 0, summaries = 0, handEnds = 0, refusedStarts = 0, refusedNotes = 0;
     int topHandScore = 0, topTotal = 0;
 };
 
@@ -747,6 +747,8 @@ QString Fuzzer::check(const Event& e)
         ++m_coverage.answers;
     if (isStart && m_startRefused)
         ++m_coverage.refusedStarts;
+    if (e.kind == Kind::Notes && m_startRefused)
+        ++m_coverage.refusedNotes;
     m_coverage.handLines += handLines;
     m_coverage.summaries += summaries;
     m_coverage.handEnds += newlyEnded;
@@ -809,9 +811,9 @@ void FuzzCoresTest::everyEventKeepsTheExerciseAndItsLogWhole()
     }
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     qInfo("%lld events in %lld ms: %lld answers, %lld scored, %lld hand lines, %lld hand ends, %lld summaries, "
-          "%lld refused starts, top hand score %d, top total %d",
+          "%lld refused starts, %lld refused notes per task, top hand score %d, top total %d",
           events, clock.elapsed(), coverage.answers, coverage.scored, coverage.handLines, coverage.handEnds,
-          coverage.summaries, coverage.refusedStarts, coverage.topHandScore, coverage.topTotal);
+          coverage.summaries, coverage.refusedStarts, coverage.refusedNotes, coverage.topHandScore, coverage.topTotal);
     // A stream that never finishes a run has tested little of the log.
     if (events >= kDefaultEvents)
         QVERIFY2(coverage.summaries > 0 && coverage.handEnds > 0, "the stream never finished a run");
