@@ -34,12 +34,9 @@ install(CODE "
   file(CREATE_LINK \"\${target}\" \"\${bin_dir}/velmora\" SYMBOLIC)
   list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${bin_dir}/velmora\")
 
-  set(exec \"\${CMAKE_INSTALL_PREFIX}/bin/velmora\")
-  # A path with blanks is one quoted argument of the launcher's command line.
-  if(exec MATCHES \" \")
-    set(exec \"\\\"\${exec}\\\"\")
-  endif()
-  set(VELMORA_DESKTOP_EXEC \"\${exec}\")
+  # The path, whatever it holds, is one argument of the launcher's command line.
+  include(\"${CMAKE_CURRENT_LIST_DIR}/DesktopExec.cmake\")
+  velmora_desktop_exec(VELMORA_DESKTOP_EXEC \"\${CMAKE_INSTALL_PREFIX}/bin/velmora\")
   set(desktop \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${VELMORA_APP_ID}.desktop\")
   message(STATUS \"Installing: \${desktop}\")
   configure_file(\"${CMAKE_SOURCE_DIR}/resources/${VELMORA_APP_ID}.desktop.in\" \"\${desktop}\" @ONLY)

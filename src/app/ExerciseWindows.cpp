@@ -87,9 +87,9 @@ void ExerciseWindows::showHelp()
     m_info->showHelp();
 }
 
-void ExerciseWindows::showKeyLayout(QWidget* from, bool modal)
+void ExerciseWindows::showKeyLayout(QWidget* from, bool modal, const QList<QRect>& first, const QList<QRect>& then)
 {
-    m_info->showKeyLayout(from, modal);
+    m_info->showKeyLayout(from, modal, first, then);
 }
 
 void ExerciseWindows::showAbout(QWidget* from)

@@ -43,7 +43,7 @@ public:
     // frmLog, owned by the random test window, which its OK brings into view.
     QDialog* nameDialog() override;
     void showHelp() override;
-    void showKeyLayout(QWidget* from, bool modal) override;
+    void showKeyLayout(QWidget* from, bool modal, const QList<QRect>& first, const QList<QRect>& then) override;
     void showAbout(QWidget* from) override;
 
 private:

@@ -28,13 +28,15 @@ AboutDialog* InfoWindows::about() const
     return m_about;
 }
 
-void InfoWindows::showKeyLayout(QWidget* from, bool modal)
+void InfoWindows::showKeyLayout(QWidget* from, bool modal, const QList<QRect>& first, const QList<QRect>& then)
 {
     if (m_keyLayout) {
         bringToFront(m_keyLayout);
         return;
     }
     m_keyLayout = new KeyLayoutWindow(from);
+    if (from)
+        m_keyLayout->placeClearOf(first, then, from->frameGeometry().center());
     if (modal) {
         m_keyLayout->exec(); // destroyed by its close box, before exec() returns
     } else {

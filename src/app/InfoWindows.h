@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QList>
 #include <QPointer>
+#include <QRect>
 
 #include <functional>
 
@@ -20,7 +22,9 @@ public:
 
     // Key disposition. Modal: the asking window takes no input until it is closed. A command while
     // it is open only brings it to the front.
-    void showKeyLayout(QWidget* from, bool modal);
+    // It opens on the screen where it hides as little as it can of `first`, then of `then` (global
+    // rectangles of what the asking window shows).
+    void showKeyLayout(QWidget* from, bool modal, const QList<QRect>& first = {}, const QList<QRect>& then = {});
     // The About box, modeless; brought to the front when it is open already.
     void showAbout(QWidget* from);
     // The help file of the program directory, at its default topic.

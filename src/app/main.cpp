@@ -19,6 +19,9 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    // Ties the windows to the launcher and its icon: the Wayland app id, and on X11 the
+    // application name above is the window class the launcher's StartupWMClass names.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.velmora.Velmora"));
     ensureResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/hand.svg")));
 

@@ -42,6 +42,8 @@ public:
     QString text() const;
 
     QString errorString() const { return m_error; }
+    // Whether the last Refresh() read the table (even if the bound column was missing).
+    bool isLoaded() const { return m_loaded; }
 
 private:
     bool fail(const QString& message);

@@ -20,6 +20,9 @@ void overlay(QList<LabelSpec>& labels, const QList<LabelSpec>& own)
 
 QList<LabelSpec> exerciseLabels(const QList<LabelSpec>& windowLabels)
 {
+    // The points on offer sit close after the "+": centred in their box, a digit stays clear of it
+    // and "+ 5" does not read as "+5".
+    constexpr Qt::Alignment points = Qt::AlignHCenter | Qt::AlignTop;
     QList<LabelSpec> labels = {
         {"Label3", QObject::tr("left hand :"), 24, {2040, 600, 2175, 495}},
         {"Label1", QStringLiteral("L"), 48, {2640, 1320, 1215, 1095}},
@@ -30,11 +33,11 @@ QList<LabelSpec> exerciseLabels(const QList<LabelSpec>& windowLabels)
         {"Label5_0", QObject::tr("Left hand - score :"), 0, {2040, 7080, 1575, 255}, false},
         {"lbllRezultat", QStringLiteral("0"), 24, {1920, 7320, 1215, 615}, false},
         {"Label6", QStringLiteral("+"), 18, {3240, 7320, 255, 375}, false},
-        {"lbllpoeni", QStringLiteral("5"), 24, {3480, 7320, 615, 495}, false},
+        {"lbllpoeni", QStringLiteral("5"), 24, {3480, 7320, 615, 495}, false, false, {}, points},
         {"Label5_1", QObject::tr("Right hand - score :"), 0, {8400, 7080, 1815, 255}, false},
         {"lbldRezultat", QStringLiteral("0"), 24, {8400, 7320, 1095, 615}, false},
         {"Label10", QStringLiteral("+"), 18, {9600, 7320, 255, 375}, false},
-        {"lbldpoeni", QStringLiteral("5"), 24, {9960, 7320, 615, 615}, false},
+        {"lbldpoeni", QStringLiteral("5"), 24, {9960, 7320, 615, 615}, false, false, {}, points},
     };
     overlay(labels, windowLabels);
     return labels;

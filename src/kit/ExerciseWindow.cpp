@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QShortcut>
@@ -61,9 +62,18 @@ void ExerciseWindow::connectCommonCommands()
     connect(action("mnuReset"), &QAction::triggered, this, [this] { m_core->Reset(); });
     connect(action("mnuViewLog"), &QAction::triggered, this,
             [this] {
-                if (!viewResults(m_context.launcher, m_context.files))
-                    showProblem(tr("Velmora could not start a text editor to show the results log\n\"%1\".")
-                                    .arg(viewedResultsLog(m_context.files)));
+                const QString log = QDir::toNativeSeparators(viewedResultsLog(m_context.files));
+                switch (viewResults(m_context.launcher, m_context.files)) {
+                case ViewResultsOutcome::Opened:
+                    break;
+                case ViewResultsOutcome::NothingYet:
+                    showProblem(tr("No results have been logged yet. The results log\n\"%1\"\nis written when an "
+                                   "exercise ends.").arg(log));
+                    break;
+                case ViewResultsOutcome::NoEditor:
+                    showProblem(tr("Velmora could not start a text editor to show the results log\n\"%1\".").arg(log));
+                    break;
+                }
             });
 }
 
@@ -77,8 +87,23 @@ void ExerciseWindow::connectHelpCommands(bool keyLayoutModal)
     f1->setAutoRepeat(false);
     connect(f1, &QShortcut::activated, this, [links] { links->showHelp(); });
     connect(action("mnuRaspored"), &QAction::triggered, this,
-            [this, links, keyLayoutModal] { links->showKeyLayout(this, keyLayoutModal); });
+            [this, links, keyLayoutModal] {
+                links->showKeyLayout(this, keyLayoutModal, keepVisibleRects(true), keepVisibleRects(false));
+            });
     connect(action("mnuAbout"), &QAction::triggered, this, [this, links] { links->showAbout(this); });
+}
+
+QList<QRect> ExerciseWindow::keepVisibleRects(bool asked) const
+{
+    static const std::initializer_list<const char*> askedNames{"Label1", "Label2", "Label9", "Label11"};
+    static const std::initializer_list<const char*> scoreNames{"lbllRezultat", "Label6", "lbllpoeni", "lbldRezultat",
+                                                               "Label10", "lbldpoeni", "lblRezultat"};
+    QList<QRect> rects;
+    for (const char* name : asked ? askedNames : scoreNames) {
+        if (const QLabel* label = m_canvas->label(QString::fromLatin1(name)))
+            rects << QRect(label->mapToGlobal(QPoint(0, 0)), label->size());
+    }
+    return rects;
 }
 
 void ExerciseWindow::render()

@@ -23,6 +23,10 @@ public:
 
     DesignCanvas* canvas() const { return m_canvas; }
     WindowContext& context() const { return m_context; }
+    // Where the window shows what the pupil must see (global rectangles), for a window opened over
+    // it to keep clear of: what is asked (the finger digits and the status) or the scores (the
+    // hands', the points on offer and the total).
+    QList<QRect> keepVisibleRects(bool asked) const;
 
 protected:
     // The window's core; the window renders it and forwards keys and commands to it.

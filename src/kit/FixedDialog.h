@@ -32,6 +32,25 @@ protected:
     // The window's outer top-left corner, measured from the screen's top-left corner.
     void placeOnScreenTwips(int left, int top);
     void centreOnScreen();
+    // Call once every control is placed. The design sizes were measured with a narrower face than
+    // the one that stands in for it here: every control whose text needs more room than its design
+    // size grows to fit, a control it would then overlap moves aside, the dialog grows to hold
+    // them, and it is made wide enough that the window manager need not cut its title.
+    void fitToContents();
+
+public:
+    // Moves the dialog, frame and all, within the screen's available area to where it covers as
+    // little as it can of `first` (global rectangles), then of `then`, nearest to `centre` among
+    // equals.
+    void placeClearOf(const QList<QRect>& first, const QList<QRect>& then, QPoint centre);
+    // That choice for a window of `frame` size (title bar and borders included) in `area`: the
+    // top-left corner of its frame.
+    static QPoint clearPlace(QSize frame, const QRect& area, const QList<QRect>& first, const QList<QRect>& then,
+                             QPoint centre);
+
+    // The width a title bar needs to show `title` whole: the text in a bold face, and room for the
+    // window menu icon and the three buttons at the ends.
+    static int titleBarWidth(const QWidget* window, const QString& title);
 
     // How the dialog ends after OK (Accepted) or Cancel (Rejected), by its lifetime.
     void finish(int result);
@@ -41,4 +60,5 @@ protected:
 
 private:
     Lifetime m_lifetime;
+    bool m_centred = false;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
+
 class QDialog;
 class QMainWindow;
 class QWidget;
@@ -19,7 +22,8 @@ public:
 
     // The Help menu's windows, one of each for the whole program.
     virtual void showHelp() = 0;
-    // Key disposition; modal, the asking window takes no input until it is closed.
-    virtual void showKeyLayout(QWidget* from, bool modal) = 0;
+    // Key disposition; modal, the asking window takes no input until it is closed. It opens where
+    // it hides as little as it can of `first`, then of `then` (global rectangles of `from`).
+    virtual void showKeyLayout(QWidget* from, bool modal, const QList<QRect>& first, const QList<QRect>& then) = 0;
     virtual void showAbout(QWidget* from) = 0;
 };

@@ -12,6 +12,9 @@
 #include "windows/user/NameDialog.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QRadioButton>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,8 +36,15 @@ private slots:
     void exerciseChooserOpensOnTheFirstExerciseThenWithoutSelection();
     void sequentialDialogsAreModeless();
     void nameConfirmedFromSequentialWindowShowsTheRandomOneToo();
+    void levelDialogPacesTheTimersOfItsExercise_data();
+    void levelDialogPacesTheTimersOfItsExercise();
+    void testMenuSwitchesBetweenEveryPairOfWindows_data();
+    void testMenuSwitchesBetweenEveryPairOfWindows();
+    void sequentialCountAndLevelOpenOnceAndComeToTheFront();
+    void notesPerTaskShowsCheckMarksNotBullets();
 
 private:
+    ExerciseWindow& window(const QString& name);
     QAction* act(const QWidget& window, const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
     std::unique_ptr<AppFixture> m_app;
     std::unique_ptr<ExerciseWindows> m_windows;
@@ -244,6 +254,143 @@ void ExerciseWindowsTest::nameConfirmedFromSequentialWindowShowsTheRandomOneToo(
     QCOMPARE(m_app->settings.UserName, QStringLiteral("Ana"));
     QVERIFY(m_windows->random().isVisible());
     QVERIFY(seq.isVisible());
+}
+
+ExerciseWindow& ExerciseWindowsTest::window(const QString& name)
+{
+    if (name == QLatin1String("sequential"))
+        return m_windows->sequential();
+    if (name == QLatin1String("memory"))
+        return m_windows->memory();
+    return m_windows->random();
+}
+
+void ExerciseWindowsTest::levelDialogPacesTheTimersOfItsExercise_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("paced");
+    QTest::newRow("random window: its own") << "random" << "random";
+    // The sequential exercises always tick once a second; their Level item sets the random test's.
+    QTest::newRow("sequential window: the random window's") << "sequential" << "random";
+    QTest::newRow("memory window: its own") << "memory" << "memory";
+}
+
+void ExerciseWindowsTest::levelDialogPacesTheTimersOfItsExercise()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, paced);
+    const std::map<QString, ExerciseCore*> cores{{QStringLiteral("random"), &m_windows->random().core()},
+                                                 {QStringLiteral("sequential"), &m_windows->sequential().core()},
+                                                 {QStringLiteral("memory"), &m_windows->memory().core()}};
+    std::map<QString, int> before;
+    for (const auto& [name, core] : cores)
+        before[name] = core->timer(Side::Left).interval();
+    m_windows->showRandom(nullptr);
+    if (from != QLatin1String("random"))
+        from == QLatin1String("memory") ? m_windows->showMemory(&m_windows->random()) : m_windows->showSequential(&m_windows->random());
+
+    // The dialog may be modal (exec() returns only when it closes): it is answered from the loop.
+    bool answered = false;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName().startsWith(QLatin1String("frmLevel"))) {
+                w->findChild<QRadioButton*>(QStringLiteral("Option5"))->setChecked(true); // Pro: 400 ms
+                w->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+                answered = true;
+            }
+        }
+    });
+    act(window(from), "mnuLevel")->trigger();
+    QTRY_VERIFY(answered);
+    for (const auto& [name, core] : cores) {
+        const int expected = name == paced ? 400 : before[name];
+        for (Side side : {Side::Left, Side::Right})
+            QVERIFY2(core->timer(side).interval() == expected,
+                     qPrintable(QStringLiteral("%1 window: %2 ms").arg(name).arg(core->timer(side).interval())));
+    }
+}
+
+void ExerciseWindowsTest::testMenuSwitchesBetweenEveryPairOfWindows_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("random to sequential") << "random" << "mnuSeq" << "sequential";
+    QTest::newRow("random to memory") << "random" << "mnuMem" << "memory";
+    QTest::newRow("sequential to memory") << "sequential" << "mnuMem" << "memory";
+    QTest::newRow("sequential to random") << "sequential" << "mnuExit" << "random";
+    QTest::newRow("memory to sequential") << "memory" << "mnuSeq" << "sequential";
+    QTest::newRow("memory to random") << "memory" << "mnuExit" << "random";
+}
+
+void ExerciseWindowsTest::testMenuSwitchesBetweenEveryPairOfWindows()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, item);
+    QFETCH(QString, to);
+    ExerciseWindow& source = window(from);
+    ExerciseWindow& target = window(to);
+    if (&source != &m_windows->random()) {
+        from == QLatin1String("memory") ? m_windows->showMemory(&m_windows->random())
+                                        : m_windows->showSequential(&m_windows->random());
+    }
+    QVERIFY(source.isVisible());
+    act(source, item.toLatin1().constData())->trigger();
+    QVERIFY(target.isVisible());
+    QVERIFY(!source.isVisible());
+    // And back by the target's own menu.
+    const char* back = from == QLatin1String("random") ? "mnuExit" : from == QLatin1String("sequential") ? "mnuSeq" : "mnuMem";
+    act(target, back)->trigger();
+    QVERIFY(source.isVisible());
+    QVERIFY(!target.isVisible());
+}
+
+void ExerciseWindowsTest::sequentialCountAndLevelOpenOnceAndComeToTheFront()
+{
+    m_windows->showSequential(&m_windows->random());
+    SequentialWindow& seq = m_windows->sequential();
+    const auto openCopies = [](const char* name) {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->objectName() == QLatin1String(name) && w->isVisible() ? 1 : 0;
+        return n;
+    };
+    for (const auto& [item, dialog] : {std::pair{"mnuTask", "frmNumSeq"}, std::pair{"mnuLevel", "frmLevel"}}) {
+        for (int click = 0; click < 3; ++click)
+            act(seq, item)->trigger();
+        QCOMPARE(openCopies(dialog), 1);
+        // Closed, it opens anew.
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String(dialog) && w->isVisible())
+                w->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+        }
+        QTRY_COMPARE(openCopies(dialog), 0);
+        act(seq, item)->trigger();
+        QCOMPARE(openCopies(dialog), 1);
+    }
+}
+
+void ExerciseWindowsTest::notesPerTaskShowsCheckMarksNotBullets()
+{
+    m_windows->showMemory(&m_windows->random());
+    MemoryWindow& memory = m_windows->memory();
+    for (const char* name : {"mnu3", "mnu4", "mnu5"}) {
+        QAction* a = act(memory, name);
+        QVERIFY(a->isCheckable());
+        // An action of an exclusive group is drawn as a radio bullet by the styles.
+        QVERIFY2(!a->actionGroup() || a->actionGroup()->exclusionPolicy() == QActionGroup::ExclusionPolicy::None, name);
+    }
+    QStringList checked;
+    for (const char* pick : {"mnu4", "mnu4", "mnu3"}) {
+        act(memory, pick)->trigger();
+        QString marks;
+        for (const char* name : {"mnu3", "mnu4", "mnu5"})
+            marks += act(memory, name)->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
+        checked << marks;
+    }
+    // One mark at a time; choosing the checked item again keeps it checked.
+    QCOMPARE(checked, QStringList({"-x-", "-x-", "x--"}));
+    QCOMPARE(memory.core().notesPerTask(), 3);
 }
 
 QTEST_MAIN(ExerciseWindowsTest)

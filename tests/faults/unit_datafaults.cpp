@@ -183,14 +183,14 @@ void DataFaultsTest::damagedDatabaseIsReportedStartsNothingAndRecovers()
     QCOMPARE(rig.core->TotalScore(), qint16(0));
     QVERIFY(!rig.dir.exists(QStringLiteral("Results Log.TXT")));
 
-    // A good file back in place: the next open and Start work as if nothing had happened.
+    // A good file back in place: the next Start alone reads it again and works as if nothing had
+    // happened; the program is not restarted and nothing else reopens the file.
     if (QFileInfo(rig.databasePath()).isDir())
         QVERIFY(QDir(rig.databasePath()).removeRecursively());
     else
         QFile::remove(rig.databasePath());
     QVERIFY(QFile::copy(kRealDatabase, rig.databasePath()));
     rig.errors->clear();
-    QVERIFY(rig.open());
     rig.core->Start();
     QVERIFY2(rig.errors->isEmpty(), qPrintable(rig.lastError()));
     QCOMPARE(rig.sound.played.size(), 1);

@@ -72,8 +72,12 @@ void DataFaultsWindowTest::damagedDatabaseIsShownAndTheProgramStaysUsable()
     box = window->findChild<QMessageBox*>(QStringLiteral("problemMessage"));
     QVERIFY(box);
     QTRY_VERIFY(box->isVisible());
-    if (memory)
-        action("mnu3")->trigger(); // reads the file again
+    if (memory) {
+        action("mnu3")->trigger(); // reads the file again, and fails
+        // A notes per task the database cannot give is not taken: the mark stays where it was.
+        QVERIFY(action("mnu5")->isChecked());
+        QVERIFY(!action("mnu3")->isChecked());
+    }
     for (int finger = 1; finger <= 5; ++finger)
         core->keyReleased(Side::Left, finger);
     QVERIFY(app.sound.played.isEmpty());
@@ -87,6 +91,19 @@ void DataFaultsWindowTest::damagedDatabaseIsShownAndTheProgramStaysUsable()
     windows.random().findChild<QAction*>(QStringLiteral("mnuStart"))->trigger();
     QCOMPARE(windows.random().core().LeftTaskNumber(), qint16(1));
     QCOMPARE(app.sound.played.size(), 1);
+
+    // A good file put back: the window's next Start reads it, with no restart.
+    const QString database = app.dir.file(QStringLiteral("piano.mdb"));
+    QFile::remove(database);
+    QVERIFY(QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb"), database));
+    if (memory)
+        windows.showMemory(&windows.random());
+    else
+        windows.showSequential(&windows.random());
+    action("mnuStart")->trigger();
+    QCOMPARE(app.sound.played.size(), 2);
+    const QString shown = window->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+    QVERIFY2(shown.size() == 1 && shown >= QLatin1String("1") && shown <= QLatin1String("5"), qPrintable(shown));
 }
 
 QTEST_MAIN(DataFaultsWindowTest)

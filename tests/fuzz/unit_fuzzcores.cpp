@@ -21,6 +21,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringDecoder>
 #include <QThread>
 #include <QtTest>
@@ -89,6 +92,9 @@ struct HandState {
     qint16 ticks = 0;
     qint16 progress = 0;
     bool ended = false;
+    // The hand's cursor holds a table read from the database and is bound to one of its columns:
+    // what the hand is asked comes from there.
+    bool bound = false;
     bool operator==(const HandState&) const = default;
 };
 
@@ -108,8 +114,18 @@ enum class Kind {
     UserName,
     FingerRange, // a hand's finger span or first finger
     ClockJump,
+    Database,    // the exercise database goes bad in one of several ways, or comes back
 };
-constexpr int kKinds = int(Kind::ClockJump) + 1;
+constexpr int kKinds = int(Kind::Database) + 1;
+
+// What the database file is, as the Database event leaves it.
+enum class DatabaseState { Good, Missing, Noise, TablesMissing, ColumnsMissing };
+constexpr int kDatabaseStates = int(DatabaseState::ColumnsMissing) + 1;
+QString databaseStateName(int state)
+{
+    static const char* const names[] = {"good", "missing", "random bytes", "tables missing", "columns missing"};
+    return QString::fromLatin1(names[state]);
+}
 
 struct Event {
     Kind kind = Kind::Start;
@@ -140,6 +156,7 @@ QString describe(const Event& e)
     case Kind::UserName: return QStringLiteral("UserName = %1").arg(QString::fromLatin1(e.text.toUtf8().toPercentEncoding()));
     case Kind::FingerRange: return QStringLiteral("%1 %2 = \"%3\"").arg(s, e.which ? QStringLiteral("first finger") : QStringLiteral("finger span"), e.text);
     case Kind::ClockJump: return QStringLiteral("clock jump %1 s").arg(e.value);
+    case Kind::Database: return QStringLiteral("database: %1").arg(databaseStateName(e.value));
     }
     return {};
 }
@@ -190,6 +207,8 @@ public:
             e.text = QString::fromLatin1(oneOf<const char*>({"5", "1", "2", "3", "4", "0", "abc", "-3", "9", "", " 2", "5", "1"}));
             break;
         case Kind::ClockJump: e.value = oneOf({1, 59, 3600, 86400, 40 * 86400, 400 * 86400}); break;
+        // Half of the changes put the good file back, so runs also go on after a repair.
+        case Kind::Database: e.value = pick(2) ? 0 : 1 + pick(kDatabaseStates - 1); break;
         default: break;
         }
         return e;
@@ -215,10 +234,10 @@ private:
     void newMood()
     {
         // Weights in the order of Kind.
-        static const std::vector<double> chaotic = {10, 10, 4, 8, 4, 2, 2, 3, 1, 2, 1, 2, 1, 2, 2};
-        static const std::vector<double> diligent = {80, 4, 0.5, 8, 1, 0.003, 0.3, 0.3, 0.1, 0.1, 0.02, 0.2, 0.1, 0.3, 1};
-        static const std::vector<double> restless = {4, 4, 2, 2, 2, 10, 6, 10, 4, 8, 6, 8, 4, 8, 2};
-        static_assert(kKinds == 15);
+        static const std::vector<double> chaotic = {10, 10, 4, 8, 4, 2, 2, 3, 1, 2, 1, 2, 1, 2, 2, 1};
+        static const std::vector<double> diligent = {80, 4, 0.5, 8, 1, 0.003, 0.3, 0.3, 0.1, 0.1, 0.02, 0.2, 0.1, 0.3, 1, 0.01};
+        static const std::vector<double> restless = {4, 4, 2, 2, 2, 10, 6, 10, 4, 8, 6, 8, 4, 8, 2, 4};
+        static_assert(kKinds == 16);
         const int mood = pick(3);
         m_diligent = mood == 1;
         const auto& w = mood == 0 ? chaotic : mood == 1 ? diligent : restless;
@@ -234,7 +253,7 @@ private:
 
 // How far the stream got, reported after a run so a weakened stream shows.
 struct Coverage {
-    qint64 answers = 0, scored = 0, handLines = 0, summaries = 0, handEnds = 0, refusedStarts = 0;
+    qint64 answers = 0, scored = 0, handLines = 0, summaries = 0, handEnds = 0, refusedStarts = 0, refusedNotes = 0;
     int topHandScore = 0, topTotal = 0;
 };
 
@@ -257,6 +276,8 @@ private:
     qint16 progress(Side side) const;
     QString checkLog(const Event& e, int& handLines, int& summaries);
     QString expectedNameLine() const;
+    void makeDatabaseVariants();
+    void setDatabase(DatabaseState state);
 
     Exercise m_exercise;
     quint64 m_seed;
@@ -274,6 +295,9 @@ private:
     std::unique_ptr<ExerciseCore> m_core;
     SequentialCore* m_sequential = nullptr;
     MemoryCore* m_memory = nullptr;
+    PatternCore* m_pattern = nullptr;
+    DatabaseState m_database = DatabaseState::Good;
+    QString m_databasePath;
 
     QFile m_logReader;
     qint64 m_logSize = 0;
@@ -324,6 +348,9 @@ void Fuzzer::setUp()
     }
     }
     if (auto* pattern = qobject_cast<PatternCore*>(m_core.get())) {
+        m_pattern = pattern;
+        m_databasePath = db;
+        makeDatabaseVariants();
         QObject::connect(pattern, &PatternCore::dataError, [this](const QString& message) {
             ++m_dataErrors;
             m_lastDataError = message;
@@ -338,6 +365,65 @@ void Fuzzer::setUp()
     m_logReader.setFileName(logPath);
     if (!m_logReader.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         qFatal("cannot read the log");
+}
+
+// Copies of the real database that lack things: one without the tables of three notes per task
+// and of the left hand, one whose tables keep only their first five columns.
+void Fuzzer::makeDatabaseVariants()
+{
+    const struct {
+        const char* file;
+        QStringList statements;
+    } variants[] = {
+        {"tables-missing.mdb", {QStringLiteral("DROP TABLE mem3"), QStringLiteral("DROP TABLE Levavezbe")}},
+        {"columns-missing.mdb", [] {
+             QStringList cut;
+             for (const char* table : {"mem3", "mem4", "mem5", "Levavezbe", "Desnavezbe"}) {
+                 cut << QStringLiteral("CREATE TABLE cut AS SELECT \"0\", \"1\", \"2\", \"3\", \"4\" FROM %1").arg(QLatin1String(table))
+                     << QStringLiteral("DROP TABLE %1").arg(QLatin1String(table))
+                     << QStringLiteral("ALTER TABLE cut RENAME TO %1").arg(QLatin1String(table));
+             }
+             return cut;
+         }()},
+    };
+    for (const auto& v : variants) {
+        const QString path = m_dir->file(QString::fromLatin1(v.file));
+        if (!QFile::copy(m_databasePath, path))
+            qFatal("cannot copy the exercise database to %s", qPrintable(path));
+        const QString connection = QStringLiteral("fuzz-variant-%1").arg(QLatin1String(v.file));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(path);
+            if (!db.open())
+                qFatal("cannot open %s", qPrintable(path));
+            for (const QString& statement : v.statements) {
+                QSqlQuery query(db);
+                if (!query.exec(statement))
+                    qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
+    QFile::copy(m_databasePath, m_dir->file(QStringLiteral("good.mdb")));
+}
+
+void Fuzzer::setDatabase(DatabaseState state)
+{
+    QFile::remove(m_databasePath);
+    m_database = state;
+    switch (state) {
+    case DatabaseState::Good: QFile::copy(m_dir->file(QStringLiteral("good.mdb")), m_databasePath); break;
+    case DatabaseState::Missing: break;
+    case DatabaseState::Noise: {
+        QFile noise(m_databasePath);
+        if (noise.open(QIODevice::WriteOnly))
+            noise.write(QByteArray("not a database, ").repeated(300));
+        break;
+    }
+    case DatabaseState::TablesMissing: QFile::copy(m_dir->file(QStringLiteral("tables-missing.mdb")), m_databasePath); break;
+    case DatabaseState::ColumnsMissing: QFile::copy(m_dir->file(QStringLiteral("columns-missing.mdb")), m_databasePath); break;
+    }
 }
 
 qint16 Fuzzer::progress(Side side) const
@@ -363,7 +449,9 @@ HandState Fuzzer::state(Side side) const
             left ? m_core->LeftScore() : m_core->RightScore(),
             left ? m_core->LeftTicks() : m_core->RightTicks(),
             progress(side),
-            m_core->hasEnded(side)};
+            m_core->hasEnded(side),
+            m_pattern && m_pattern->cursor(side).isLoaded() && !m_pattern->cursor(side).DataField().isEmpty()
+                && m_pattern->cursor(side).errorString().isEmpty()};
 }
 
 void Fuzzer::apply(const Event& e)
@@ -401,6 +489,10 @@ void Fuzzer::apply(const Event& e)
         break;
     }
     case Kind::ClockJump: m_clock.time = m_clock.time.addSecs(e.value); break;
+    case Kind::Database:
+        if (m_pattern)
+            setDatabase(DatabaseState(e.value));
+        break;
     }
 }
 
@@ -535,11 +627,16 @@ QString Fuzzer::check(const Event& e)
 
     // A Start the database cannot serve starts nothing and says why; only a sequential exercise
     // the table lacks can do that with the real database.
+    // With the file damaged, a Start or a change of notes per task may fail (or not: a table read
+    // before is kept); what a failure may change is checked below.
+    const bool databaseGood = m_database == DatabaseState::Good;
     const bool refusalExpected = isStart && m_sequential && (m_settings.ExerciseIndex < 0 || m_settings.ExerciseIndex > 19);
-    if (m_startRefused != refusalExpected)
+    if (!databaseGood && m_startRefused && !isStart && e.kind != Kind::Notes)
+        return QStringLiteral("a data error from an event that reads no database: %1").arg(m_lastDataError);
+    if (databaseGood && m_startRefused != refusalExpected)
         return m_startRefused ? QStringLiteral("a data error no one expected: %1").arg(m_lastDataError)
                               : QStringLiteral("a Start of a missing exercise was not reported");
-    if (m_startRefused && (m_lastDataError.isEmpty() || !m_lastDataError.contains(QString::number(m_settings.ExerciseIndex))))
+    if (databaseGood && m_startRefused && (m_lastDataError.isEmpty() || !m_lastDataError.contains(QString::number(m_settings.ExerciseIndex))))
         return QStringLiteral("the data error does not name the missing exercise: %1").arg(m_lastDataError);
     const bool started = isStart && !m_startRefused;
     if (m_logFailures)
@@ -565,6 +662,10 @@ QString Fuzzer::check(const Event& e)
             return hand + QStringLiteral("Start left a score of %1").arg(a.score);
         if (isStart && !started && !(a == b))
             return hand + QStringLiteral("a Start that was refused changed the hand");
+        if (e.kind == Kind::Notes && m_startRefused && !(a == b))
+            return hand + QStringLiteral("a notes per task the database could not give changed the hand");
+        if (patterns && m_everStarted && !a.ended && !a.bound)
+            return hand + QStringLiteral("running, but bound to no column of a table read from the database");
         if (patterns && m_everStarted && !a.ended && (a.finger.size() != 1 || a.finger < QLatin1String("1") || a.finger > QLatin1String("5")))
             return hand + QStringLiteral("running, but shows \"%1\" instead of a finger").arg(a.finger);
         // Before the first Start no exercise is bound; keys would step through rows of nothing.
@@ -583,6 +684,8 @@ QString Fuzzer::check(const Event& e)
                 return hand + QStringLiteral("finger %1 scored against the task \"%2\"").arg(e.value).arg(b.task);
             if (m_memory && b.visible)
                 return hand + QStringLiteral("scored while memorising");
+            if (patterns && !b.bound)
+                return hand + QStringLiteral("scored a note not read from the database");
             ++m_coverage.scored;
         }
         m_coverage.topHandScore = std::max(m_coverage.topHandScore, int(a.score));
@@ -610,6 +713,8 @@ QString Fuzzer::check(const Event& e)
             const std::size_t s = std::size_t(side);
             const int done = int(after[s].progress) - int(before[s].progress);
             const int due = isKey && e.side == side ? handLines : 0;
+            if (due > 0 && !before[s].bound)
+                return QStringLiteral("%1 hand wrote a task line for a note not read from the database").arg(sideName(side));
             if (done != due || done > 1)
                 return QStringLiteral("%1 hand completed %2 task(s), with %3 hand line(s) in the log")
                     .arg(sideName(side))
@@ -642,6 +747,8 @@ QString Fuzzer::check(const Event& e)
         ++m_coverage.answers;
     if (isStart && m_startRefused)
         ++m_coverage.refusedStarts;
+    if (e.kind == Kind::Notes && m_startRefused)
+        ++m_coverage.refusedNotes;
     m_coverage.handLines += handLines;
     m_coverage.summaries += summaries;
     m_coverage.handEnds += newlyEnded;
@@ -704,9 +811,9 @@ void FuzzCoresTest::everyEventKeepsTheExerciseAndItsLogWhole()
     }
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     qInfo("%lld events in %lld ms: %lld answers, %lld scored, %lld hand lines, %lld hand ends, %lld summaries, "
-          "%lld refused starts, top hand score %d, top total %d",
+          "%lld refused starts, %lld refused notes per task, top hand score %d, top total %d",
           events, clock.elapsed(), coverage.answers, coverage.scored, coverage.handLines, coverage.handEnds,
-          coverage.summaries, coverage.refusedStarts, coverage.topHandScore, coverage.topTotal);
+          coverage.summaries, coverage.refusedStarts, coverage.refusedNotes, coverage.topHandScore, coverage.topTotal);
     // A stream that never finishes a run has tested little of the log.
     if (events >= kDefaultEvents)
         QVERIFY2(coverage.summaries > 0 && coverage.handEnds > 0, "the stream never finished a run");

@@ -38,7 +38,7 @@ public:
     void showExercise(Exercise which, QMainWindow* from) override { switches.append({which, from}); }
     QDialog* nameDialog() override { return &name; }
     void showHelp() override { help << QStringLiteral("help"); }
-    void showKeyLayout(QWidget*, bool modal) override
+    void showKeyLayout(QWidget*, bool modal, const QList<QRect>&, const QList<QRect>&) override
     {
         help << (modal ? QStringLiteral("keyLayout modal") : QStringLiteral("keyLayout"));
     }

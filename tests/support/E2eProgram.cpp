@@ -264,12 +264,11 @@ void Harness::setCount(const QString& caption, int count)
 {
     menu("o", {"n"});
     QVERIFY2(!waitForDialog(caption).isEmpty(), qPrintable("Options > Number of ... opened no \"" + caption + "\""));
-    // OK has the focus; the box is one step back. The box completes a typed number from its
-    // list ("3" shows "30"), so the suggestion is deleted after typing.
+    // OK has the focus; the box is one step back. What is typed is taken as typed: a box that
+    // completed "3" to "30" from its list would give a wrong count here, and the run shows it.
     chord({"Shift_L", "Tab"});
     chord({"Control_L", "a"});
     typeText(QString::number(count));
-    tap("Delete");
     tap("Tab"); // to OK
     tap("space");
     QVERIFY2(waitForDialogGone(caption), qPrintable("\"" + caption + "\" did not close"));

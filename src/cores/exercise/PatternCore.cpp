@@ -1,5 +1,7 @@
 #include "cores/exercise/PatternCore.h"
 
+#include <QSignalBlocker>
+
 PatternCore::PatternCore(ExerciseServices services, QObject* parent)
     : ExerciseCore(std::move(services), parent)
 {
@@ -15,19 +17,6 @@ bool PatternCore::openTables(const QString& databasePath, const QString& leftTab
         if (!m_cursors[i].Refresh() && ok) {
             ok = false;
             emit dataError(m_cursors[i].errorString());
-        }
-    }
-    return ok;
-}
-
-bool PatternCore::refreshTables(const QString& table)
-{
-    bool ok = true;
-    for (RecordCursor& c : m_cursors) {
-        c.setRecordSource(table);
-        if (!c.Refresh() && ok) {
-            ok = false;
-            emit dataError(c.errorString());
         }
     }
     return ok;
@@ -50,15 +39,37 @@ bool PatternCore::bind(Hand& h, const QString& column)
 void PatternCore::startRun(const RunStart& run)
 {
     // Both hands or neither: a hand bound alone would show a step of a run that never started.
-    const std::array<QString, 2> columns{cursor(Side::Left).DataField(), cursor(Side::Right).DataField()};
+    // A refused Start leaves both cursors as they were: table, column and row.
+    const std::array<RecordCursor, 2> saved = m_cursors;
     const std::array<QString, 2> fingers{hand(Side::Left).view.finger, hand(Side::Right).view.finger};
-    const bool leftBound = run.bindColumn(hand(Side::Left));
-    const bool rightBound = run.bindColumn(hand(Side::Right));
-    if (!leftBound || !rightBound) {
-        for (Side side : {Side::Left, Side::Right}) {
-            cursor(side).setDataField(columns[std::size_t(side)]);
+    const auto bindBoth = [&] {
+        const bool leftBound = run.bindColumn(hand(Side::Left));
+        const bool rightBound = run.bindColumn(hand(Side::Right));
+        if (leftBound && rightBound)
+            return true;
+        m_cursors = saved;
+        for (Side side : {Side::Left, Side::Right})
             hand(side).view.finger = fingers[std::size_t(side)];
-        }
+        return false;
+    };
+    // First from the tables in hand, reading again those whose last read failed; if they cannot
+    // serve (a table read before the file was repaired may lack the column), once more from the
+    // file as it is now, and only that attempt reports what is missing.
+    for (RecordCursor& c : m_cursors) {
+        if (!c.isLoaded())
+            c.Refresh();
+    }
+    bool bound = false;
+    {
+        const QSignalBlocker quiet(this);
+        bound = bindBoth();
+    }
+    if (!bound) {
+        for (RecordCursor& c : m_cursors)
+            c.Refresh();
+        bound = bindBoth();
+    }
+    if (!bound) {
         notify();
         return;
     }

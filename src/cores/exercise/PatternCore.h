@@ -21,8 +21,6 @@ protected:
 
     // Opens a table for each hand's cursor; false (and dataError) when the database fails.
     bool openTables(const QString& databasePath, const QString& leftTable, const QString& rightTable);
-    // Reopens both cursors' tables (they stay bound by column name), on the first row.
-    bool refreshTables(const QString& table);
     // Binds a hand's label to a column; false (and dataError) when the table lacks it.
     bool bind(Hand& h, const QString& column);
 

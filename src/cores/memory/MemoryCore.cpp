@@ -43,24 +43,56 @@ bool MemoryCore::openDatabase(const QString& databasePath)
     return openTables(databasePath, table, table);
 }
 
-void MemoryCore::setNotesPerTask(int notes)
+bool MemoryCore::setNotesPerTask(int notes)
 {
     const NotesTable& t = tableFor(notes);
-    m_notes = t.notes;
+    // The new table is read and each running hand bound to it on copies of the cursors first, so
+    // that a table the database lacks (or lacks the column for) leaves both hands exactly as they
+    // were: bound to the old table, on the same column and row.
+    std::array<RecordCursor, 2> next{cursor(Side::Left), cursor(Side::Right)};
+    std::array<bool, 2> rebind{};
+    const std::array<qint16, 2> patterns{settings().LeftMemoryPattern, settings().RightMemoryPattern};
+    const qint16 previousCount = m_patternCount;
     m_patternCount = t.patterns;
-    // Unbound while the table changes: a column the new table lacks is drawn again, not an error.
-    std::array<bool, 2> bound{};
+    bool ok = true;
     for (Side side : {Side::Left, Side::Right}) {
-        bound[std::size_t(side)] = !cursor(side).DataField().isEmpty();
-        cursor(side).setDataField(QString());
-    }
-    refreshTables(QString::fromLatin1(t.table));
-    for (Side side : {Side::Left, Side::Right}) {
+        const std::size_t s = std::size_t(side);
         // A hand that has ended stays blank; Start binds it again.
-        if (bound[std::size_t(side)] && !hand(side).ended)
-            bindPattern(hand(side)); // the cursor stands on the new table's first row
+        rebind[s] = !next[s].DataField().isEmpty() && !hand(side).ended;
+        next[s].setDataField(QString());
+        next[s].setRecordSource(QString::fromLatin1(t.table));
+        if (!next[s].Refresh()) {
+            ok = false;
+            emit dataError(next[s].errorString());
+            break;
+        }
+        if (!rebind[s])
+            continue;
+        // A pattern drawn from a larger table (80 with four notes) may not exist in the smaller
+        // one (58 with five): it is drawn again within the new table.
+        if (patternIndex(hand(side)) < 0 || patternIndex(hand(side)) >= m_patternCount)
+            drawPattern(hand(side));
+        if (!next[s].setDataField(QString::number(patternIndex(hand(side))))) {
+            ok = false;
+            emit dataError(next[s].errorString());
+            break;
+        }
+    }
+    if (!ok) {
+        m_patternCount = previousCount;
+        settings().LeftMemoryPattern = patterns[0];
+        settings().RightMemoryPattern = patterns[1];
+        return false;
+    }
+    m_notes = t.notes;
+    for (Side side : {Side::Left, Side::Right}) {
+        // The cursor stands on the new table's first row.
+        cursor(side) = next[std::size_t(side)];
+        if (rebind[std::size_t(side)])
+            hand(side).view.finger = cursor(side).text();
     }
     notify();
+    return true;
 }
 
 qint16& MemoryCore::patternIndex(const Hand& h)

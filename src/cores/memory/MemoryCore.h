@@ -17,8 +17,9 @@ public:
     // Both hands begin the memorising of their first task, with the pattern drawn last.
     void Start() override;
 
-    // Notes per task: 3, 4 or 5. Resets nothing; the next notes come from the new table.
-    void setNotesPerTask(int notes);
+    // Notes per task: 3, 4 or 5. Resets nothing; the next notes come from the new table. False
+    // (and dataError) when the database cannot give the new table: then nothing changes.
+    bool setNotesPerTask(int notes);
     int notesPerTask() const { return m_notes; }
     qint16 PatternCount() const { return m_patternCount; }
 

@@ -4,6 +4,7 @@
 #include "platform/ProgramFiles.h"
 #include "settings/ProgramFileNames.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
@@ -13,14 +14,16 @@ QString viewedResultsLog(const ProgramFiles& files)
     return files.path(viewedResultsLogFileName());
 }
 
-bool viewResults(ProgramLauncher& launcher, const ProgramFiles& files)
+ViewResultsOutcome viewResults(ProgramLauncher& launcher, const ProgramFiles& files)
 {
     const QString log = viewedResultsLog(files);
+    if (!QFileInfo(log).isFile())
+        return ViewResultsOutcome::NothingYet;
 #ifdef Q_OS_WIN
     const QString editor = QStringLiteral("notepad.exe");
 #else
     // The desktop's handler for text files is the nearest thing to Notepad.
     const QString editor = QStringLiteral("xdg-open");
 #endif
-    return launcher.startDetached(editor, {log});
+    return launcher.startDetached(editor, {log}) ? ViewResultsOutcome::Opened : ViewResultsOutcome::NoEditor;
 }

@@ -5,9 +5,15 @@
 class ProgramFiles;
 class ProgramLauncher;
 
+enum class ViewResultsOutcome {
+    Opened,     // the editor was started on the log
+    NothingYet, // no result has been logged: there is no log file to open
+    NoEditor,   // the editor could not be started
+};
+
 // "View results": opens the results log in the platform's text editor and does not wait for it.
-// The log is not created first; the editor deals with a missing file. False when the editor
-// could not be started.
-bool viewResults(ProgramLauncher& launcher, const ProgramFiles& files);
+// The log is not created: before the first result there is nothing to show, and the desktop's
+// opener would refuse a missing file without a word, so nothing is started then.
+ViewResultsOutcome viewResults(ProgramLauncher& launcher, const ProgramFiles& files);
 // The path View results hands the editor.
 QString viewedResultsLog(const ProgramFiles& files);

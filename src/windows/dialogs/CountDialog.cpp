@@ -88,13 +88,20 @@ CountDialog::CountDialog(CountKind kind, Module1& settings, QWidget* parent)
     auto* label = new QLabel(tr(f.prompt), this);
     label->setObjectName(QStringLiteral("Label1"));
     label->setWordWrap(true);
-    // The stand-in font is wider than the design's: the prompt may need a line more than planned.
+    // The stand-in font is wider than the design's. The prompt may take the room up to the
+    // buttons, so it wraps as little as it can; if it still reaches down to the box, the box moves
+    // below it rather than sitting under its last line.
+    constexpr int kGap = 8;
     const QRect promptRect = twipsRect(f.labelLeft, 360, f.labelWidth, f.labelHeight);
-    label->setGeometry(promptRect.x(), promptRect.y(), promptRect.width(),
-                       std::max(promptRect.height(), label->heightForWidth(promptRect.width())));
+    const int promptWidth = std::max(promptRect.width(), ok->x() - kGap - promptRect.x());
+    label->setGeometry(promptRect.x(), promptRect.y(), promptWidth,
+                       std::max(promptRect.height(), label->heightForWidth(promptWidth)));
+    if (label->geometry().bottom() + kGap >= m_combo->y())
+        m_combo->move(m_combo->x(), label->geometry().bottom() + 1 + kGap);
 
     setTabOrder(ok, cancel);
     setTabOrder(cancel, m_combo);
+    fitToContents();
 
     connect(ok, &QPushButton::clicked, this, &CountDialog::OKButton_Click);
     connect(cancel, &QPushButton::clicked, this, &CountDialog::CancelButton_Click);

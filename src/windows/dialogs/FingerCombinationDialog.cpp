@@ -69,6 +69,7 @@ FingerCombinationDialog::FingerCombinationDialog(Side hand, Module1& settings, Q
         m_options[i] = option;
     }
     m_options[0]->setChecked(true);
+    fitToContents();
 
     connect(m_ok, &QPushButton::clicked, this, &FingerCombinationDialog::OKButton_Click);
     connect(m_cancel, &QPushButton::clicked, this, &FingerCombinationDialog::CancelButton_Click);

@@ -55,6 +55,7 @@ LevelDialog::LevelDialog(Kind kind, SetInterval target, QWidget* parent)
         m_options[i] = option;
     }
     m_options[kInitialLevel]->setChecked(true);
+    fitToContents();
 
     connect(ok, &QPushButton::clicked, this, &LevelDialog::OKButton_Click);
     connect(cancel, &QPushButton::clicked, this, &LevelDialog::CancelButton_Click);

@@ -52,8 +52,11 @@ QPixmap handPicture(const QSize& size, qreal devicePixelRatio)
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QSvgRenderer hand(QStringLiteral(":/hand.svg"));
+    // The picture keeps its own proportions within the box, centred.
+    QSizeF drawn = QSizeF(hand.defaultSize()).scaled(QSizeF(size), Qt::KeepAspectRatio);
+    const QPointF corner((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2);
     QPainter painter(&pixmap);
-    hand.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    hand.render(&painter, QRectF(corner, drawn));
     return pixmap;
 }
 
@@ -98,6 +101,7 @@ AboutDialog::AboutDialog(std::function<bool()> startSysInfo, QWidget* parent)
     sysInfo->setGeometry(twipsRect(4260, 3075, 1245, 345));
     setTabOrder(ok, sysInfo);
     ok->setFocus();
+    fitToContents();
 
     connect(ok, &QPushButton::clicked, this, &AboutDialog::cmdOK_Click);
     connect(sysInfo, &QPushButton::clicked, this, &AboutDialog::StartSysInfo);

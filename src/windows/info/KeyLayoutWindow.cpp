@@ -31,6 +31,7 @@ KeyLayoutWindow::KeyLayoutWindow(QWidget* parent) : FixedDialog(Lifetime::OneSho
     if (needed > place.width())
         place.adjust(-(needed - place.width() + 1) / 2, 0, (needed - place.width() + 1) / 2, 0);
     caption->setGeometry(place);
+    fitToContents();
 }
 
 KeyLayoutWindow::~KeyLayoutWindow() = default;

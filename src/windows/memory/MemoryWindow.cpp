@@ -8,7 +8,6 @@
 #include "windows/dialogs/LevelDialog.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QDialog>
 
 namespace {
@@ -69,15 +68,24 @@ void MemoryWindow::createMenus()
         }},
         helpMenu(8),
     });
-    auto* notes = new QActionGroup(this);
-    for (const char* name : {"mnu3", "mnu4", "mnu5"})
-        notes->addAction(action(name));
-    action("mnu5")->setChecked(true);
+    // One of the three is checked at a time; kept so by hand rather than by an exclusive
+    // QActionGroup, whose items the styles draw as radio bullets instead of check marks.
+    showNotes();
+}
+
+void MemoryWindow::showNotes()
+{
+    const int notes = m_core ? m_core->notesPerTask() : 5;
+    action("mnu3")->setChecked(notes == 3);
+    action("mnu4")->setChecked(notes == 4);
+    action("mnu5")->setChecked(notes == 5);
 }
 
 void MemoryWindow::chooseNotes(int notes)
 {
+    // A table the database cannot give changes nothing: the mark stays where it was.
     m_core->setNotesPerTask(notes);
+    showNotes();
 }
 
 void MemoryWindow::connectCommands()

@@ -17,6 +17,8 @@ private:
     void createMenus();
     void connectCommands();
     void chooseNotes(int notes);
+    // Checks the item of the notes per task in force.
+    void showNotes();
 
-    MemoryCore* m_core;
+    MemoryCore* m_core = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -31,9 +33,12 @@ ChoosePracticeDialog::ChoosePracticeDialog(Module1& settings, QWidget* parent)
     m_list->setCurrentRow(-1);
     m_list->clearSelection();
 
-    // The design's list is narrower than the texts in a fixed-pitch face; widen it and the dialog.
+    // The design's list is narrower than the texts in a fixed-pitch face; widen it and the dialog
+    // for the widest row, the vertical scroll bar beside it and the frame, so that no row is cut
+    // and no horizontal scroll bar is needed.
     const QRect listRect = twipsRect(240, 720, 4215, 2985);
-    const int textWidth = m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth() + 8;
+    const int scrollBar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list->verticalScrollBar());
+    const int textWidth = m_list->sizeHintForColumn(0) + scrollBar + 2 * m_list->frameWidth() + 8;
     const int extra = std::max(0, textWidth - listRect.width());
     m_list->setGeometry(listRect.adjusted(0, 0, extra, 0));
     ok->setGeometry(twipsRect(4680, 120, 1215, 375).translated(extra, 0));
@@ -43,6 +48,7 @@ ChoosePracticeDialog::ChoosePracticeDialog(Module1& settings, QWidget* parent)
 
     setTabOrder(ok, cancel);
     setTabOrder(cancel, m_list);
+    fitToContents();
 
     connect(ok, &QPushButton::clicked, this, &ChoosePracticeDialog::OKButton_Click);
     connect(cancel, &QPushButton::clicked, this, &ChoosePracticeDialog::CancelButton_Click);

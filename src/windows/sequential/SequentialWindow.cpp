@@ -106,10 +106,18 @@ void SequentialWindow::connectCommands()
     connect(action("mnuUser"), &QAction::triggered, this, [this] { bringToFront(links().nameDialog()); });
     connect(action("mnuChooseexe"), &QAction::triggered, this, &SequentialWindow::showChooser);
     connect(action("mnuTask"), &QAction::triggered, this, [this] {
-        (new CountDialog(CountKind::Sequences, context().settings, this))->show();
+        showOnce(m_countDialog, [this] { return new CountDialog(CountKind::Sequences, context().settings, this); });
     });
     // The level chosen here paces the random test; this window keeps its own pace.
     connect(action("mnuLevel"), &QAction::triggered, this, [this] {
-        (new LevelDialog(LevelDialog::Kind::Level, m_randomTestPace, this))->show();
+        showOnce(m_levelDialog, [this] { return new LevelDialog(LevelDialog::Kind::Level, m_randomTestPace, this); });
     });
+}
+
+template <typename Create>
+void SequentialWindow::showOnce(QPointer<QDialog>& slot, Create create)
+{
+    if (!slot)
+        slot = create();
+    bringToFront(slot);
 }

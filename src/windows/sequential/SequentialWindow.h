@@ -7,6 +7,7 @@
 #include <functional>
 
 class ChoosePracticeDialog;
+class QDialog;
 class SequentialCore;
 
 // FormSeq: the sequential exercises window. Its dialogs are modeless, so the exercise goes on
@@ -30,8 +31,14 @@ private:
     ChoosePracticeDialog* createChooser();
     void showChooser();
     void showExerciseName();
+    // Brings the dialog in `slot` to the front, creating it with `create` when there is none.
+    template <typename Create>
+    void showOnce(QPointer<QDialog>& slot, Create create);
 
     SetPace m_randomTestPace;
     SequentialCore* m_core;
     QPointer<ChoosePracticeDialog> m_chooser;
+    // Modeless and destroyed when they end: one of each at a time.
+    QPointer<QDialog> m_countDialog;
+    QPointer<QDialog> m_levelDialog;
 };

@@ -27,10 +27,13 @@ NameDialog::NameDialog(Module1& settings, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_text);
     layout->addWidget(ok);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Room a long title needs goes to the right of the button.
+    layout->addStretch();
     setTabOrder(m_text, ok);
     adjustSize();
+    setFixedSize(size());
     centreOnScreen();
+    fitToContents();
 
     connect(ok, &QPushButton::clicked, this, &NameDialog::OKButton_Click);
 }

@@ -8,13 +8,69 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <set>
+
 namespace {
 
-// Pattern tables of the real sizes. In "mem3", pattern 1 ends with "0" before the last row;
-// pattern i of "mem4" and "mem5" starts with a finger that tells the table apart.
-FixtureTable table(int patterns, const std::vector<QString>& pattern)
+using Pattern = std::vector<QString>;
+
+// A pattern table of the real size in which every column holds a pattern of its own, so a test
+// sees which column a hand is bound to: the given columns, and in the others the sequences of
+// `notes` fingers in order ("11111", "11112", ...) that no given column holds.
+FixtureTable table(int patterns, int notes, const std::map<int, Pattern>& given = {})
 {
-    return FixtureTable(std::size_t(patterns), pattern);
+    FixtureTable columns(static_cast<std::size_t>(patterns));
+    std::set<Pattern> used;
+    for (const auto& [column, pattern] : given)
+        used.insert(pattern);
+    std::vector<int> digits(std::size_t(notes), 0);
+    const auto nextSequence = [&] {
+        Pattern p;
+        for (int d : digits)
+            p.push_back(QString::number(d + 1));
+        for (auto k = digits.rbegin(); k != digits.rend(); ++k) {
+            if (++*k < 5)
+                break;
+            *k = 0;
+        }
+        return p;
+    };
+    for (int c = 0; c < patterns; ++c) {
+        if (const auto it = given.find(c); it != given.end()) {
+            columns[std::size_t(c)] = it->second;
+            continue;
+        }
+        Pattern p;
+        do {
+            p = nextSequence();
+        } while (used.count(p));
+        columns[std::size_t(c)] = p;
+    }
+    return columns;
+}
+
+// The tables: in "mem3", pattern 0 is 1 2 3 and pattern 1 ends with "0" before the last row; in
+// "mem5", pattern 0 is 5 4 3 2 1.
+const std::map<QString, FixtureTable>& fixtureTables()
+{
+    static const std::map<QString, FixtureTable> tables{
+        {QStringLiteral("mem3"), table(59, 3, {{0, {"1", "2", "3"}}, {1, {"4", "5", "0"}}})},
+        {QStringLiteral("mem4"), table(80, 4)},
+        {QStringLiteral("mem5"), table(58, 5, {{0, {"5", "4", "3", "2", "1"}}})},
+    };
+    return tables;
+}
+
+// A pattern as memorise() reads it: its notes up to the end mark.
+QString patternText(const char* table, int column)
+{
+    QString text;
+    for (const QString& note : fixtureTables().at(QString::fromLatin1(table))[std::size_t(column)]) {
+        if (note == QLatin1String("0"))
+            break;
+        text += note;
+    }
+    return text;
 }
 
 struct Fixture : FakeProgram {
@@ -23,13 +79,8 @@ struct Fixture : FakeProgram {
         random.setValues(std::move(draws));
         settings.LeftSequenceCount = settings.RightSequenceCount = 2;
         settings.UserName = QStringLiteral("Ana");
-        FixtureTable mem3 = table(59, {"1", "2", "3"});
-        mem3[1] = {"4", "5", "0"};
-        FixtureTable mem4 = table(80, {"2", "3", "4", "5"});
-        FixtureTable mem5 = table(58, {"1", "2", "3", "4", "5"});
-        mem5[0] = {"5", "4", "3", "2", "1"};
         const QString db = dir.file(QStringLiteral("piano.mdb"));
-        if (!writeFixtureDatabase(db, {{QStringLiteral("mem3"), mem3}, {QStringLiteral("mem4"), mem4}, {QStringLiteral("mem5"), mem5}}))
+        if (!writeFixtureDatabase(db, fixtureTables()))
             qFatal("fixture database");
         core = std::make_unique<MemoryCore>(services(), random);
         errors = std::make_unique<QSignalSpy>(core.get(), &PatternCore::dataError);
@@ -69,6 +120,9 @@ private slots:
     void indexBeyondTheSmallerTableIsDrawnAgainWithinIt();
     void countLoweredDuringExerciseEndsHandAtNextTask();
     void keysBeforeFirstStartAreIgnored();
+    void taskLineQuotesTheScoreShownNotTheScore();
+    void notesPerTaskTheDatabaseCannotGiveChangesNothing_data();
+    void notesPerTaskTheDatabaseCannotGiveChangesNothing();
 };
 
 void MemoryCoreTest::threeNotePatternIsShownHiddenAndPlayedBack()
@@ -189,14 +243,16 @@ void MemoryCoreTest::notesPerTaskChangeMidExerciseResetsNothing()
     f.core->Start();
     f.key(Side::Left, 1);
     f.key(Side::Left, 1);
-    QCOMPARE(f.view(Side::Left).finger, QStringLiteral("3"));
-    f.core->setNotesPerTask(4);
+    QCOMPARE(f.view(Side::Left).finger, patternText("mem5", 3).mid(2, 1));
+    QVERIFY(f.core->setNotesPerTask(4));
     // Both cursors stand on the first row of the new table, same column; the phase goes on.
-    QCOMPARE(f.view(Side::Left).finger, QStringLiteral("2"));
+    QCOMPARE(f.view(Side::Left).finger, patternText("mem4", 3).left(1));
+    QCOMPARE(f.view(Side::Right).finger, patternText("mem4", 0).left(1));
     QCOMPARE(f.settings.LeftMemoryPattern, qint16(3));
     QCOMPARE(f.view(Side::Left).status, QStringLiteral("MEMORIZE"));
     QCOMPARE(f.core->PatternCount(), qint16(80));
-    QCOMPARE(f.memorise(Side::Left), QStringLiteral("2345"));
+    QCOMPARE(f.memorise(Side::Left), patternText("mem4", 3));
+    QCOMPARE(f.memorise(Side::Right), patternText("mem4", 0));
     QCOMPARE(f.errors->size(), 0);
 }
 
@@ -213,8 +269,8 @@ void MemoryCoreTest::indexBeyondTheSmallerTableIsDrawnAgainWithinIt()
     f.core->setNotesPerTask(5);                          // "mem5" has only 58 patterns
     QCOMPARE(f.errors->size(), 0);
     QCOMPARE(f.settings.LeftMemoryPattern, qint16(29)); // drawn again: floor(0.5 * 58)
-    QCOMPARE(f.view(Side::Left).finger, QStringLiteral("1"));
-    QCOMPARE(f.memorise(Side::Left), QStringLiteral("12345"));
+    QCOMPARE(f.view(Side::Left).finger, patternText("mem5", 29).left(1));
+    QCOMPARE(f.memorise(Side::Left), patternText("mem5", 29));
 
     // The same holds at Start, for an index left over from the larger table.
     f.settings.RightMemoryPattern = 75;
@@ -249,6 +305,68 @@ void MemoryCoreTest::keysBeforeFirstStartAreIgnored()
     QCOMPARE(f.view(Side::Left).finger, QStringLiteral("L"));
     QVERIFY(f.view(Side::Left).status.isEmpty());
     QVERIFY(f.logBytes().isEmpty());
+}
+
+void MemoryCoreTest::taskLineQuotesTheScoreShownNotTheScore()
+{
+    // The task line quotes the score display, which Reset sets to 0 while the score goes on: a
+    // task with no right note after a Reset logs 0 points, though the hand holds 25.
+    Fixture f;
+    f.core->Start();
+    f.memorise(Side::Left);
+    for (int finger : {5, 4, 3, 2, 1})
+        f.key(Side::Left, finger);
+    f.core->Reset();
+    QCOMPARE(f.memorise(Side::Left), QStringLiteral("54321"));
+    for (int finger : {1, 1, 1, 1, 2}) // every note of 5 4 3 2 1 wrong
+        f.key(Side::Left, finger);
+    QCOMPARE(int(f.core->LeftScore()), 25);
+    QCOMPARE(f.view(Side::Left).score, QStringLiteral("0"));
+    QCOMPARE(f.logBytes(), QByteArray("left hand memory test1 25 points\r\nleft hand memory test2 0 points\r\n"));
+}
+
+void MemoryCoreTest::notesPerTaskTheDatabaseCannotGiveChangesNothing_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("file removed") << "removed";
+    QTest::newRow("table missing") << "table";
+    QTest::newRow("column missing") << "column";
+}
+
+void MemoryCoreTest::notesPerTaskTheDatabaseCannotGiveChangesNothing()
+{
+    QFETCH(QString, damage);
+    Fixture f;
+    f.settings.LeftMemoryPattern = 30;
+    f.core->Start();
+    f.key(Side::Left, 1);
+    const QString left = patternText("mem5", 30);
+    QCOMPARE(f.view(Side::Left).finger, left.mid(1, 1));
+
+    const QString db = f.dir.file(QStringLiteral("piano.mdb"));
+    QVERIFY(QFile::remove(db));
+    std::map<QString, FixtureTable> tables = fixtureTables();
+    if (damage == QLatin1String("table"))
+        tables.erase(QStringLiteral("mem4"));
+    else if (damage == QLatin1String("column"))
+        tables[QStringLiteral("mem4")].resize(20); // the left hand's column 30 is gone
+    if (damage != QLatin1String("removed"))
+        QVERIFY(writeFixtureDatabase(db, tables));
+
+    QVERIFY(!f.core->setNotesPerTask(4));
+    QCOMPARE(f.errors->size(), 1);
+    // Both hands as they were: the old table, the same column and row, the same note shown.
+    QCOMPARE(f.core->notesPerTask(), 5);
+    QCOMPARE(f.core->PatternCount(), qint16(58));
+    QCOMPARE(f.settings.LeftMemoryPattern, qint16(30));
+    QCOMPARE(f.view(Side::Left).finger, left.mid(1, 1));
+    QCOMPARE(f.view(Side::Right).finger, QStringLiteral("5"));
+    // The run goes on from the old table and scores only its notes.
+    QCOMPARE(f.memorise(Side::Left), left.mid(1));
+    for (const QChar note : left)
+        f.key(Side::Left, note.digitValue());
+    QCOMPARE(int(f.core->LeftScore()), 25);
+    QCOMPARE(f.logBytes(), QByteArray("left hand memory test1 25 points\r\n"));
 }
 
 QTEST_GUILESS_MAIN(MemoryCoreTest)

@@ -157,7 +157,13 @@ void RandomCoreTest::correctKeyScoresFiveMinusTicks()
     QFETCH(int, points);
     Fixture f;
     f.core->Start();
-    f.tick(Side::Right, ticks);
+    f.tick(Side::Right, std::min(ticks, 5));
+    // The timer stops itself at the fifth tick, and the fake one then ignores fire(): a tick that
+    // still arrives (queued before the stop) reaches the core directly.
+    for (int late = 5; late < ticks; ++late)
+        f.core->ddodavanje();
+    QCOMPARE(int(f.core->RightTicks()), std::min(ticks, 5));
+    QCOMPARE(f.core->view(Side::Right).points, QString::number(5 - std::min(ticks, 5)));
     f.answer(Side::Right, true);
     QCOMPARE(int(f.core->RightScore()), points);
     QCOMPARE(int(f.core->TotalScore()), points);

@@ -51,6 +51,7 @@ private slots:
     void countLoweredDuringRunEndsHandAtNextAnswer();
     void newStepRestartsItsTimerAndTicksLowerThePoints();
     void missingColumnIsReportedAndStartsNothing();
+    void passLineQuotesTheScoreShownNotTheScore();
 };
 
 void SequentialCoreTest::eightPassesOfEightStepsTakeSixtyFiveAnswersAndLogEachPass()
@@ -203,6 +204,23 @@ void SequentialCoreTest::missingColumnIsReportedAndStartsNothing()
     QVERIFY(f.sound.played.isEmpty());
     f.core->keyReleased(Side::Left, 1);
     QVERIFY(f.logBytes().isEmpty());
+}
+
+void SequentialCoreTest::passLineQuotesTheScoreShownNotTheScore()
+{
+    // A new Start clears the scores but the displays keep the last run's until the next right
+    // answer; a pass line quotes the display, so a first pass with no right answer quotes them.
+    Fixture f;
+    f.core->Start();
+    for (int step = 0; step < 8; ++step)
+        f.answer(Side::Left, true);
+    QCOMPARE(f.logBytes(), QByteArray("left hand sequence1 40 points\r\n"));
+    f.core->Start();
+    for (int step = 0; step < 8; ++step)
+        f.answer(Side::Left, false);
+    QCOMPARE(int(f.core->LeftScore()), 0);
+    QCOMPARE(f.core->view(Side::Left).score, QStringLiteral("40"));
+    QCOMPARE(f.logBytes(), QByteArray("left hand sequence1 40 points\r\nleft hand sequence1 40 points\r\n"));
 }
 
 QTEST_GUILESS_MAIN(SequentialCoreTest)

@@ -24,7 +24,7 @@ class ViewResultsTest : public QObject {
     Q_OBJECT
 private slots:
     void opensExistingLogWhateverTheCaseOfItsName();
-    void opensMissingLogWithoutCreatingIt();
+    void missingLogOpensNothingAndCreatesNothing();
     void reportsEditorThatCannotStart();
 };
 
@@ -37,7 +37,7 @@ void ViewResultsTest::opensExistingLogWhateverTheCaseOfItsName()
     log.close();
 
     RecordingLauncher launcher;
-    QVERIFY(viewResults(launcher, ProgramFiles(dir.path())));
+    QCOMPARE(viewResults(launcher, ProgramFiles(dir.path())), ViewResultsOutcome::Opened);
 
     QCOMPARE(launcher.calls.size(), 1);
     QCOMPARE(launcher.calls[0].program, expectedEditor());
@@ -45,23 +45,27 @@ void ViewResultsTest::opensExistingLogWhateverTheCaseOfItsName()
     QCOMPARE(launcher.calls[0].arguments, QStringList{QDir::toNativeSeparators(dir.file(QStringLiteral("Results Log.TXT")))});
 }
 
-void ViewResultsTest::opensMissingLogWithoutCreatingIt()
+void ViewResultsTest::missingLogOpensNothingAndCreatesNothing()
 {
+    // The desktop's opener refuses a missing file without a word: before the first result there
+    // is nothing to open, and the window says so instead.
     TempProgramDir dir;
     RecordingLauncher launcher;
-    QVERIFY(viewResults(launcher, ProgramFiles(dir.path())));
+    QCOMPARE(viewResults(launcher, ProgramFiles(dir.path())), ViewResultsOutcome::NothingYet);
 
-    QCOMPARE(launcher.calls.size(), 1);
-    QCOMPARE(launcher.calls[0].arguments, QStringList{QDir::toNativeSeparators(dir.file(QStringLiteral("Results Log.txt")))});
+    QCOMPARE(launcher.calls.size(), 0);
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 
 void ViewResultsTest::reportsEditorThatCannotStart()
 {
     TempProgramDir dir;
+    QFile log(dir.file(QStringLiteral("Results Log.TXT")));
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    log.close();
     RecordingLauncher launcher;
     launcher.succeed = false;
-    QVERIFY(!viewResults(launcher, ProgramFiles(dir.path())));
+    QCOMPARE(viewResults(launcher, ProgramFiles(dir.path())), ViewResultsOutcome::NoEditor);
 }
 
 QTEST_GUILESS_MAIN(ViewResultsTest)

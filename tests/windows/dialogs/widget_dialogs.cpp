@@ -306,7 +306,10 @@ void DialogsTest::levelDialogStartsOnIntermediate()
     QCOMPARE(optionCaptions(dialog),
              (QStringList{"Absolute beginner", "Beginner", "Intermediate", "Advanced", "Pro"}));
     QCOMPARE(checkedOption(dialog), 3);
-    QCOMPARE(dialog->size(), QSize(242, 181));
+    // 3630 x 2715 twips, wider where the options' captions need it (every text's room is checked
+    // in widget_textfits).
+    QVERIFY(dialog->width() >= 242);
+    QCOMPARE(dialog->height(), 181);
     for (const char* buttonName : {"OKButton", "CancelButton"}) {
         QPushButton* b = button(dialog, buttonName);
         QVERIFY2(b, buttonName);

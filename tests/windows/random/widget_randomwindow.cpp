@@ -50,6 +50,7 @@ private slots:
     void startUpSettingsAreSet();
     void failedLogIsShownAndWindowStaysUsable();
     void viewResultsOpensTheLogAsOneArgument();
+    void viewResultsBeforeTheFirstEntrySaysSoAndOpensNothing();
 
 private:
     std::unique_ptr<AppFixture> m_app;
@@ -259,6 +260,18 @@ void RandomWindowTest::viewResultsOpensTheLogAsOneArgument()
     QCOMPARE(m_app->launcher.calls.size(), 1);
     QCOMPARE(m_app->launcher.calls[0].arguments,
              QStringList{QDir::toNativeSeparators(m_app->dir.file(QStringLiteral("Results Log.TXT")))});
+}
+
+void RandomWindowTest::viewResultsBeforeTheFirstEntrySaysSoAndOpensNothing()
+{
+    menuAction(m_window.get(), "mnuViewLog")->trigger();
+    QCOMPARE(m_app->launcher.calls.size(), 0);
+    auto* box = m_window->findChild<QMessageBox*>(QStringLiteral("problemMessage"));
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    QVERIFY2(box->text().contains(QStringLiteral("No results have been logged yet")), qPrintable(box->text()));
+    QVERIFY(box->text().contains(QDir::toNativeSeparators(m_app->dir.file(QStringLiteral("Results Log.txt")))));
+    QVERIFY(!QFile::exists(m_app->dir.file(QStringLiteral("Results Log.txt"))));
 }
 
 QTEST_MAIN(RandomWindowTest)
