@@ -1,12 +1,50 @@
 #include "info/HelpViewer.h"
 
+#include "info/LayoutKeyNames.h"
+#include "info/core/KeyNameText.h"
 #include "ui/Resources.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
+namespace {
+
+// Reads the help and its key picture with the letter keys named as the user's layout prints them.
+class HelpBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QStringList names;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        const bool html = type == QTextDocument::HtmlResource;
+        const bool picture = type == QTextDocument::ImageResource && name.path().endsWith(QLatin1String(".svg"));
+        if (!name.isLocalFile() || !(html || picture))
+            return QTextBrowser::loadResource(type, name);
+        QFile file(name.toLocalFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray text = withLetterKeyNames(file.readAll(), names);
+        if (html)
+            return QString::fromUtf8(text);
+        QSvgRenderer renderer(text);
+        QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        return image;
+    }
+};
+
+} // namespace
+
+HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), m_browser(new HelpBrowser(this))
 {
     ensureResources();
     setObjectName(QStringLiteral("helpViewer"));
@@ -38,9 +76,16 @@ bool HelpViewer::showFile(const QString& path)
     if (!info.isFile() || info.size() == 0)
         return false;
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
+    auto* browser = static_cast<HelpBrowser*>(m_browser);
+    const QStringList names = activeLetterKeyNames();
     if (file() != url) {
+        browser->names = names;
         // The file's name says nothing of its format: it is HTML.
         m_browser->setSource(url, QTextDocument::HtmlResource);
+    } else if (browser->names != names) {
+        // The layout changed while the help was open: the same topic, named anew.
+        browser->names = names;
+        m_browser->reload();
     }
     if (isMinimized())
         showNormal();

@@ -1,6 +1,10 @@
 #include "info/KeyLayoutWindow.h"
 
+#include "info/LayoutKeyNames.h"
+#include "info/core/KeyNameText.h"
 #include "ui/Resources.h"
+
+#include <QFile>
 
 #include <QFont>
 #include <QLabel>
@@ -10,7 +14,11 @@
 KeyLayoutWindow::KeyLayoutWindow(QWidget* parent) : FixedDialog(Lifetime::OneShot, parent)
 {
     ensureResources();
-    m_picture = std::make_unique<QSvgRenderer>(QStringLiteral(":/keylayout.svg"));
+    // Each showing is a new window: a layout changed since the last one is read now.
+    m_names = activeLetterKeyNames();
+    QFile picture(QStringLiteral(":/keylayout.svg"));
+    picture.open(QIODevice::ReadOnly);
+    m_picture = std::make_unique<QSvgRenderer>(withLetterKeyNames(picture.readAll(), m_names));
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Key disposition"));
     setWindowIcon(QIcon(QStringLiteral(":/hand.svg")));
