@@ -1,7 +1,6 @@
 #include "info/HelpViewer.h"
 
 #include "info/LayoutKeyNames.h"
-#include "info/core/KeyNameText.h"
 #include "ui/Resources.h"
 
 #include <QFile>
@@ -19,7 +18,16 @@ class HelpBrowser final : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
 
-    QStringList names;
+    // The help's text as last shown, with the names of the layout active then.
+    QString shownText;
+
+    static QByteArray named(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return withActiveLayoutKeyNames(file.readAll());
+    }
 
     QVariant loadResource(int type, const QUrl& name) override
     {
@@ -27,12 +35,11 @@ public:
         const bool picture = type == QTextDocument::ImageResource && name.path().endsWith(QLatin1String(".svg"));
         if (!name.isLocalFile() || !(html || picture))
             return QTextBrowser::loadResource(type, name);
-        QFile file(name.toLocalFile());
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QByteArray text = withLetterKeyNames(file.readAll(), names);
-        if (html)
-            return QString::fromUtf8(text);
+        const QByteArray text = named(name.toLocalFile());
+        if (html) {
+            shownText = QString::fromUtf8(text);
+            return shownText;
+        }
         QSvgRenderer renderer(text);
         QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -77,14 +84,11 @@ bool HelpViewer::showFile(const QString& path)
         return false;
     const QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
     auto* browser = static_cast<HelpBrowser*>(m_browser);
-    const QStringList names = activeLetterKeyNames();
     if (file() != url) {
-        browser->names = names;
         // The file's name says nothing of its format: it is HTML.
         m_browser->setSource(url, QTextDocument::HtmlResource);
-    } else if (browser->names != names) {
+    } else if (QString::fromUtf8(HelpBrowser::named(url.toLocalFile())) != browser->shownText) {
         // The layout changed while the help was open: the same topic, named anew.
-        browser->names = names;
         m_browser->reload();
     }
     if (isMinimized())

@@ -1,7 +1,6 @@
 #include "info/KeyLayoutWindow.h"
 
 #include "info/LayoutKeyNames.h"
-#include "info/core/KeyNameText.h"
 #include "ui/Resources.h"
 
 #include <QFile>
@@ -15,10 +14,9 @@ KeyLayoutWindow::KeyLayoutWindow(QWidget* parent) : FixedDialog(Lifetime::OneSho
 {
     ensureResources();
     // Each showing is a new window: a layout changed since the last one is read now.
-    m_names = activeLetterKeyNames();
     QFile picture(QStringLiteral(":/keylayout.svg"));
     picture.open(QIODevice::ReadOnly);
-    m_picture = std::make_unique<QSvgRenderer>(withLetterKeyNames(picture.readAll(), m_names));
+    m_picture = std::make_unique<QSvgRenderer>(withActiveLayoutKeyNames(picture.readAll()));
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Key disposition"));
     setWindowIcon(QIcon(QStringLiteral(":/hand.svg")));

@@ -2,8 +2,6 @@
 
 #include "dialogs/FixedDialog.h"
 
-#include <QStringList>
-
 #include <memory>
 
 class QSvgRenderer;
@@ -16,14 +14,9 @@ public:
     explicit KeyLayoutWindow(QWidget* parent = nullptr);
     ~KeyLayoutWindow() override;
 
-    // The left hand's letter keys as the picture names them, little finger first: the active
-    // layout's names when the window was made.
-    QStringList letterKeyNames() const { return m_names; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QStringList m_names;
     std::unique_ptr<QSvgRenderer> m_picture;
 };

@@ -1,11 +1,16 @@
 #include "info/LayoutKeyNames.h"
 
+#include "info/core/KeyNameText.h"
 #include "platform/KeyboardLayout.h"
-#include "random/core/KeyAssignment.h"
 
 #include <QGuiApplication>
 
-QStringList activeLetterKeyNames()
+QByteArray withActiveLayoutKeyNames(const QByteArray& markup)
 {
-    return KeyboardLayout::keyNames(QGuiApplication::platformName(), leftLetterKeys());
+    const QList<KeyboardLayout::PhysicalKey> keys = markedKeys(markup);
+    const QStringList names = KeyboardLayout::keyNames(QGuiApplication::platformName(), keys);
+    QHash<int, QString> nameByKeyCode;
+    for (qsizetype i = 0; i < keys.size() && i < names.size(); ++i)
+        nameByKeyCode.insert(keys[i].x11ScanCode, names[i]);
+    return withKeyNames(markup, nameByKeyCode);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QStringList>
+#include <QByteArray>
 
-// The names the active keyboard layout prints on the left hand's four letter keys, little finger
-// first, read now from the window system Qt runs on (the US names where it cannot be read).
-QStringList activeLetterKeyNames();
+// The picture or help text given, with its marked keys named as the active keyboard layout prints
+// them, read now from the window system Qt runs on (the US names where it cannot be read).
+QByteArray withActiveLayoutKeyNames(const QByteArray& markup);

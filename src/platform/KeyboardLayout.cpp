@@ -51,6 +51,20 @@ using Context = std::unique_ptr<xkb_context, XkbFree>;
 using Keymap = std::unique_ptr<xkb_keymap, XkbFree>;
 using State = std::unique_ptr<xkb_state, XkbFree>;
 
+// A dead key prints the accent it adds (German ^ left of 1, French ^ right of P).
+QString deadKeyMark(xkb_keysym_t sym)
+{
+    switch (sym) {
+    case XKB_KEY_dead_grave: return QStringLiteral("`");
+    case XKB_KEY_dead_acute: return QStringLiteral("\u00B4");
+    case XKB_KEY_dead_circumflex: return QStringLiteral("^");
+    case XKB_KEY_dead_tilde: return QStringLiteral("~");
+    case XKB_KEY_dead_diaeresis: return QStringLiteral("\u00A8");
+    case XKB_KEY_dead_cedilla: return QStringLiteral("\u00B8");
+    default: return {};
+    }
+}
+
 // A key's first-level symbol in the layout, as the key cap shows it: a letter in capitals.
 QStringList namesIn(xkb_keymap* keymap, xkb_layout_index_t layout, const QList<PhysicalKey>& keys)
 {
@@ -58,10 +72,15 @@ QStringList namesIn(xkb_keymap* keymap, xkb_layout_index_t layout, const QList<P
         const xkb_keysym_t* syms = nullptr;
         if (xkb_keymap_key_get_syms_by_level(keymap, xkb_keycode_t(row.x11ScanCode), layout, 0, &syms) < 1)
             return QString();
+        if (const QString dead = deadKeyMark(syms[0]); !dead.isEmpty())
+            return dead;
         char text[16] = {};
-        if (xkb_keysym_to_utf8(xkb_keysym_to_upper(syms[0]), text, sizeof text) <= 1)
-            return QString(); // dead keys and the like print nothing
-        return QString::fromUtf8(text);
+        if (xkb_keysym_to_utf8(syms[0], text, sizeof text) <= 1)
+            return QString(); // function keys and the like print nothing
+        // Capitals, as caps print letters; ß stays ß rather than becoming SS.
+        const QString name = QString::fromUtf8(text);
+        const QString upper = name.toUpper();
+        return upper.size() == name.size() ? upper : name;
     });
 }
 
@@ -71,6 +90,8 @@ QStringList namesFromRules(const char* layout, const char* variant, const QList<
     const Context context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
     if (!context)
         return usNames(keys);
+    // An unknown layout is answered with the US names, not with messages on the terminal.
+    xkb_context_set_log_level(context.get(), XKB_LOG_LEVEL_CRITICAL);
     xkb_rule_names names{};
     names.layout = layout;
     names.variant = variant;

@@ -177,6 +177,15 @@ void Harness::openDisplay()
     QVERIFY2(runTool(QStringLiteral("xdotool"), {"version"}).ok, "xdotool is missing");
     m_numLockWasOn = m_keys->numLockOn();
     m_keys->setAutoRepeat(true); // the X default, which users have
+    // Keys are sent by US names; a test that changed the layout and failed may have left it so.
+    useKeyboardLayout(QStringLiteral("us"));
+}
+
+void Harness::useKeyboardLayout(const QString& layouts, const QString& variants, int group)
+{
+    const Run set = runTool(QStringLiteral("setxkbmap"), {"-layout", layouts, "-variant", variants, "-option", ""});
+    QVERIFY2(set.ok, qPrintable("setxkbmap failed: " + QString::fromLocal8Bit(set.output)));
+    m_keys->lockGroup(group);
 }
 
 void Harness::restoreDisplay()

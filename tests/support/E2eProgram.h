@@ -79,7 +79,10 @@ protected:
     Harness() = default;
     ~Harness() = default;
 
+    // Also sets the US layout, which key names sent by keysym assume.
     void openDisplay();
+    // setxkbmap -layout layouts -variant variants, then the group (0 first) made active.
+    void useKeyboardLayout(const QString& layouts, const QString& variants = {}, int group = 0);
     void restoreDisplay();
     // Num Lock off, as most users have it, and the program started and focused.
     void startProgram();
