@@ -91,10 +91,18 @@ bool Program::start(QString& error)
         error = QStringLiteral("the program did not start: ") + m_process.errorString();
         return false;
     }
-    const Run found = xdotool({"search", "--sync", "--onlyvisible", "--all", "--pid",
-                               QString::number(m_process.processId()), "--name", "^Velmora$"},
-                              20000);
-    const QList<QByteArray> ids = found.output.trimmed().split('\n');
+    // xdotool gives up with BadWindow when a window it walks past goes away meanwhile (the
+    // window manager's frames of a program that just ended): search again until the time is up.
+    QElapsedTimer waited;
+    waited.start();
+    Run found;
+    QList<QByteArray> ids;
+    do {
+        found = xdotool({"search", "--sync", "--onlyvisible", "--all", "--pid",
+                         QString::number(m_process.processId()), "--name", "^Velmora$"},
+                        int(qMax<qint64>(1000, 20000 - waited.elapsed())));
+        ids = found.output.trimmed().split('\n');
+    } while ((!found.ok || ids.value(0).isEmpty()) && waited.elapsed() < 20000 && running());
     if (!found.ok || ids.value(0).isEmpty()) {
         error = QStringLiteral("no window of the program appeared");
         return false;
