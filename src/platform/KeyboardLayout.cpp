@@ -65,22 +65,32 @@ QString deadKeyMark(xkb_keysym_t sym)
     }
 }
 
-// A key's first-level symbol in the layout, as the key cap shows it: a letter in capitals.
+QString textOf(xkb_keysym_t sym)
+{
+    char text[16] = {};
+    if (xkb_keysym_to_utf8(sym, text, sizeof text) <= 1)
+        return {}; // function keys and the like print nothing
+    return QString::fromUtf8(text);
+}
+
+// A key as its cap shows it: a letter key (one whose Shift gives the capital) by its capital,
+// any other by its first-level symbol (French é, German ß).
 QStringList namesIn(xkb_keymap* keymap, xkb_layout_index_t layout, const QList<PhysicalKey>& keys)
 {
-    return namesBy(keys, [&](const PhysicalKey& row) {
+    return namesBy(keys, [&](const PhysicalKey& key) {
+        const auto code = xkb_keycode_t(key.x11ScanCode);
         const xkb_keysym_t* syms = nullptr;
-        if (xkb_keymap_key_get_syms_by_level(keymap, xkb_keycode_t(row.x11ScanCode), layout, 0, &syms) < 1)
+        if (xkb_keymap_key_get_syms_by_level(keymap, code, layout, 0, &syms) < 1)
             return QString();
         if (const QString dead = deadKeyMark(syms[0]); !dead.isEmpty())
             return dead;
-        char text[16] = {};
-        if (xkb_keysym_to_utf8(syms[0], text, sizeof text) <= 1)
-            return QString(); // function keys and the like print nothing
-        // Capitals, as caps print letters; ß stays ß rather than becoming SS.
-        const QString name = QString::fromUtf8(text);
-        const QString upper = name.toUpper();
-        return upper.size() == name.size() ? upper : name;
+        const QString first = textOf(syms[0]);
+        if (xkb_keymap_key_get_syms_by_level(keymap, code, layout, 1, &syms) >= 1) {
+            const QString shifted = textOf(syms[0]);
+            if (shifted != first && shifted == first.toUpper())
+                return shifted;
+        }
+        return first;
     });
 }
 

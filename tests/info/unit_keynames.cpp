@@ -14,6 +14,7 @@ private slots:
     void namesUnderLayout_data();
     void namesUnderLayout();
     void namesSubstitutedWhereMarked();
+    void pictureNamesEveryKeyOfTheMainBlock_data();
     void pictureNamesEveryKeyOfTheMainBlock();
 };
 
@@ -62,22 +63,37 @@ void KeyNamesTest::namesSubstitutedWhereMarked()
                         R"(<text data-keycode="34">&lt;</text>)"));
 }
 
+void KeyNamesTest::pictureNamesEveryKeyOfTheMainBlock_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("usName");
+    QTest::addColumn<QString>("name");
+    // Letters move; a letter key shows its capital, other keys their first symbol; a dead key
+    // shows the accent it adds.
+    QTest::newRow("de Z") << "de" << "Z" << "Y";
+    QTest::newRow("de Y") << "de" << "Y" << "Z";
+    QTest::newRow("de [") << "de" << "[" << "Ü";
+    QTest::newRow("de `") << "de" << "`" << "^";
+    QTest::newRow("de -") << "de" << "-" << "ß";
+    QTest::newRow("fr Q") << "fr" << "Q" << "A";
+    QTest::newRow("fr 2") << "fr" << "2" << "é";
+    QTest::newRow("fr M") << "fr" << "M" << ",";
+    QTest::newRow("ru [") << "ru" << "[" << "Х";
+}
+
 void KeyNamesTest::pictureNamesEveryKeyOfTheMainBlock()
 {
-    // The German layout on the picture's marked keys: the letters move, dead keys show their accent.
+    QFETCH(QString, layout);
+    QFETCH(QString, usName);
+    QFETCH(QString, name);
     QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/resources/keylayout.svg"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<KeyboardLayout::PhysicalKey> keys = markedKeys(file.readAll());
-    QCOMPARE(keys.size(), 47);
-    const QStringList names = KeyboardLayout::keyNamesOf("de", "", keys);
-    QHash<QString, QString> german;
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        german.insert(keys[i].usName, names[i]);
-    QCOMPARE(german.value("Z"), QStringLiteral("Y"));
-    QCOMPARE(german.value("Y"), QStringLiteral("Z"));
-    QCOMPARE(german.value("["), QStringLiteral("Ü"));
-    QCOMPARE(german.value("`"), QStringLiteral("^"));
-    QCOMPARE(german.value("-"), QStringLiteral("ß"));
+    QCOMPARE(keys.size(), 47); // the main block's letter, digit and punctuation keys
+    const QStringList names = KeyboardLayout::keyNamesOf(layout, {}, keys);
+    const auto key = std::find_if(keys.cbegin(), keys.cend(), [&](const auto& k) { return k.usName == usName; });
+    QVERIFY(key != keys.cend());
+    QCOMPARE(names.value(key - keys.cbegin()), name);
 }
 
 QTEST_GUILESS_MAIN(KeyNamesTest)
