@@ -3,6 +3,7 @@
 // the keys that print Z elsewhere answer nothing. The key disposition window names the letter keys
 // as the active layout prints them (screenshots in the temporary folder, to look at).
 #include "support/E2eProgram.h"
+#include "support/LayoutCases.h"
 
 #include "platform/KeyboardLayout.h"
 #include "random/core/KeyAssignment.h"
@@ -20,11 +21,6 @@ const int kRightCodes[6] = {0, 117, 77, 106, 63, 82}; // Page Down, Num Lock, ke
 // Keys that must answer nothing: the top-row key that prints Z on German and French keyboards
 // (US Y), keypad 3 (Page Down while Num Lock is off) and the ISO key left of Z.
 const int kNotAnswers[] = {29, 89, 94};
-
-QString readable(const QByteArray& log)
-{
-    return QString::fromLatin1(log).replace(QLatin1String("\r\n"), QLatin1String("\\r\\n\n"));
-}
 
 } // namespace
 
@@ -56,14 +52,7 @@ void Layouts::cleanup()
 
 void Layouts::tenPhysicalKeysAnswerOnEveryLayout_data()
 {
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("variant");
-    QTest::addColumn<QString>("names");
-    QTest::newRow("us") << "us" << "" << "Z X C V";
-    QTest::newRow("de") << "de" << "" << "Y X C V";
-    QTest::newRow("fr") << "fr" << "" << "W X C V";
-    QTest::newRow("ru") << "ru" << "" << "Я Ч С М";
-    QTest::newRow("us dvorak") << "us" << "dvorak" << "; Q J K";
+    addLayoutRows();
 }
 
 void Layouts::tenPhysicalKeysAnswerOnEveryLayout()

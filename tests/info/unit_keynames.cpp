@@ -3,6 +3,7 @@
 #include "info/core/KeyNameText.h"
 #include "platform/KeyboardLayout.h"
 #include "random/core/KeyAssignment.h"
+#include "support/LayoutCases.h"
 
 #include <QFile>
 #include <QtTest>
@@ -20,14 +21,7 @@ private slots:
 
 void KeyNamesTest::namesUnderLayout_data()
 {
-    QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("variant");
-    QTest::addColumn<QString>("names");
-    QTest::newRow("us") << "us" << "" << "Z X C V";
-    QTest::newRow("de") << "de" << "" << "Y X C V";
-    QTest::newRow("fr") << "fr" << "" << "W X C V";
-    QTest::newRow("ru") << "ru" << "" << "Я Ч С М";
-    QTest::newRow("us dvorak") << "us" << "dvorak" << "; Q J K";
+    addLayoutRows();
     QTest::newRow("gr") << "gr" << "" << "Ζ Χ Ψ Ω";
     QTest::newRow("unknown layout: US names") << "no-such-layout" << "" << "Z X C V";
 }

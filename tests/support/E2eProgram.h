@@ -40,6 +40,12 @@ struct Shot {
 Shot grab(Display* display, unsigned long window, const QRect& area);
 int differingPixels(const Shot& a, const Shot& b);
 
+// The results log with its line ends shown, for a failure message.
+inline QString readable(const QByteArray& log)
+{
+    return QString::fromLatin1(log).replace(QLatin1String("\r\n"), QLatin1String("\\r\\n\n"));
+}
+
 // A time stamp of the results log within a couple of minutes of now (the log has no year).
 bool stampIsNow(const QDateTime& stamp);
 
