@@ -6,11 +6,11 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6sql6-sqlite qt6-qpa-plugins
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libxkbcommon-x11-dev
   libpulse-dev libsndfile1-dev pulseaudio pulseaudio-utils
   sqlite3
   fonts-dejavu-core
-  xvfb xdotool x11-xserver-utils x11-utils openbox libxtst-dev libx11-dev libxcb-xkb-dev libxcb1-dev
+  xvfb xdotool x11-xserver-utils x11-utils openbox x11-xkb-utils libxtst-dev libx11-dev libxcb-xkb-dev libxcb1-dev
   imagemagick xdg-utils
   desktop-file-utils appstream
   libxdamage-dev

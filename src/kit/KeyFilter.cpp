@@ -34,7 +34,7 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
     if (!isForWindow(watched))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    const std::optional<FingerKey> finger = fingerForKey(key->key(), key->modifiers());
+    const std::optional<FingerKey> finger = fingerForKey(key->nativeScanCode(), key->key(), key->modifiers());
     if (!finger)
         return false;
 

@@ -25,11 +25,6 @@ QDateTime stampOf(const QRegularExpressionMatch& m)
                      QTime(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt()));
 }
 
-QString readable(const QByteArray& log)
-{
-    return QString::fromLatin1(log).replace(QLatin1String("\r\n"), QLatin1String("\\r\\n\n"));
-}
-
 } // namespace
 
 class PatternRuns : public QObject, private Harness {

@@ -125,11 +125,11 @@ void RandomRun::tenKeysFinishBothHandsWithOneEntry()
     QVERIFY(!m_keys->numLockOn());
     QVERIFY2(startRun(), "no tasks appeared after Del");
 
-    // Each hand answers with each of its five keys twice; keypad 3 with Num Lock off is the
-    // right thumb's other key. Num Lock is pressed twice, so it is off again for keypad 3.
+    // Each hand answers with each of its five keys twice. Num Lock is pressed twice, so it is off
+    // again at the end.
     const QStringList left{"z", "x", "c", "v", "space", "z", "x", "c", "v", "space"};
     const QStringList right{"KP_Subtract", "KP_Multiply", "KP_Divide", "Num_Lock", "Next",
-                            "KP_Subtract", "KP_Multiply", "KP_Divide", "Num_Lock", "KP_3"};
+                            "KP_Subtract", "KP_Multiply", "KP_Divide", "Num_Lock", "Next"};
     for (int i = 0; i < 9; ++i) {
         tap(left[i]);
         tap(right[i]);

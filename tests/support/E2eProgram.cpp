@@ -91,10 +91,18 @@ bool Program::start(QString& error)
         error = QStringLiteral("the program did not start: ") + m_process.errorString();
         return false;
     }
-    const Run found = xdotool({"search", "--sync", "--onlyvisible", "--all", "--pid",
-                               QString::number(m_process.processId()), "--name", "^Velmora$"},
-                              20000);
-    const QList<QByteArray> ids = found.output.trimmed().split('\n');
+    // xdotool gives up with BadWindow when a window it walks past goes away meanwhile (the
+    // window manager's frames of a program that just ended): search again until the time is up.
+    QElapsedTimer waited;
+    waited.start();
+    Run found;
+    QList<QByteArray> ids;
+    do {
+        found = xdotool({"search", "--sync", "--onlyvisible", "--all", "--pid",
+                         QString::number(m_process.processId()), "--name", "^Velmora$"},
+                        int(qMax<qint64>(1000, 20000 - waited.elapsed())));
+        ids = found.output.trimmed().split('\n');
+    } while ((!found.ok || ids.value(0).isEmpty()) && waited.elapsed() < 20000 && running());
     if (!found.ok || ids.value(0).isEmpty()) {
         error = QStringLiteral("no window of the program appeared");
         return false;
@@ -177,6 +185,15 @@ void Harness::openDisplay()
     QVERIFY2(runTool(QStringLiteral("xdotool"), {"version"}).ok, "xdotool is missing");
     m_numLockWasOn = m_keys->numLockOn();
     m_keys->setAutoRepeat(true); // the X default, which users have
+    // Keys are sent by US names; a test that changed the layout and failed may have left it so.
+    useKeyboardLayout(QStringLiteral("us"));
+}
+
+void Harness::useKeyboardLayout(const QString& layouts, const QString& variants, int group)
+{
+    const Run set = runTool(QStringLiteral("setxkbmap"), {"-layout", layouts, "-variant", variants, "-option", ""});
+    QVERIFY2(set.ok, qPrintable("setxkbmap failed: " + QString::fromLocal8Bit(set.output)));
+    m_keys->lockGroup(group);
 }
 
 void Harness::restoreDisplay()

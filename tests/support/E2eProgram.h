@@ -40,6 +40,12 @@ struct Shot {
 Shot grab(Display* display, unsigned long window, const QRect& area);
 int differingPixels(const Shot& a, const Shot& b);
 
+// The results log with its line ends shown, for a failure message.
+inline QString readable(const QByteArray& log)
+{
+    return QString::fromLatin1(log).replace(QLatin1String("\r\n"), QLatin1String("\\r\\n\n"));
+}
+
 // A time stamp of the results log within a couple of minutes of now (the log has no year).
 bool stampIsNow(const QDateTime& stamp);
 
@@ -79,7 +85,10 @@ protected:
     Harness() = default;
     ~Harness() = default;
 
+    // Also sets the US layout, which key names sent by keysym assume.
     void openDisplay();
+    // setxkbmap -layout layouts -variant variants, then the group (0 first) made active.
+    void useKeyboardLayout(const QString& layouts, const QString& variants = {}, int group = 0);
     void restoreDisplay();
     // Num Lock off, as most users have it, and the program started and focused.
     void startProgram();

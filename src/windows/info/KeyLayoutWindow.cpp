@@ -2,6 +2,9 @@
 
 #include "kit/DesignFont.h"
 #include "kit/Resources.h"
+#include "windows/info/LayoutKeyNames.h"
+
+#include <QFile>
 
 #include <QFont>
 #include <QLabel>
@@ -11,7 +14,10 @@
 KeyLayoutWindow::KeyLayoutWindow(QWidget* parent) : FixedDialog(Lifetime::OneShot, parent)
 {
     ensureResources();
-    m_picture = std::make_unique<QSvgRenderer>(QStringLiteral(":/keylayout.svg"));
+    // Each showing is a new window: a layout changed since the last one is read now.
+    QFile picture(QStringLiteral(":/keylayout.svg"));
+    picture.open(QIODevice::ReadOnly);
+    m_picture = std::make_unique<QSvgRenderer>(withActiveLayoutKeyNames(picture.readAll()));
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Key disposition"));
     setWindowIcon(QIcon(QStringLiteral(":/hand.svg")));

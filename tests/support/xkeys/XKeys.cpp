@@ -35,10 +35,25 @@ bool XKeys::send(const std::string& keysym, bool down)
     const KeyCode code = XKeysymToKeycode(m_display, sym);
     if (code == 0)
         return false;
-    XTestFakeKeyEvent(m_display, code, down ? True : False, CurrentTime);
+    return sendCode(code, down);
+}
+
+bool XKeys::sendCode(int keycode, bool down)
+{
+    if (!m_display || keycode < 8 || keycode > 255)
+        return false;
+    XTestFakeKeyEvent(m_display, unsigned(keycode), down ? True : False, CurrentTime);
     // A round trip, so the event is in the server's queue when this returns.
     XSync(m_display, False);
     return true;
+}
+
+bool XKeys::tapCode(int keycode, int gapMs)
+{
+    if (!sendCode(keycode, true))
+        return false;
+    sleepMs(gapMs);
+    return sendCode(keycode, false);
 }
 
 bool XKeys::press(const std::string& keysym)
@@ -140,4 +155,12 @@ void XKeys::setAutoRepeat(bool on)
 void XKeys::sleepMs(int milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void XKeys::lockGroup(int group)
+{
+    if (!m_display)
+        return;
+    XkbLockGroup(m_display, XkbUseCoreKbd, unsigned(group));
+    XSync(m_display, False);
 }

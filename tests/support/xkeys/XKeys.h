@@ -23,6 +23,8 @@ public:
     bool press(const std::string& keysym);
     bool release(const std::string& keysym);
     bool tap(const std::string& keysym, int gapMs = 10);
+    // A physical key by its X key code (evdev code + 8), whatever the layout prints on it.
+    bool tapCode(int keycode, int gapMs = 10);
     // Holds the key down for the given time; the server's auto-repeat acts as for a real key.
     bool hold(const std::string& keysym, int milliseconds);
 
@@ -36,6 +38,9 @@ public:
     // (a program busy playing a sound answers only after it).
     bool ping(unsigned long window, int timeoutMs);
 
+    // Makes the keymap's group (0 first) the active layout, as a user's layout switch does.
+    void lockGroup(int group);
+
     // Turns the server's auto-repeat on or off, as `xset r on|off`.
     void setAutoRepeat(bool on);
 
@@ -43,6 +48,7 @@ public:
 
 private:
     bool send(const std::string& keysym, bool down);
+    bool sendCode(int keycode, bool down);
     unsigned numLockMask() const;
 
     Display* m_display = nullptr;

@@ -1,6 +1,7 @@
 // Sends real key events to the X server named by $DISPLAY, by keysym name:
 //   xkeys press z release z        xkeys tap KP_Subtract        xkeys hold z 1500
 //   xkeys sleep 200                xkeys numlock on|off|query   xkeys repeat on|off
+//   xkeys code 52                  (a physical key by its X key code, whatever the layout prints)
 #include "XKeys.h"
 
 #include <cstdio>
@@ -14,7 +15,7 @@ int usage()
     std::fprintf(stderr,
                  "usage: xkeys COMMAND...\n"
                  "  press KEY | release KEY | tap KEY | hold KEY MS | sleep MS\n"
-                 "  numlock on|off|query | repeat on|off\n"
+                 "  numlock on|off|query | repeat on|off | code KEYCODE (taps it)\n"
                  "KEY is a keysym name: z, space, KP_Subtract, KP_Multiply, KP_Divide, Num_Lock, Next, KP_3\n");
     return 2;
 }
@@ -55,6 +56,9 @@ int main(int argc, char* argv[])
             const std::string key = argv[++i];
             int ms = 0;
             ok = i + 1 < argc && toInt(argv[++i], ms) && keys.hold(key, ms);
+        } else if (cmd == "code") {
+            int code = 0;
+            ok = toInt(argv[++i], code) && keys.tapCode(code);
         } else if (cmd == "sleep") {
             int ms = 0;
             ok = toInt(argv[++i], ms);

@@ -156,7 +156,6 @@ void RandomWindowTest::eachAnswerKeyAnswersItsHandAndFinger_data()
     QTest::newRow("keypad /") << int(Qt::Key_Slash) << keypad << false << 3;
     QTest::newRow("Num Lock") << int(Qt::Key_NumLock) << none << false << 2;
     QTest::newRow("Page Down") << int(Qt::Key_PageDown) << none << false << 1;
-    QTest::newRow("keypad 3, Num Lock off") << int(Qt::Key_PageDown) << keypad << false << 1;
 }
 
 void RandomWindowTest::eachAnswerKeyAnswersItsHandAndFinger()
@@ -187,6 +186,7 @@ void RandomWindowTest::otherKeysAreIgnored_data()
     QTest::newRow("main minus") << int(Qt::Key_Minus) << Qt::KeyboardModifiers();
     QTest::newRow("main slash") << int(Qt::Key_Slash) << Qt::KeyboardModifiers();
     QTest::newRow("keypad 3 with Num Lock on") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("keypad 3 with Num Lock off: not the Page Down key") << int(Qt::Key_PageDown) << Qt::KeyboardModifiers(Qt::KeypadModifier);
     QTest::newRow("B") << int(Qt::Key_B) << Qt::KeyboardModifiers();
     QTest::newRow("F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers();
 }
