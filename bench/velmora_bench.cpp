@@ -1,16 +1,19 @@
 // Measures what a player feels: how evenly the pacing timers tick, how soon a key release shows the
 // next finger, and how fast the program comes up and how much memory it takes.
 //
-//   velmora_bench [timers] [keys] [startup]      (all three when none is named)
+//   velmora_bench [timers] [keys] [startup] [midi]   (the first three when none is named)
 //     --ticks N       pacing ticks per timer run (default 50)
-//     --releases N    key releases measured (default 1000)
+//     --releases N    key releases measured, and piano keys struck (default 1000)
+//     --period N      JACK period in frames for midi (default 256; the bench starts its own server)
 //     --starts N      program starts measured (default 10)
 //     --program PATH  the program to start (default: build/velmora beside this bench)
 //
 // keys and startup need an X server with XTest and DAMAGE (Xvfb has both) and are meant to run
-// under a window manager, as users have one.
+// under a window manager, as users have one. midi also needs jackd (a JACK server with its dummy
+// driver is started and stopped by the bench).
 #include "app/AppContext.h"
 #include "app/ExerciseWindows.h"
+#include "cores/piano/PianoInput.h"
 #include "cores/random/RandomCore.h"
 #include "kit/DesignCanvas.h"
 #include "kit/Resources.h"
@@ -22,6 +25,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Registry.h"
 #include "platform/SoundPlayer.h"
+#include "platform/midi/SystemMidiInput.h"
 #include "settings/Module1.h"
 #include "settings/ProgramFileNames.h"
 #include "windows/random/RandomWindow.h"
@@ -36,6 +40,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include "JackServer.h"
+#include "midisend/MidiSender.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -80,6 +87,7 @@ struct Options {
     int ticks = 50;
     int releases = 1000;
     int starts = 10;
+    int period = 256;
     QString program;
 };
 
@@ -173,6 +181,39 @@ public:
     void showHelp(const QString&) override {}
 };
 
+// The windows' collaborators: a results log in a temporary folder, no sound, no help viewer.
+struct BenchServices {
+    QTemporaryDir dir;
+    Module1 settings;
+    SystemClock clock;
+    ResultsLog log{QDir(dir.path()).filePath(resultsLogFileName()), clock};
+    SilentSound sound;
+    ClockSeededRandom random{clock};
+    ProcessLauncher launcher;
+    const std::unique_ptr<RegistryReader> registry = createSystemRegistry();
+    NoHelp help;
+
+    AppContext context(PianoInput* piano = nullptr)
+    {
+        return {{settings, ProgramFiles(dir.path()), log, sound, random, launcher, &createPreciseTimer, piano},
+                *registry, help, &programSearchPath};
+    }
+};
+
+// Shows the window as the program does and waits until it has the focus.
+bool showActive(RandomWindow& window)
+{
+    window.showMaximized();
+    window.activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isActiveWindow() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window.isActiveWindow())
+        std::printf("skipped: the window did not become active (is a window manager running?)\n");
+    return window.isActiveWindow();
+}
+
 struct Sample {
     Clock_t::time_point sent;    // XTest release sent (sender thread)
     Clock_t::time_point arrived; // the release reached the application (main thread)
@@ -184,8 +225,9 @@ struct Sample {
 // Sees the release arrive and Label1 paint a finger it has not painted before.
 class PaintProbe final : public QObject {
 public:
-    PaintProbe(QLabel* label, std::vector<Sample>& samples, std::atomic<int>& current, std::atomic<int>& done)
-        : m_label(label), m_samples(samples), m_current(current), m_done(done)
+    PaintProbe(QLabel* label, std::vector<Sample>& samples, std::atomic<int>& current, std::atomic<int>& done,
+               bool keyArrival = true)
+        : m_label(label), m_samples(samples), m_current(current), m_done(done), m_keyArrival(keyArrival)
     {
         m_lastText = label->text();
     }
@@ -197,7 +239,7 @@ protected:
         if (i < 0 || i >= int(m_samples.size()))
             return false;
         Sample& s = m_samples[std::size_t(i)];
-        if (event->type() == QEvent::KeyRelease && !s.hasArrived
+        if (m_keyArrival && event->type() == QEvent::KeyRelease && !s.hasArrived
             && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Z) {
             s.arrived = Clock_t::now();
             s.hasArrived = true;
@@ -223,7 +265,36 @@ private:
     std::vector<Sample>& m_samples;
     std::atomic<int>& m_current;
     std::atomic<int>& m_done;
+    bool m_keyArrival;
 };
+
+struct Intervals {
+    std::vector<double> toArrive, arriveToPaint, toPaint;
+};
+
+Intervals intervalsOf(const std::vector<Sample>& samples)
+{
+    Intervals v;
+    for (const Sample& s : samples) {
+        if (s.hasArrived && s.hasPainted) {
+            v.toArrive.push_back(msBetween(s.sent, s.arrived));
+            v.arriveToPaint.push_back(msBetween(s.arrived, s.painted));
+            v.toPaint.push_back(msBetween(s.sent, s.painted));
+        }
+    }
+    return v;
+}
+
+void printHeader()
+{
+    std::printf("%-44s %10s %10s %10s %10s\n", "interval", "median", "p95", "p99", "max");
+}
+
+void printRow(const char* name, const std::vector<double>& v)
+{
+    std::printf("%-44s %7.3f ms %7.3f ms %7.3f ms %7.3f ms\n", name, percentile(v, 0.5), percentile(v, 0.95),
+                percentile(v, 0.99), percentile(v, 1.0));
+}
 
 int damageEventBase(Display* display)
 {
@@ -258,29 +329,13 @@ void benchKeys(const Options& options)
         std::printf("skipped: needs the xcb platform\n");
         return;
     }
-    QTemporaryDir dir;
-    Module1 settings;
-    SystemClock clock;
-    ResultsLog log(QDir(dir.path()).filePath(resultsLogFileName()), clock);
-    SilentSound sound;
-    ClockSeededRandom random(clock);
-    ProcessLauncher launcher;
-    const std::unique_ptr<RegistryReader> registry = createSystemRegistry();
-    NoHelp help;
-    AppContext context{{settings, ProgramFiles(dir.path()), log, sound, random, launcher, &createPreciseTimer},
-                       *registry, help, &programSearchPath};
+    BenchServices services;
+    Module1& settings = services.settings;
+    AppContext context = services.context();
     ExerciseWindows windows(context);
     RandomWindow& window = windows.random();
-    window.showMaximized();
-    window.activateWindow();
-    QElapsedTimer waited;
-    waited.start();
-    while (!window.isActiveWindow() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.isActiveWindow()) {
-        std::printf("skipped: the window did not become active (is a window manager running?)\n");
+    if (!showActive(window))
         return;
-    }
     settings.LeftTaskCount = qint16(options.releases + 10);
     settings.RightTaskCount = settings.LeftTaskCount;
     window.core().Start();
@@ -349,27 +404,111 @@ void benchKeys(const Options& options)
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&probe);
 
-    std::vector<double> toArrive, arriveToPaint, toPaint, toDamage;
+    const Intervals v = intervalsOf(samples);
+    std::vector<double> toDamage;
     for (const Sample& s : samples) {
-        if (s.hasArrived && s.hasPainted) {
-            toArrive.push_back(msBetween(s.sent, s.arrived));
-            arriveToPaint.push_back(msBetween(s.arrived, s.painted));
-            toPaint.push_back(msBetween(s.sent, s.painted));
-        }
         if (s.hasDamage)
             toDamage.push_back(msBetween(s.sent, s.damaged));
     }
     std::printf("measured %zu of %d releases (no new finger within 500 ms: %d); left hand tasks done: %d\n",
-                toPaint.size(), options.releases, missed.load(), int(window.core().LeftTaskNumber()) - 1);
-    std::printf("%-44s %10s %10s %10s %10s\n", "interval", "median", "p95", "p99", "max");
-    const auto row = [](const char* name, const std::vector<double>& v) {
-        std::printf("%-44s %7.3f ms %7.3f ms %7.3f ms %7.3f ms\n", name, percentile(v, 0.5), percentile(v, 0.95),
-                    percentile(v, 0.99), percentile(v, 1.0));
-    };
-    row("XTest release sent -> release in the app", toArrive);
-    row("release in the app -> Label1 painted", arriveToPaint);
-    row("XTest release sent -> Label1 painted", toPaint);
-    row("XTest release sent -> X server has pixels", toDamage);
+                v.toPaint.size(), options.releases, missed.load(), int(window.core().LeftTaskNumber()) - 1);
+    printHeader();
+    printRow("XTest release sent -> release in the app", v.toArrive);
+    printRow("release in the app -> Label1 painted", v.arriveToPaint);
+    printRow("XTest release sent -> Label1 painted", v.toPaint);
+    printRow("XTest release sent -> X server has pixels", toDamage);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A piano key struck to the next finger on screen: a JACK MIDI keyboard of the bench's own plays
+// into the real random test window through the program's MIDI input (RtMidi on JACK).
+
+void benchMidi(const Options& options)
+{
+    std::printf("\n== Piano key struck to next finger painted, real RandomWindow on %s, JACK %d frames at 48 kHz "
+                "(%.2f ms), %d keys ==\n",
+                qPrintable(QGuiApplication::platformName()), options.period, options.period / 48.0, options.releases);
+    JackServer jack(options.period);
+    QString failure;
+    if (!jack.start(failure)) {
+        std::printf("skipped: %s\n", qPrintable(failure));
+        return;
+    }
+    BenchServices services;
+    Module1& settings = services.settings;
+    SystemMidiInput midi;
+    std::vector<Sample> samples(std::size_t(options.releases));
+    std::atomic<int> current{-1};
+    std::atomic<int> done{0};
+    // Connected before the piano's own handler: the moment the message reaches the UI thread.
+    QObject::connect(&midi, &MidiInput::message, [&](const QByteArray& bytes) {
+        const int i = current.load();
+        if (i >= 0 && i < options.releases && bytes.size() == 3 && quint8(bytes[0]) == 0x90) {
+            samples[std::size_t(i)].arrived = Clock_t::now();
+            samples[std::size_t(i)].hasArrived = true;
+        }
+    });
+    PianoInput piano(&midi, std::make_unique<QSettings>(
+                                QDir(services.dir.path()).filePath(QStringLiteral("piano.ini")), QSettings::IniFormat));
+    AppContext context = services.context(&piano);
+    ExerciseWindows windows(context);
+
+    MidiSender sender;
+    std::string error;
+    if (!sender.open("velmora-bench-piano", "keys", error)) {
+        std::printf("skipped: %s\n", error.c_str());
+        return;
+    }
+    RandomWindow& window = windows.random();
+    if (!showActive(window))
+        return;
+    piano.setSource({QStringLiteral("JACK"), QString::fromStdString(sender.portName())});
+    if (!midi.isOpen() || !sender.waitConnected(5000)) {
+        std::printf("skipped: the program's MIDI input did not connect to the bench's keyboard\n");
+        return;
+    }
+    settings.LeftTaskCount = qint16(options.releases + 10);
+    settings.RightTaskCount = settings.LeftTaskCount;
+    window.core().Start();
+    window.core().timer(Side::Right).stop();
+    QCoreApplication::processEvents();
+
+    QLabel* label1 = window.canvas()->label(QStringLiteral("Label1"));
+    PaintProbe probe(label1, samples, current, done, false);
+    label1->installEventFilter(&probe);
+
+    std::atomic<bool> senderFinished{false};
+    std::atomic<int> missed{0};
+    std::thread player([&] {
+        const int littleFinger = piano.placement().left[4];
+        for (int i = 0; i < options.releases; ++i) {
+            Sample& s = samples[std::size_t(i)];
+            current.store(i);
+            s.sent = Clock_t::now();
+            sender.noteOn(littleFinger, 40 + i % 80);
+            const auto deadline = Clock_t::now() + std::chrono::milliseconds(500);
+            while (done.load() <= i && Clock_t::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            if (done.load() <= i)
+                ++missed;
+            sender.noteOff(littleFinger);
+            // A short, varying pause, as between a player's answers; not a multiple of the period.
+            std::this_thread::sleep_for(std::chrono::microseconds(2000 + 1370 * (i % 7)));
+        }
+        senderFinished = true;
+    });
+    while (!senderFinished.load())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    player.join();
+    QCoreApplication::processEvents();
+
+    const Intervals v = intervalsOf(samples);
+    std::printf("measured %zu of %d keys (no new finger within 500 ms: %d)\n", v.toPaint.size(), options.releases,
+                missed.load());
+    printHeader();
+    printRow("note-on sent -> message on the UI thread", v.toArrive);
+    printRow("message on the UI thread -> Label1 painted", v.arriveToPaint);
+    printRow("note-on sent -> Label1 painted", v.toPaint);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -511,7 +650,7 @@ int main(int argc, char* argv[])
     ensureResources(); // the window's pictures, as the program loads them
     Options options;
     options.program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora"));
-    bool timers = false, keys = false, startup = false;
+    bool timers = false, keys = false, startup = false, midi = false;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -522,6 +661,10 @@ int main(int argc, char* argv[])
             keys = true;
         else if (a == QLatin1String("startup"))
             startup = true;
+        else if (a == QLatin1String("midi"))
+            midi = true;
+        else if (a == QLatin1String("--period") && hasValue)
+            options.period = std::clamp(args[++i].toInt(), 16, 4096);
         else if (a == QLatin1String("--ticks") && hasValue)
             options.ticks = std::max(2, args[++i].toInt());
         else if (a == QLatin1String("--releases") && hasValue)
@@ -531,12 +674,12 @@ int main(int argc, char* argv[])
         else if (a == QLatin1String("--program") && hasValue)
             options.program = args[++i];
         else {
-            std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [--ticks N] [--releases N] "
-                                 "[--starts N] [--program PATH]\n");
+            std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [--ticks N] [--releases N] "
+                                 "[--starts N] [--period FRAMES] [--program PATH]\n");
             return 2;
         }
     }
-    if (!timers && !keys && !startup)
+    if (!timers && !keys && !startup && !midi)
         timers = keys = startup = true;
     options.program = QDir::cleanPath(options.program);
 
@@ -546,5 +689,7 @@ int main(int argc, char* argv[])
         benchKeys(options);
     if (startup)
         benchStartup(options);
+    if (midi)
+        benchMidi(options);
     return 0;
 }

@@ -14,6 +14,7 @@ packages=(
   imagemagick xdg-utils
   desktop-file-utils appstream
   libxdamage-dev
+  jackd2 libjack-jackd2-dev librtmidi-dev
 )
 
 missing=()

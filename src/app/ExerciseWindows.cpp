@@ -1,6 +1,7 @@
 #include "app/ExerciseWindows.h"
 
 #include "app/InfoWindows.h"
+#include "app/PianoCommands.h"
 #include "cores/random/RandomCore.h"
 #include "kit/WindowFront.h"
 #include "windows/memory/MemoryWindow.h"
@@ -10,8 +11,11 @@
 
 ExerciseWindows::ExerciseWindows(AppContext& context)
     : m_context(context), m_info(std::make_unique<InfoWindows>(context)),
+      m_piano(context.piano ? std::make_unique<PianoCommands>(*context.piano) : nullptr),
       m_random(std::make_unique<RandomWindow>(context, *this))
 {
+    if (m_piano)
+        m_piano->attach(m_random.get());
 }
 
 ExerciseWindows::~ExerciseWindows()
@@ -20,6 +24,7 @@ ExerciseWindows::~ExerciseWindows()
     m_memory.reset();
     m_sequential.reset();
     m_random.reset();
+    m_piano.reset();
 }
 
 SequentialWindow& ExerciseWindows::sequential()
@@ -29,14 +34,19 @@ SequentialWindow& ExerciseWindows::sequential()
         RandomCore& random = m_random->core();
         m_sequential = std::make_unique<SequentialWindow>(m_context, *this,
                                                           [&random](int ms) { random.setTimerInterval(ms); });
+        if (m_piano)
+            m_piano->attach(m_sequential.get());
     }
     return *m_sequential;
 }
 
 MemoryWindow& ExerciseWindows::memory()
 {
-    if (!m_memory)
+    if (!m_memory) {
         m_memory = std::make_unique<MemoryWindow>(m_context, *this);
+        if (m_piano)
+            m_piano->attach(m_memory.get());
+    }
     return *m_memory;
 }
 

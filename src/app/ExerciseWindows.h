@@ -11,6 +11,7 @@
 class InfoWindows;
 class MemoryWindow;
 class NameDialog;
+class PianoCommands;
 class RandomWindow;
 class SequentialWindow;
 
@@ -32,6 +33,8 @@ public:
     bool hasMemory() const { return m_memory != nullptr; }
     // The Help menu's windows, shared by the three exercise windows.
     InfoWindows& info() const { return *m_info; }
+    // The piano's commands in every window; null without a piano input.
+    PianoCommands* piano() const { return m_piano.get(); }
 
     // Shows the target window, then hides the one the user came from.
     void showRandom(QMainWindow* from) { showExercise(Exercise::Random, from); }
@@ -52,6 +55,7 @@ private:
     AppContext& m_context;
     // Before the windows: they connect to it as they are made, and it outlives them.
     std::unique_ptr<InfoWindows> m_info;
+    std::unique_ptr<PianoCommands> m_piano;
     std::unique_ptr<RandomWindow> m_random;
     std::unique_ptr<SequentialWindow> m_sequential;
     std::unique_ptr<MemoryWindow> m_memory;

@@ -2,11 +2,13 @@
 
 #include "app/AppContext.h"
 #include "cores/info/SystemInfo.h"
+#include "cores/piano/PianoInput.h"
 #include "kit/WindowFront.h"
 #include "platform/HelpOpener.h"
 #include "settings/ProgramFileNames.h"
 #include "windows/info/AboutDialog.h"
 #include "windows/info/KeyLayoutWindow.h"
+#include "windows/piano/KeyboardPicture.h"
 
 #include <QFileInfo>
 
@@ -35,6 +37,12 @@ void InfoWindows::showKeyLayout(QWidget* from, bool modal, const QList<QRect>& f
         return;
     }
     m_keyLayout = new KeyLayoutWindow(from);
+    // The piano strip first: the window is placed at its full size.
+    if (m_context.piano && m_context.piano->inUse()) {
+        auto* picture = new KeyboardPicture;
+        picture->setPlacement(m_context.piano->placement());
+        m_keyLayout->addPianoPlacement(picture);
+    }
     if (from)
         m_keyLayout->placeClearOf(first, then, from->frameGeometry().center());
     if (modal) {

@@ -1,5 +1,7 @@
 #include "app/AppContext.h"
 #include "app/ExerciseWindows.h"
+#include "app/PianoCommands.h"
+#include "cores/piano/PianoInput.h"
 #include "kit/Resources.h"
 #include "log/ResultsLog.h"
 #include "platform/Clock.h"
@@ -7,6 +9,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Registry.h"
 #include "platform/SoundPlayer.h"
+#include "platform/midi/SystemMidiInput.h"
 #include "settings/Module1.h"
 #include "settings/ProgramFileNames.h"
 #include "windows/info/HelpViewer.h"
@@ -34,10 +37,14 @@ int main(int argc, char* argv[])
     ProcessLauncher launcher;
     const std::unique_ptr<RegistryReader> registry = createSystemRegistry();
     HelpViewerOpener help;
-    AppContext context{{settings, files, log, *sound, random, launcher, &createPreciseTimer}, *registry, help,
+    // Nothing of MIDI is opened here: a remembered piano is opened after the first paint.
+    SystemMidiInput midi;
+    PianoInput piano(&midi, PianoInput::userSettings());
+    AppContext context{{settings, files, log, *sound, random, launcher, &createPreciseTimer, &piano}, *registry, help,
                        &programSearchPath};
 
     ExerciseWindows windows(context);
+    windows.piano()->openAfterFirstPaint(windows.random().canvas());
     windows.random().showMaximized();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "cores/exercise/ExerciseCore.h"
 #include "cores/user/ViewResults.h"
 #include "kit/KeyFilter.h"
+#include "kit/PianoKeys.h"
 #include "kit/Resources.h"
 
 #include <QAction>
@@ -53,6 +54,9 @@ void ExerciseWindow::attachCore(ExerciseCore* core)
     });
     connect(core, &ExerciseCore::logFailed, this, &ExerciseWindow::showProblem);
     m_keys = new KeyFilter(this, [this](FingerKey key) { m_core->keyReleased(key.side, key.finger); });
+    if (m_context.piano)
+        new PianoKeys(this, m_context.piano,
+                      [this](Side side, int finger, int velocity) { m_core->keyReleased(side, finger, velocity); });
     render();
 }
 

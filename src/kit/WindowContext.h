@@ -8,6 +8,7 @@ class ResultsLog;
 class SoundPlayer;
 class RandomSource;
 class ProgramLauncher;
+class PianoInput;
 
 // What every exercise window uses: the shared settings and the platform's services. The app layer
 // wires the real ones (see app/AppContext); tests pass fakes where a case must be exact.
@@ -19,4 +20,6 @@ struct WindowContext {
     RandomSource& random;
     ProgramLauncher& launcher;
     PacingTimerFactory timers;
+    // A digital piano answering beside the keys; null where there is none.
+    PianoInput* piano = nullptr;
 };

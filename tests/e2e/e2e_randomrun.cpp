@@ -26,8 +26,6 @@ private slots:
 
 private:
     void setTaskCount(int count);
-    void setSlowestLevel();
-    void setCombination(bool left, int firstFinger);
 };
 
 void RandomRun::initTestCase()
@@ -53,37 +51,6 @@ void RandomRun::cleanup()
 void RandomRun::setTaskCount(int count)
 {
     setCount(QStringLiteral("Choose number of tasks"), count);
-}
-
-void RandomRun::setSlowestLevel()
-{
-    // Tasks answered within the first pacing period earn all 5 points; the slowest level's 3 s
-    // leave room for a busy machine.
-    const QString caption = QStringLiteral("Select level for the test");
-    // "Level" and "Left hand combinations" share the access key L, so it only selects.
-    menu("o", {"l", "Return"});
-    const QString dialog = waitForDialog(caption);
-    QVERIFY2(!dialog.isEmpty(), "Options > Level opened no dialog");
-    click(dialog, 240 / 15 + 8, 120 / 15 + 16); // "Absolute beginner"
-    click(dialog, (2160 + 1215 / 2) / 15, (120 + 375 / 2) / 15); // OK
-    QVERIFY2(waitForDialogGone(caption), "the level dialog did not close");
-    QVERIFY(m_program->focus());
-}
-
-void RandomRun::setCombination(bool left, int firstFinger)
-{
-    // The two-finger runs lie in the dialog's left column, one below the other.
-    static const QHash<int, int> topOfRun{{1, 240}, {2, 960}, {3, 1680}, {4, 2400}};
-    const QString caption = left ? QStringLiteral("Left hand finger combinations")
-                                 : QStringLiteral("Right hand finger combinations");
-    // Left hand combinations is the second item with the access key L.
-    menu("o", left ? QStringList{"l", "l", "Return"} : QStringList{"r"});
-    const QString dialog = waitForDialog(caption);
-    QVERIFY2(!dialog.isEmpty(), qPrintable(caption + " did not open"));
-    click(dialog, 600 / 15 + 8, topOfRun.value(firstFinger) / 15 + 16);
-    click(dialog, (3360 + 1215 / 2) / 15, (2640 + 375 / 2) / 15); // OK
-    QVERIFY2(waitForDialogGone(caption), qPrintable(caption + " did not close"));
-    QVERIFY(m_program->focus());
 }
 
 namespace {
@@ -198,9 +165,6 @@ void RandomRun::pairedFingersScoreExactly_data()
 
 void RandomRun::pairedFingersScoreExactly()
 {
-    // With two fingers a hand's tasks alternate, so once the first is known every answer is.
-    // The first is found with two answers by the lower finger's key: exactly one of them scores,
-    // and a scoring answer repaints the score labels too, so more of the hand's side changes.
     QFETCH(int, leftFirst);
     QFETCH(int, rightFirst);
     const int tasks = 8;
@@ -209,37 +173,11 @@ void RandomRun::pairedFingersScoreExactly()
     setCombination(true, leftFirst);
     setCombination(false, rightFirst);
 
-    const QRect all = windowArea();
-    // The left hand's labels and the total lie left of the "right hand :" caption; the right
-    // hand's labels right of it.
-    const int split = all.width() * 58 / 100;
-    const QRect sides[2] = {QRect(0, 0, split, all.height()), QRect(split, 0, all.width() - split, all.height())};
-    const QStringList* keys[2] = {&kLeftKeys, &kRightKeys};
-    const int first[2] = {leftFirst, rightFirst};
-
-    QVERIFY2(startRun(), "no tasks appeared after Del");
-    int changed[2][2] = {};
-    for (int probe = 0; probe < 2; ++probe) {
-        for (int hand = 0; hand < 2; ++hand) {
-            const Shot before = grabWindow(sides[hand]);
-            tap(keys[hand]->at(first[hand]));
-            const Shot after = waitForNewPicture(sides[hand], before);
-            QVERIFY2(after.valid(), "an answer did not change the hand's finger");
-            changed[hand][probe] = differingPixels(before, after);
-        }
-    }
     int expected = 0;
-    for (int hand = 0; hand < 2; ++hand) {
-        QVERIFY2(changed[hand][0] != changed[hand][1], "neither or both probe answers scored");
-        // Task k (from 1) shows the lower finger when k is odd and the first probe scored.
-        const bool firstWasLower = changed[hand][0] > changed[hand][1];
-        for (int k = 3; k <= tasks; ++k) {
-            const bool lower = (k % 2 == 1) == firstWasLower;
-            tap(keys[hand]->at(lower ? first[hand] : first[hand] + 1));
-        }
-        // The probe that scored, and tasks 3 to tasks-1; the last task's answer earns nothing.
-        expected += 5 + 5 * (tasks - 3);
-    }
+    playAlternatingRun(tasks, {leftFirst, rightFirst},
+                       [this](int hand, int finger) { tap((hand == 0 ? kLeftKeys : kRightKeys).at(finger)); }, expected);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(waitForLogSize(1, 10000), "no entry after both hands' last tasks");
     QTest::qWait(300);
     const QByteArray log = m_program->log();

@@ -83,6 +83,8 @@ bool Program::start(QString& error)
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the real platform, as users have it
+    // Remembered choices (the piano) go to a folder of this run, never to the user's own.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configPath());
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(QDir::tempPath()); // the program must find its files itself
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -346,6 +348,74 @@ bool Harness::settle()
 {
     // The second ping is handled after whatever the first one's events set in motion.
     return m_keys->ping(m_program->window(), 10000) && m_keys->ping(m_program->window(), 10000);
+}
+
+void Harness::setSlowestLevel()
+{
+    // Tasks answered within the first pacing period earn all 5 points; the slowest level's 3 s
+    // leave room for a busy machine.
+    const QString caption = QStringLiteral("Select level for the test");
+    // "Level" and "Left hand combinations" share the access key L, so it only selects.
+    menu("o", {"l", "Return"});
+    const QString dialog = waitForDialog(caption);
+    QVERIFY2(!dialog.isEmpty(), "Options > Level opened no dialog");
+    click(dialog, 240 / 15 + 8, 120 / 15 + 16); // "Absolute beginner"
+    click(dialog, (2160 + 1215 / 2) / 15, (120 + 375 / 2) / 15); // OK
+    QVERIFY2(waitForDialogGone(caption), "the level dialog did not close");
+    QVERIFY(m_program->focus());
+}
+
+void Harness::setCombination(bool left, int firstFinger)
+{
+    // The two-finger runs lie in the dialog's left column, one below the other.
+    static const QHash<int, int> topOfRun{{1, 240}, {2, 960}, {3, 1680}, {4, 2400}};
+    const QString caption = left ? QStringLiteral("Left hand finger combinations")
+                                 : QStringLiteral("Right hand finger combinations");
+    // Left hand combinations is the second item with the access key L.
+    menu("o", left ? QStringList{"l", "l", "Return"} : QStringList{"r"});
+    const QString dialog = waitForDialog(caption);
+    QVERIFY2(!dialog.isEmpty(), qPrintable(caption + " did not open"));
+    click(dialog, 600 / 15 + 8, topOfRun.value(firstFinger) / 15 + 16);
+    click(dialog, (3360 + 1215 / 2) / 15, (2640 + 375 / 2) / 15); // OK
+    QVERIFY2(waitForDialogGone(caption), qPrintable(caption + " did not close"));
+    QVERIFY(m_program->focus());
+}
+
+void Harness::playAlternatingRun(int tasks, std::array<int, 2> first, const std::function<void(int, int)>& answer,
+                                 int& expected)
+{
+    // With two fingers a hand's tasks alternate, so once the first is known every answer is.
+    // The first is found with two answers by the lower finger: exactly one of them scores, and a
+    // scoring answer repaints the score labels too, so more of the hand's side changes.
+    const QRect all = windowArea();
+    // The left hand's labels and the total lie left of the "right hand :" caption; the right
+    // hand's labels right of it.
+    const int split = all.width() * 58 / 100;
+    const QRect sides[2] = {QRect(0, 0, split, all.height()), QRect(split, 0, all.width() - split, all.height())};
+
+    QVERIFY2(startRun(), "no tasks appeared after Del");
+    int changed[2][2] = {};
+    for (int probe = 0; probe < 2; ++probe) {
+        for (int hand = 0; hand < 2; ++hand) {
+            const Shot before = grabWindow(sides[hand]);
+            answer(hand, first[std::size_t(hand)]);
+            const Shot after = waitForNewPicture(sides[hand], before);
+            QVERIFY2(after.valid(), "an answer did not change the hand's finger");
+            changed[hand][probe] = differingPixels(before, after);
+        }
+    }
+    expected = 0;
+    for (int hand = 0; hand < 2; ++hand) {
+        QVERIFY2(changed[hand][0] != changed[hand][1], "neither or both probe answers scored");
+        // Task k (from 1) shows the lower finger when k is odd and the first probe scored.
+        const bool firstWasLower = changed[hand][0] > changed[hand][1];
+        for (int k = 3; k <= tasks; ++k) {
+            const bool lower = (k % 2 == 1) == firstWasLower;
+            answer(hand, first[std::size_t(hand)] + (lower ? 0 : 1));
+        }
+        // The probe that scored, and tasks 3 to tasks-1; the last task's answer earns nothing.
+        expected += 5 + 5 * (tasks - 3);
+    }
 }
 
 bool Harness::startRun()

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <array>
+#include <functional>
 #include <memory>
 
 namespace e2e {
@@ -66,7 +68,10 @@ public:
     unsigned long window() const { return m_windowId.toULong(); }
     QString windowId() const { return m_windowId; }
     bool running() const { return m_process.state() == QProcess::Running; }
+    qint64 pid() const { return m_process.processId(); }
     QString logPath() const { return m_dir.filePath(kLogName); }
+    // The program's XDG_CONFIG_HOME; a test may put settings there before start().
+    QString configPath() const { return m_dir.filePath(QStringLiteral("config")); }
     QByteArray log() const;
 
 private:
@@ -106,6 +111,15 @@ protected:
 
     // Options > &N...: the count dialog of the current window, given a count typed into its box.
     void setCount(const QString& caption, int count);
+    // Options > Level: the slowest level, "Absolute beginner" (3 s a pacing period).
+    void setSlowestLevel();
+    // Options > Left/Right hand combinations: the two-finger run from firstFinger.
+    void setCombination(bool left, int firstFinger);
+    // A random run whose hands each alternate between two fingers (first and first + 1, as set
+    // with setCombination), played to its end with `answer(hand, finger)` (hand 0 left, 1 right),
+    // every answer the right one but the probes. `expected` gets the points the run must total.
+    void playAlternatingRun(int tasks, std::array<int, 2> first, const std::function<void(int, int)>& answer,
+                            int& expected);
     // A Test menu command that shows another exercise window; that window gets the keys then.
     void switchWindow(const QString& accessKey);
 

@@ -6,6 +6,7 @@
 #include "platform/SoundPlayer.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 namespace {
 constexpr int kFullPoints = 5;
@@ -44,11 +45,13 @@ void ExerciseCore::setTimerInterval(int milliseconds)
     hand(Side::Right).timer->setInterval(milliseconds);
 }
 
-void ExerciseCore::keyReleased(Side side, int finger)
+void ExerciseCore::keyReleased(Side side, int finger, std::optional<int> velocity)
 {
     Hand& h = hand(side);
     if (!acceptsKeys(h))
         return;
+    m_answerVelocity = velocity;
+    const auto forget = qScopeGuard([this] { m_answerVelocity.reset(); });
     bool isNumber = false;
     const double asked = h.task.toDouble(&isNumber);
     // Odd finger settings can ask for "0" or "9"; no key is such a finger, so none can score it.

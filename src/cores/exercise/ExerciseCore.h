@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 struct Module1;
 class ResultsLog;
@@ -43,8 +44,12 @@ public:
     const HandView& view(Side side) const;
     QString totalText() const { return m_totalText; } // lblRezultat
 
-    // The key handler, after the key assignment has named the hand and the finger.
-    void keyReleased(Side side, int finger);
+    // The key handler, after the key assignment has named the hand and the finger. A key struck on
+    // a piano answers the same way and brings its velocity (1..127).
+    void keyReleased(Side side, int finger, std::optional<int> velocity = std::nullopt);
+    // The velocity of the answer being handled, for whoever records answers; empty for a computer
+    // key and outside keyReleased.
+    std::optional<int> answerVelocity() const { return m_answerVelocity; }
 
     // One tick of a hand's pacing timer.
     void ldodavanje() { tick(Side::Left); }
@@ -143,5 +148,6 @@ private:
     ExerciseServices m_services;
     std::array<Hand, 2> m_hands;
     qint16 m_total = 0;
+    std::optional<int> m_answerVelocity;
     QString m_totalText = QStringLiteral("0");
 };

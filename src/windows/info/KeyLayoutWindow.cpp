@@ -42,6 +42,21 @@ KeyLayoutWindow::KeyLayoutWindow(QWidget* parent) : FixedDialog(Lifetime::OneSho
 
 KeyLayoutWindow::~KeyLayoutWindow() = default;
 
+void KeyLayoutWindow::addPianoPlacement(QWidget* picture)
+{
+    picture->setParent(this);
+    auto* caption = new QLabel(tr("Piano keys :"), this);
+    caption->setObjectName(QStringLiteral("pianoCaption"));
+    const int top = height() + 8;
+    caption->move(8, top);
+    caption->adjustSize();
+    const QSize pictureSize = picture->sizeHint();
+    const int width = std::max(this->width(), pictureSize.width() + 16);
+    picture->setGeometry((width - pictureSize.width()) / 2, caption->geometry().bottom() + 6, pictureSize.width(),
+                         pictureSize.height());
+    setFixedSize(width, picture->geometry().bottom() + 10);
+}
+
 void KeyLayoutWindow::paintEvent(QPaintEvent* event)
 {
     FixedDialog::paintEvent(event);

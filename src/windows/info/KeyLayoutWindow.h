@@ -14,6 +14,9 @@ public:
     explicit KeyLayoutWindow(QWidget* parent = nullptr);
     ~KeyLayoutWindow() override;
 
+    // While a piano answers: its placed keys, in a strip below the computer keys' picture.
+    void addPianoPlacement(QWidget* picture);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

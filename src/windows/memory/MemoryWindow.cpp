@@ -2,6 +2,7 @@
 
 #include "cores/memory/MemoryCore.h"
 #include "kit/ExerciseLabels.h"
+#include "kit/PianoKeys.h"
 #include "settings/ProgramFileNames.h"
 #include "settings/StartupValues.h"
 #include "windows/dialogs/CountDialog.h"
@@ -52,7 +53,7 @@ void MemoryWindow::createMenus()
             {"mnuMem", tr("&Memory exercise"), {}, E::Checked},
         }),
         userMenu(),
-        {"mnuOptions", tr("&Options"), {}, E::None, {
+        {"mnuOptions", tr("&Options"), {}, E::None, QList<MenuEntry>{
             {"mnuExe", tr("&Choose exercise"), {}, E::Disabled},
             {"mnu1", tr("N&umber of tasks"), {}, E::Disabled},
             {"mnuTask", tr("&Number of memory tasks")},
@@ -65,7 +66,7 @@ void MemoryWindow::createMenus()
             {"crta1", {}, {}, E::Separator},
             {"mnuLComb", tr("&Left hand combinations"), {}, E::Disabled},
             {"mnuRComb", tr("&Right Hand combinations"), {}, E::Disabled},
-        }},
+        } + pianoMenuEntries(context().piano != nullptr)},
         helpMenu(8),
     });
     // One of the three is checked at a time; kept so by hand rather than by an exclusive

@@ -2,6 +2,7 @@
 
 #include "cores/random/RandomCore.h"
 #include "kit/ExerciseLabels.h"
+#include "kit/PianoKeys.h"
 #include "settings/StartupValues.h"
 #include "windows/dialogs/CountDialog.h"
 #include "windows/dialogs/FingerCombinationDialog.h"
@@ -47,7 +48,7 @@ void RandomWindow::createMenus()
             {"mnuMem", tr("&Memory exercises")},
         }),
         userMenu(),
-        {"mnuOptions", tr("&Options"), {}, E::None, {
+        {"mnuOptions", tr("&Options"), {}, E::None, QList<MenuEntry>{
             {"mnu3", tr("&Choose exercise"), {}, E::Disabled},
             {"mnuTask", tr("&Number of tasks")},
             {"mnu2", tr("N&umber of sequences"), {}, E::Disabled},
@@ -55,7 +56,7 @@ void RandomWindow::createMenus()
             {"crta1", {}, {}, E::Separator},
             {"mnuLComb", tr("&Left hand combinations")},
             {"mnuRComb", tr("&Right Hand combinations")},
-        }},
+        } + pianoMenuEntries(context().piano != nullptr)},
         helpMenu(12),
     });
 }

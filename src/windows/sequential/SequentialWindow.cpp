@@ -3,6 +3,7 @@
 #include "cores/sequential/ExerciseCatalogue.h"
 #include "cores/sequential/SequentialCore.h"
 #include "kit/ExerciseLabels.h"
+#include "kit/PianoKeys.h"
 #include "kit/WindowFront.h"
 #include "settings/Module1.h"
 #include "settings/ProgramFileNames.h"
@@ -71,7 +72,7 @@ void SequentialWindow::createMenus()
             {"mnuMem", tr("&Memory exercises"), {}, E::None},
         }),
         userMenu(),
-        {"mnuOptions", tr("&Options"), {}, E::None, {
+        {"mnuOptions", tr("&Options"), {}, E::None, QList<MenuEntry>{
             {"mnuChooseexe", tr("&Choose exercise")},
             {"mnu1", tr("N&umber of tasks"), {}, E::Disabled},
             {"mnuTask", tr("&Number of sequences")},
@@ -79,7 +80,7 @@ void SequentialWindow::createMenus()
             {"crta1", {}, {}, E::Separator},
             {"mnuLComb", tr("&Left hand combinations"), {}, E::Disabled},
             {"mnuRComb", tr("&Right Hand combinations"), {}, E::Disabled},
-        }},
+        } + pianoMenuEntries(context().piano != nullptr)},
         helpMenu(8),
     });
 }

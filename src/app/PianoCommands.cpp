@@ -1,0 +1,89 @@
+#include "app/PianoCommands.h"
+
+#include "windows/piano/PianoDialogs.h"
+#include "cores/piano/PianoInput.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMessageBox>
+
+PianoCommands::PianoCommands(PianoInput& piano, QObject* parent) : QObject(parent), m_piano(piano)
+{
+    connect(&piano, &PianoInput::sourceLost, this, &PianoCommands::showLost);
+}
+
+PianoCommands::~PianoCommands()
+{
+    delete m_lost.data();
+}
+
+void PianoCommands::attach(QMainWindow* window)
+{
+    m_windows.append(window);
+    if (auto* midi = window->findChild<QAction*>(QStringLiteral("mnuMidiInput")))
+        connect(midi, &QAction::triggered, window, [this, window] {
+            MidiInputDialog dialog(m_piano, window);
+            dialog.exec();
+        });
+    if (auto* place = window->findChild<QAction*>(QStringLiteral("mnuPlaceHands")))
+        connect(place, &QAction::triggered, window, [this, window] {
+            PlaceHandsDialog dialog(m_piano, window);
+            dialog.exec();
+        });
+}
+
+void PianoCommands::openAfterFirstPaint(QWidget* window)
+{
+    if (m_piano.source().isNone())
+        return; // nothing to open: the program starts as it always did
+    m_firstPaint = window;
+    window->installEventFilter(this);
+}
+
+bool PianoCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_firstPaint && event->type() == QEvent::Paint) {
+        m_firstPaint->removeEventFilter(this);
+        m_firstPaint = nullptr;
+        // After this paint has reached the screen.
+        QMetaObject::invokeMethod(this, [this] { m_piano.openRemembered(); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QWidget* PianoCommands::windowInFront() const
+{
+    QWidget* visible = nullptr;
+    for (const QPointer<QMainWindow>& w : m_windows) {
+        if (!w || !w->isVisible())
+            continue;
+        if (w->isActiveWindow())
+            return w;
+        visible = w;
+    }
+    return visible;
+}
+
+void PianoCommands::showLost(const MidiSource& source)
+{
+    const QString text = tr("The piano \"%1\" is no longer connected (unplugged, switched off, or its MIDI "
+                            "server stopped).\nThe computer keys go on answering; the piano answers again "
+                            "as soon as it is back.").arg(source.displayName());
+    if (m_lost) { // one message at a time
+        m_lost->setText(text);
+        return;
+    }
+    m_lost = new QMessageBox(QMessageBox::Warning, tr("Velmora"), text, QMessageBox::Ok, windowInFront());
+    m_lost->setObjectName(QStringLiteral("midiLostMessage"));
+    m_lost->setAttribute(Qt::WA_DeleteOnClose);
+    m_lost->setModal(false);
+    // The keys stay with the exercise.
+    m_lost->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_lost->show();
+}
+
+QMessageBox* PianoCommands::lostMessage() const
+{
+    return m_lost;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/MidiInput.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class PianoInput;
+class QMainWindow;
+class QMessageBox;
+class QWidget;
+
+// The piano's commands in every exercise window (Options > "MIDI input…" and "Place hands…"),
+// the message when the piano goes away, and opening the remembered piano once the program is on
+// screen, so a chosen piano never delays the first window.
+class PianoCommands final : public QObject {
+    Q_OBJECT
+public:
+    explicit PianoCommands(PianoInput& piano, QObject* parent = nullptr);
+    ~PianoCommands() override;
+
+    void attach(QMainWindow* window);
+    void openAfterFirstPaint(QWidget* window);
+
+    QMessageBox* lostMessage() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showLost(const MidiSource& source);
+    QWidget* windowInFront() const;
+
+    PianoInput& m_piano;
+    QList<QPointer<QMainWindow>> m_windows;
+    QPointer<QWidget> m_firstPaint;
+    QPointer<QMessageBox> m_lost;
+};

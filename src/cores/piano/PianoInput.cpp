@@ -1,0 +1,88 @@
+#include "cores/piano/PianoInput.h"
+
+#include <QSettings>
+
+namespace {
+const QString kSystem = QStringLiteral("midi/system");
+const QString kPort = QStringLiteral("midi/port");
+const QString kLeft = QStringLiteral("placement/left");
+const QString kRight = QStringLiteral("placement/right");
+} // namespace
+
+PianoInput::PianoInput(MidiInput* input, std::unique_ptr<QSettings> settings, QObject* parent)
+    : QObject(parent), m_input(input), m_settings(std::move(settings)), m_placement(HandPlacement::standard())
+{
+    m_source = {m_settings->value(kSystem).toString(), m_settings->value(kPort).toString()};
+    if (m_source.port.isEmpty())
+        m_source = {};
+    const auto left = HandPlacement::parseHand(m_settings->value(kLeft).toString());
+    const auto right = HandPlacement::parseHand(m_settings->value(kRight).toString());
+    // A damaged or hand-edited setting falls back to the standard placement as a whole, so the
+    // hands never share a key.
+    if (left && right && HandPlacement{*left, *right}.isValid())
+        m_placement = {*left, *right};
+    if (m_input) {
+        connect(m_input, &MidiInput::message, this, &PianoInput::onMessage);
+        connect(m_input, &MidiInput::lost, this, &PianoInput::sourceLost);
+        connect(m_input, &MidiInput::opened, this, &PianoInput::sourceOpened);
+    }
+}
+
+PianoInput::~PianoInput() = default;
+
+std::unique_ptr<QSettings> PianoInput::userSettings()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velmora"),
+                                       QStringLiteral("piano"));
+}
+
+MidiListing PianoInput::listSources() const
+{
+    return m_input ? m_input->listSources() : MidiListing{};
+}
+
+void PianoInput::setSource(const MidiSource& source)
+{
+    m_source = source;
+    if (source.isNone()) {
+        m_settings->remove(kSystem);
+        m_settings->remove(kPort);
+    } else {
+        m_settings->setValue(kSystem, source.system);
+        m_settings->setValue(kPort, source.port);
+    }
+    m_settings->sync();
+    if (m_input)
+        m_input->follow(source);
+}
+
+void PianoInput::openRemembered()
+{
+    if (m_input && !m_source.isNone())
+        m_input->follow(m_source);
+}
+
+bool PianoInput::inUse() const
+{
+    return m_input && !m_source.isNone() && m_input->isOpen();
+}
+
+void PianoInput::setPlacement(const HandPlacement& placement)
+{
+    if (!placement.isValid())
+        return;
+    m_placement = placement;
+    m_settings->setValue(kLeft, HandPlacement::handText(placement.left));
+    m_settings->setValue(kRight, HandPlacement::handText(placement.right));
+    m_settings->sync();
+}
+
+void PianoInput::onMessage(const QByteArray& bytes)
+{
+    const std::optional<PianoStrike> strike = strikeOf(bytes);
+    if (!strike)
+        return;
+    emit noteStruck(strike->note, strike->velocity);
+    if (const std::optional<PianoFinger> key = m_placement.fingerForNote(strike->note))
+        emit fingerStruck(*key, strike->velocity);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "cores/piano/HandPlacement.h"
+#include "platform/MidiInput.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSettings>
+
+#include <memory>
+
+// The piano as a second keyboard: the MIDI source the user chose and the placement of the hands,
+// both remembered between runs, and each struck key turned into a hand and finger. Lives on the
+// UI thread, as does the MidiInput it reads.
+class PianoInput final : public QObject {
+    Q_OBJECT
+public:
+    // `settings` keeps the choices; `input` may be null where the program has no MIDI support.
+    PianoInput(MidiInput* input, std::unique_ptr<QSettings> settings, QObject* parent = nullptr);
+    ~PianoInput() override;
+
+    // The user's own settings file for these choices (the desktop's config folder).
+    static std::unique_ptr<QSettings> userSettings();
+
+    bool hasMidi() const { return m_input != nullptr; }
+    MidiListing listSources() const;
+    MidiSource source() const { return m_source; }
+    void setSource(const MidiSource& source);
+    // Opens the remembered source, if any; called once the program is on screen.
+    void openRemembered();
+    // A source is chosen and open: the piano answers.
+    bool inUse() const;
+
+    HandPlacement placement() const { return m_placement; }
+    void setPlacement(const HandPlacement& placement);
+
+signals:
+    // Every key struck, placed or not (the placement dialog listens).
+    void noteStruck(int note, int velocity);
+    // A key of the placement struck: an answer by that finger.
+    void fingerStruck(PianoFinger key, int velocity);
+    void sourceLost(const MidiSource& source);
+    void sourceOpened(const MidiSource& source);
+
+private:
+    void onMessage(const QByteArray& bytes);
+
+    QPointer<MidiInput> m_input;
+    std::unique_ptr<QSettings> m_settings;
+    MidiSource m_source;
+    HandPlacement m_placement;
+};

@@ -1,0 +1,297 @@
+#include "platform/midi/SystemMidiInput.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <RtMidi.h>
+
+#ifndef Q_OS_WIN
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#endif
+
+Q_LOGGING_CATEGORY(lcMidi, "velmora.midi", QtWarningMsg)
+
+namespace {
+
+const QString kJack = QStringLiteral("JACK");
+#ifdef Q_OS_WIN
+const QString kPolled = QStringLiteral("Windows");
+constexpr RtMidi::Api kPolledApi = RtMidi::WINDOWS_MM;
+#else
+const QString kPolled = QStringLiteral("ALSA");
+constexpr RtMidi::Api kPolledApi = RtMidi::LINUX_ALSA;
+#endif
+const char* const kClientName = "Velmora";
+const char* const kPortName = "MIDI in";
+constexpr int kWatchIntervalMs = 1000;
+
+// Without a sequencer device, opening the ALSA sequencer fails and ALSA says so on stderr each
+// time: look before asking.
+bool polledSystemPresent()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return QFileInfo::exists(QStringLiteral("/dev/snd/seq"));
+#endif
+}
+
+// Errors go to this instead of being thrown; the caller checks the flag it points at.
+void noteError(RtMidiError::Type type, const std::string& text, void* failed)
+{
+    if (type == RtMidiError::WARNING || type == RtMidiError::DEBUG_WARNING) {
+        qCDebug(lcMidi) << text.c_str();
+        return;
+    }
+    qCInfo(lcMidi) << text.c_str();
+    *static_cast<bool*>(failed) = true;
+}
+
+#ifndef Q_OS_WIN
+// libjack reports a missing server (asked once a second while a chosen source is away) on
+// stderr; the program says what matters in its own words.
+void quietJack(const char* text)
+{
+    qCDebug(lcMidi) << text;
+}
+#endif
+
+} // namespace
+
+SystemMidiInput::SystemMidiInput(QObject* parent) : MidiInput(parent)
+{
+#ifndef Q_OS_WIN
+    // A lost server must not be replaced by one this program starts.
+    if (!qEnvironmentVariableIsSet("JACK_NO_START_SERVER"))
+        qputenv("JACK_NO_START_SERVER", "1");
+    jack_set_error_function(&quietJack);
+    jack_set_info_function(&quietJack);
+#endif
+    m_watch.setInterval(kWatchIntervalMs);
+    connect(&m_watch, &QTimer::timeout, this, &SystemMidiInput::check);
+}
+
+SystemMidiInput::~SystemMidiInput()
+{
+    close(m_openSource.system == kJack && m_jackGone.load());
+    dropJackWatch();
+}
+
+QList<MidiSource> SystemMidiInput::alsaSources(bool* answered)
+{
+    *answered = false;
+    QList<MidiSource> sources;
+    if (!polledSystemPresent())
+        return sources;
+    try {
+        if (!m_alsaProbe) {
+            m_alsaProbe = std::make_unique<RtMidiIn>(kPolledApi, "Velmora watch");
+            static bool ignored = false;
+            m_alsaProbe->setErrorCallback(&noteError, &ignored);
+        }
+        const unsigned count = m_alsaProbe->getPortCount();
+        for (unsigned i = 0; i < count; ++i) {
+            const QString name = QString::fromStdString(m_alsaProbe->getPortName(i));
+            // Our own input port is not a source.
+            if (!name.startsWith(QLatin1String(kClientName) + QLatin1Char(':')) && !name.isEmpty())
+                sources.append({kPolled, name});
+        }
+        *answered = true;
+    } catch (const RtMidiError& e) {
+        qCInfo(lcMidi) << e.what();
+        m_alsaProbe.reset();
+    }
+    return sources;
+}
+
+bool SystemMidiInput::jackWatch()
+{
+#ifdef Q_OS_WIN
+    return false;
+#else
+    if (m_jack && m_jackGone.load())
+        dropJackWatch();
+    if (m_jack)
+        return true;
+    m_jackGone = false;
+    jack_status_t status{};
+    m_jack = jack_client_open("Velmora watch", JackNoStartServer, &status);
+    if (!m_jack)
+        return false;
+    jack_on_info_shutdown(
+        m_jack,
+        [](jack_status_t, const char*, void* self) {
+            // libjack's thread: flag it and let the object's own thread look.
+            auto* input = static_cast<SystemMidiInput*>(self);
+            input->m_jackGone = true;
+            QMetaObject::invokeMethod(input, &SystemMidiInput::check, Qt::QueuedConnection);
+        },
+        this);
+    jack_set_port_registration_callback(
+        m_jack,
+        [](jack_port_id_t, int, void* self) {
+            QMetaObject::invokeMethod(static_cast<SystemMidiInput*>(self), &SystemMidiInput::check,
+                                      Qt::QueuedConnection);
+        },
+        this);
+    jack_activate(m_jack);
+    return true;
+#endif
+}
+
+void SystemMidiInput::dropJackWatch()
+{
+#ifndef Q_OS_WIN
+    if (!m_jack)
+        return;
+    // A client of a server that has gone is libjack's to free (it does so when the next client
+    // opens); closing it crashes.
+    if (!m_jackGone.load())
+        jack_client_close(m_jack);
+    m_jack = nullptr;
+#endif
+}
+
+QList<MidiSource> SystemMidiInput::jackSources()
+{
+    QList<MidiSource> sources;
+#ifndef Q_OS_WIN
+    if (!jackWatch())
+        return sources;
+    const char** ports = jack_get_ports(m_jack, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput);
+    for (const char** p = ports; p && *p; ++p)
+        sources.append({kJack, QString::fromUtf8(*p)});
+    jack_free(ports);
+#endif
+    return sources;
+}
+
+MidiListing SystemMidiInput::listSources()
+{
+    MidiListing listing;
+    bool answered = false;
+    listing.sources = alsaSources(&answered);
+    if (answered)
+        listing.systems << kPolled;
+#ifndef Q_OS_WIN
+    const bool jackWasWatched = m_jack != nullptr;
+    listing.sources += jackSources();
+    if (m_jack)
+        listing.systems << kJack;
+    // A look from the dialog leaves no client behind while nothing is followed.
+    if (!jackWasWatched && m_wanted.isNone())
+        dropJackWatch();
+#endif
+    return listing;
+}
+
+void SystemMidiInput::follow(const MidiSource& source)
+{
+    if (source == m_wanted && (source.isNone() || m_in))
+        return;
+    close();
+    m_wanted = source;
+    if (source.isNone()) {
+        m_watch.stop();
+        dropJackWatch();
+        m_alsaProbe.reset();
+        return;
+    }
+    m_watch.start();
+    check();
+}
+
+bool SystemMidiInput::sourcePresent(const MidiSource& source)
+{
+    if (source.system == kJack) {
+#ifndef Q_OS_WIN
+        return jackWatch() && !m_jackGone.load()
+               && jack_port_by_name(m_jack, source.port.toUtf8().constData()) != nullptr;
+#else
+        return false;
+#endif
+    }
+    bool answered = false;
+    const QList<MidiSource> sources = alsaSources(&answered);
+    return std::any_of(sources.begin(), sources.end(), [&](const MidiSource& s) { return s == source; });
+}
+
+void SystemMidiInput::check()
+{
+    if (m_wanted.isNone())
+        return;
+    const bool jackWasGone = m_jackGone.load();
+    if (m_in && !sourcePresent(m_openSource)) {
+        const MidiSource gone = m_openSource;
+        // Without its server, the input's JACK client must be left alone (see dropJackWatch).
+        close(gone.system == kJack && (jackWasGone || !m_jack));
+        qCInfo(lcMidi) << "lost" << gone.displayName();
+        emit lost(gone);
+    }
+    if (m_jackGone.load())
+        dropJackWatch();
+    if (m_in)
+        return;
+    bool answered = false;
+    const QList<MidiSource> offered = m_wanted.system == kJack ? jackSources() : alsaSources(&answered);
+    for (const MidiSource& s : offered) {
+        if (isSameSource(m_wanted, s) && open(s)) {
+            emit opened(s);
+            return;
+        }
+    }
+}
+
+bool SystemMidiInput::open(const MidiSource& source)
+{
+    bool failed = false;
+    try {
+        auto in = std::make_unique<RtMidiIn>(source.system == kJack ? RtMidi::UNIX_JACK : kPolledApi, kClientName);
+        in->setErrorCallback(&noteError, &failed);
+        const unsigned count = in->getPortCount();
+        for (unsigned i = 0; i < count && !m_in; ++i) {
+            if (QString::fromStdString(in->getPortName(i)) != source.port)
+                continue;
+            in->setCallback(&SystemMidiInput::onMessage, this);
+            in->openPort(i, kPortName);
+            // RtMidi's own isPortOpen() says nothing useful here: the error callback does.
+            if (failed)
+                return false;
+            m_in = std::move(in);
+            m_openSource = source;
+        }
+    } catch (const RtMidiError& e) {
+        qCInfo(lcMidi) << e.what();
+        return false;
+    }
+    return m_in != nullptr;
+}
+
+void SystemMidiInput::close(bool serverGone)
+{
+    ++m_generation;
+    if (serverGone) {
+        // Kept reachable, never deleted: its destructor would unregister a port of a freed client.
+        static auto* abandoned = new std::vector<RtMidiIn*>;
+        abandoned->push_back(m_in.release());
+    }
+    m_in.reset();
+    m_openSource = {};
+}
+
+void SystemMidiInput::onMessage(double, std::vector<unsigned char>* bytes, void* self)
+{
+    // The MIDI system's real-time thread: copy, queue, return.
+    auto* input = static_cast<SystemMidiInput*>(self);
+    const QByteArray message(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()));
+    const quint64 generation = input->m_generation.load();
+    QMetaObject::invokeMethod(
+        input,
+        [input, message, generation] {
+            // Messages still queued from a port since closed are dropped.
+            if (generation == input->m_generation.load() && input->m_in)
+                emit input->message(message);
+        },
+        Qt::QueuedConnection);
+}

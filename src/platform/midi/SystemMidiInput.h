@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/MidiInput.h"
+
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+
+class RtMidiIn;
+struct _jack_client;
+
+// The system's MIDI sources through RtMidi: the ALSA sequencer and JACK on Linux (each asked for
+// by name: a default RtMidi input gives up when the ALSA sequencer is missing, even with JACK
+// running), Windows' MIDI devices where the program is built there.
+//
+// RtMidi calls back on the MIDI system's own real-time thread; each message is handed to this
+// object's thread with a queued call and nothing else is touched there.
+//
+// Neither a pulled plug nor a stopped JACK server is reported to an open RtMidi input: its
+// messages just stop. A source being followed is therefore watched: JACK through a client of its
+// own that hears of ports coming and going and of the server shutting down, the ALSA sequencer by
+// listing its ports once a second. Nothing of this runs while no source is chosen.
+class SystemMidiInput final : public MidiInput {
+    Q_OBJECT
+public:
+    explicit SystemMidiInput(QObject* parent = nullptr);
+    ~SystemMidiInput() override;
+
+    MidiListing listSources() override;
+    void follow(const MidiSource& source) override;
+    bool isOpen() const override { return m_in != nullptr; }
+
+private:
+    void check();
+    bool sourcePresent(const MidiSource& source);
+    bool open(const MidiSource& source);
+    void close(bool serverGone = false);
+    bool jackWatch();
+    void dropJackWatch();
+    QList<MidiSource> jackSources();
+    QList<MidiSource> alsaSources(bool* answered);
+    static void onMessage(double, std::vector<unsigned char>* bytes, void* self);
+
+    MidiSource m_wanted;
+    MidiSource m_openSource;
+    std::unique_ptr<RtMidiIn> m_in;
+    std::unique_ptr<RtMidiIn> m_alsaProbe;
+    _jack_client* m_jack = nullptr;
+    std::atomic<bool> m_jackGone{false};
+    std::atomic<quint64> m_generation{0};
+    QTimer m_watch;
+};

@@ -1,0 +1,239 @@
+// The real program played on "a piano": a JACK server of the test's own (dummy driver), and a
+// JACK MIDI keyboard (MidiSender) chosen as the program's MIDI input in its remembered settings.
+// The program opens it by itself once it is on screen; the results log is the verdict, as with
+// the computer keys.
+#include "support/E2eProgram.h"
+#include "support/JackServer.h"
+#include "support/midisend/MidiSender.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace e2e;
+
+namespace {
+
+// The standard placement: left thumb G3 .. little finger C3, right thumb C4 .. little finger G4.
+const int kLeftNotes[6] = {0, 55, 53, 52, 50, 48};
+const int kRightNotes[6] = {0, 60, 62, 64, 65, 67};
+const char* const kClient = "velmora-piano";
+const char* const kPort = "keys";
+
+const QRegularExpression kRandomEntry(QStringLiteral("\\A\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\r\\n"
+                                                     "\\r\\n"
+                                                     "Random (\\d+) tasks\\r\\n"
+                                                     "(\\d+)  points\\r\\n"
+                                                     "\\r\\n\\z"));
+
+QString readable(const QByteArray& log)
+{
+    return QString::fromLatin1(log).replace(QLatin1String("\r\n"), QLatin1String("\\r\\n\n"));
+}
+
+} // namespace
+
+class MidiRun : public QObject, private Harness {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { openDisplay(); }
+    void cleanupTestCase() { restoreDisplay(); }
+    void init();
+    void cleanup();
+
+    void randomTestPlayedOnThePiano();
+    void hanonPlayedOnThePiano();
+    void pianoGoneMidRunLeavesTheKeysAndOneMessage();
+
+private:
+    // Starts the program with the sender's port as its remembered MIDI input, and waits until the
+    // program has connected to it.
+    void startWithPiano();
+    // Strikes the finger's key (and lets it go), then waits until the program has handled it.
+    void strike(int hand, int finger, int velocity = 80);
+    int visibleWindowCount() const;
+
+    std::unique_ptr<JackServer> m_jack;
+    std::unique_ptr<MidiSender> m_piano;
+};
+
+void MidiRun::init()
+{
+    m_jack = std::make_unique<JackServer>();
+    QString error;
+    QVERIFY2(m_jack->start(error), qPrintable(error));
+    m_piano = std::make_unique<MidiSender>();
+    std::string why;
+    QVERIFY2(m_piano->open(kClient, kPort, why), why.c_str());
+}
+
+void MidiRun::cleanup()
+{
+    stopProgram();
+    m_piano.reset();
+    m_jack.reset();
+}
+
+void MidiRun::startWithPiano()
+{
+    m_keys->setNumLock(false);
+    m_program = std::make_unique<Program>();
+    QVERIFY(QDir().mkpath(m_program->configPath() + QStringLiteral("/velmora")));
+    QFile ini(m_program->configPath() + QStringLiteral("/velmora/piano.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[midi]\nsystem=JACK\nport=%1:%2\n").arg(QLatin1String(kClient), QLatin1String(kPort)).toUtf8());
+    ini.close();
+    QString error;
+    QVERIFY2(m_program->start(error), qPrintable(error));
+    QVERIFY2(m_piano->waitConnected(10000), "the program did not connect to the remembered piano");
+}
+
+void MidiRun::strike(int hand, int finger, int velocity)
+{
+    const int note = hand == 0 ? kLeftNotes[finger] : kRightNotes[finger];
+    QVERIFY(m_piano->noteOn(note, velocity));
+    QVERIFY(m_piano->noteOff(note));
+    QVERIFY(m_piano->drain(2000));
+    // Out of JACK within a period; the program's queue is then behind the ping of settle().
+    XKeys::sleepMs(15);
+    QVERIFY(settle());
+}
+
+int MidiRun::visibleWindowCount() const
+{
+    const Run found = xdotool({"search", "--onlyvisible", "--all", "--pid", QString::number(m_program->pid()),
+                               "--name", "^Velmora$"});
+    int count = 0;
+    for (const QByteArray& id : found.output.trimmed().split('\n'))
+        count += id.isEmpty() ? 0 : 1;
+    return count;
+}
+
+void MidiRun::randomTestPlayedOnThePiano()
+{
+    // The hands alternate between two fingers each, so every answer is known (see
+    // playAlternatingRun); keys outside the placement, note-offs, velocity 0 and the pedal answer
+    // nothing in between.
+    startWithPiano();
+    if (QTest::currentTestFailed())
+        return;
+    const int tasks = 8;
+    setCount(QStringLiteral("Choose number of tasks"), tasks);
+    setSlowestLevel();
+    setCombination(true, 2);
+    setCombination(false, 3);
+
+    int expected = 0;
+    playAlternatingRun(tasks, {2, 3},
+                       [this](int hand, int finger) {
+                           // Each answer comes after what must answer nothing: a key between the
+                           // hands (C#4), the finger's own key at velocity 0, the sustain pedal.
+                           QVERIFY(m_piano->noteOn(61, 90));
+                           QVERIFY(m_piano->noteOn(hand == 0 ? kLeftNotes[finger] : kRightNotes[finger], 0));
+                           QVERIFY(m_piano->send({0xB0, 64, 127}));
+                           strike(hand, finger, 30 + 20 * finger);
+                       },
+                       expected);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(waitForLogSize(1, 10000), "no entry after both hands' last tasks");
+    QTest::qWait(300);
+    const QByteArray log = m_program->log();
+    const QRegularExpressionMatch m = kRandomEntry.match(QString::fromLatin1(log));
+    QVERIFY2(m.hasMatch(), qPrintable(readable(log)));
+    QCOMPARE(m.captured(1).toInt(), tasks);
+    QCOMPARE(m.captured(2).toInt(), expected);
+}
+
+void MidiRun::hanonPlayedOnThePiano()
+{
+    startWithPiano();
+    if (QTest::currentTestFailed())
+        return;
+    switchWindow("q");
+    if (QTest::currentTestFailed())
+        return;
+    setCount(QStringLiteral("Choose number of sequences"), 1);
+    tap("Delete");
+    QVERIFY(settle());
+    // Hanon 1: eight steps a pass; one pass, then one more answer ends each hand. The two hands'
+    // keys of a step struck together, in one JACK period.
+    const int left[8] = {5, 4, 3, 2, 1, 2, 3, 4};
+    const int right[8] = {1, 2, 3, 4, 5, 4, 3, 2};
+    for (int i = 0; i < 8; ++i) {
+        QVERIFY(m_piano->noteOn(kLeftNotes[left[i]], 100));
+        QVERIFY(m_piano->noteOn(kRightNotes[right[i]], 40));
+        QVERIFY(m_piano->drain(2000));
+        XKeys::sleepMs(15);
+        QVERIFY(settle());
+        XKeys::sleepMs(100);
+    }
+    QCOMPARE(readable(m_program->log()),
+             readable("left hand sequence1 40 points\r\nright hand sequence1 40 points\r\n"));
+    // Both last answers at once: the right one is handled after the left hand's end sound, still
+    // within its first pacing second.
+    QVERIFY(m_piano->noteOn(kLeftNotes[left[0]], 64));
+    QVERIFY(m_piano->noteOn(kRightNotes[right[0]], 64));
+    const QByteArray tail = "\r\nSequential 1 sequences\r\n90  points\r\n\r\n";
+    QElapsedTimer t;
+    t.start();
+    while (!m_program->log().endsWith(tail) && t.elapsed() < 10000)
+        QTest::qWait(50);
+    const QByteArray log = m_program->log();
+    QVERIFY2(log.startsWith("left hand sequence1 40 points\r\nright hand sequence1 40 points\r\n"
+                            "+ last task points diference\r\n"),
+             qPrintable(readable(log)));
+    QVERIFY2(log.endsWith(tail), qPrintable(readable(log)));
+    QCOMPARE(log.count("Sequential"), 1);
+}
+
+void MidiRun::pianoGoneMidRunLeavesTheKeysAndOneMessage()
+{
+    startWithPiano();
+    if (QTest::currentTestFailed())
+        return;
+    setCount(QStringLiteral("Choose number of tasks"), 6);
+    QVERIFY2(startRun(), "no tasks appeared after Del");
+    for (int i = 0; i < 3; ++i) {
+        strike(0, 1 + i);
+        strike(1, 1 + i);
+    }
+    QCOMPARE(visibleWindowCount(), 1);
+
+    // The MIDI server stops under the program.
+    m_jack->stop();
+    QElapsedTimer t;
+    t.start();
+    while (visibleWindowCount() < 2 && t.elapsed() < 5000)
+        QTest::qWait(50);
+    QCOMPARE(visibleWindowCount(), 2); // the window and the message
+    QVERIFY(m_program->focus());
+
+    // The computer keys finish the run: one entry, six tasks a hand.
+    for (int i = 0; i < 3; ++i) {
+        tap(kLeftKeys[1 + i]);
+        tap(kRightKeys[1 + i]);
+    }
+    QVERIFY2(waitForLogSize(1, 10000), "no entry after the keys finished the run");
+    QTest::qWait(1500); // a watch of the lost source comes once a second: no second message
+    const QByteArray log = m_program->log();
+    const QRegularExpressionMatch m = kRandomEntry.match(QString::fromLatin1(log));
+    QVERIFY2(m.hasMatch(), qPrintable(readable(log)));
+    QCOMPARE(m.captured(1).toInt(), 6);
+    QCOMPARE(visibleWindowCount(), 2);
+    QVERIFY(m_program->running());
+
+    // The server and the piano come back: the program connects again by itself.
+    QString error;
+    QVERIFY2(m_jack->start(error), qPrintable(error));
+    m_piano = std::make_unique<MidiSender>();
+    std::string why;
+    QVERIFY2(m_piano->open(kClient, kPort, why), why.c_str());
+    QVERIFY2(m_piano->waitConnected(10000), "the program did not reconnect to the piano");
+    QCOMPARE(m_program->log(), log);
+}
+
+QTEST_GUILESS_MAIN(MidiRun)
+#include "e2e_midirun.moc"

@@ -1,0 +1,318 @@
+// The piano in the windows: its menu items, the two dialogs, answers in an exercise window, the
+// message when it goes away, and its placement in the key disposition window.
+#include "app/InfoWindows.h"
+#include "app/PianoCommands.h"
+#include "cores/piano/PianoInput.h"
+#include "cores/random/RandomCore.h"
+#include "support/AppFixture.h"
+#include "support/FakeMidiInput.h"
+#include "support/WidgetText.h"
+#include "windows/info/KeyLayoutWindow.h"
+#include "windows/piano/KeyboardPicture.h"
+#include "windows/piano/PianoDialogs.h"
+#include "windows/random/RandomWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const MidiSource kPiano{QStringLiteral("JACK"), QStringLiteral("velmora-piano:keys")};
+
+void strike(FakeMidiInput& input, int note, int velocity = 90)
+{
+    input.play({0x90, note, velocity});
+    input.play({0x80, note, 0});
+}
+
+} // namespace
+
+class PianoWidgetsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void optionsMenuEndsWithThePianoItems();
+    void placementIsPlayedInFiveKeysPerHand();
+    void repeatedKeyIsRefused();
+    void cancelKeepsTheOldPlacement();
+    void midiInputListsSourcesAndRemembersTheChoice();
+    void midiInputSaysWhenNoMidiSystemAnswers();
+    void rememberedSourceThatIsAwayStaysChosen();
+    void struckKeyAnswersLikeItsComputerKey();
+    void pianoAnswersOnlyInTheActiveWindow();
+    void lostPianoShowsOneMessageAndLeavesTheKeys();
+    void keyDispositionShowsThePlacementWhileAPianoAnswers();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_config;
+    FakeMidiInput m_input;
+    std::unique_ptr<PianoInput> m_piano;
+    std::unique_ptr<AppFixture> m_app;
+    RecordingLinks m_links;
+};
+
+void PianoWidgetsTest::init()
+{
+    m_config = std::make_unique<QTemporaryDir>();
+    m_input.listing = {};
+    m_input.followed.clear();
+    m_input.open = false;
+    m_piano = std::make_unique<PianoInput>(
+        &m_input, std::make_unique<QSettings>(m_config->filePath(QStringLiteral("piano.ini")), QSettings::IniFormat));
+    m_app = std::make_unique<AppFixture>();
+    m_app->context.piano = m_piano.get();
+}
+
+void PianoWidgetsTest::cleanup()
+{
+    m_app.reset();
+    m_piano.reset();
+    m_config.reset();
+}
+
+void PianoWidgetsTest::optionsMenuEndsWithThePianoItems()
+{
+    RandomWindow window(m_app->context, m_links);
+    const QList<QAction*> items = window.findChild<QMenu*>(QStringLiteral("mnuOptionsMenu"))->actions();
+    QStringList names;
+    for (const QAction* a : items)
+        names << a->objectName();
+    QCOMPARE(names.mid(names.indexOf(QStringLiteral("mnuRComb"))),
+             (QStringList{"mnuRComb", "crtaPiano", "mnuMidiInput", "mnuPlaceHands"}));
+    QCOMPARE(items[names.indexOf(QStringLiteral("mnuMidiInput"))]->text(), QStringLiteral("MIDI input…"));
+    QCOMPARE(items[names.indexOf(QStringLiteral("mnuPlaceHands"))]->text(), QStringLiteral("Place hands…"));
+}
+
+void PianoWidgetsTest::placementIsPlayedInFiveKeysPerHand()
+{
+    m_piano->setSource(kPiano);
+    PlaceHandsDialog dialog(*m_piano);
+    dialog.show();
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
+    QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("noInput")));
+    QCOMPARE(labelText(dialog, "prompt"), QStringLiteral("Play the key for the left hand's finger 1 (thumb)."));
+    const int notes[10] = {48, 49, 50, 51, 52, 72, 74, 75, 77, 79}; // black keys among them
+    for (int i = 0; i < 10; ++i) {
+        QVERIFY(!ok->isEnabled());
+        strike(m_input, notes[i], 20 + i);
+        if (i == 4)
+            QCOMPARE(labelText(dialog, "prompt"), QStringLiteral("Play the key for the right hand's finger 1 (thumb)."));
+        if (i == 7)
+            QCOMPARE(labelText(dialog, "prompt"), QStringLiteral("Play the key for the right hand's finger 4 (ring finger)."));
+    }
+    QVERIFY(ok->isEnabled());
+    const auto* picture = dialog.findChild<KeyboardPicture*>();
+    QCOMPARE(picture->fingers().size(), std::size_t(10));
+    QCOMPARE(picture->fingers().at(49).finger, 2);
+    QCOMPARE(picture->fingers().at(79).side, Side::Right);
+    strike(m_input, 90); // a key after the tenth changes nothing
+    ok->click();
+    const HandPlacement expected{{48, 49, 50, 51, 52}, {72, 74, 75, 77, 79}};
+    QCOMPARE(m_piano->placement(), expected);
+    // Remembered: a new run reads it back.
+    PianoInput again(nullptr, std::make_unique<QSettings>(m_config->filePath(QStringLiteral("piano.ini")),
+                                                          QSettings::IniFormat));
+    QCOMPARE(again.placement(), expected);
+}
+
+void PianoWidgetsTest::repeatedKeyIsRefused()
+{
+    m_piano->setSource(kPiano);
+    PlaceHandsDialog dialog(*m_piano);
+    dialog.show();
+    strike(m_input, 60);
+    strike(m_input, 62);
+    strike(m_input, 60);
+    QCOMPARE(labelText(dialog, "refusal"), QStringLiteral("C4 is already finger 1 of the left hand: play another key."));
+    QCOMPARE(labelText(dialog, "prompt"), QStringLiteral("Play the key for the left hand's finger 3 (middle finger)."));
+    strike(m_input, 64);
+    QCOMPARE(labelText(dialog, "refusal"), QString());
+    for (int n : {65, 67, 69, 71, 72, 74})
+        strike(m_input, n);
+    strike(m_input, 64); // the left hand's middle finger, asked for the right hand
+    QVERIFY(labelText(dialog, "refusal").startsWith(QStringLiteral("E4 is already finger 3 of the left hand")));
+    QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->isEnabled());
+    strike(m_input, 76);
+    QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->isEnabled());
+}
+
+void PianoWidgetsTest::cancelKeepsTheOldPlacement()
+{
+    m_piano->setSource(kPiano);
+    for (bool complete : {false, true}) {
+        PlaceHandsDialog dialog(*m_piano);
+        dialog.show();
+        for (int n = 30; n < (complete ? 40 : 33); ++n)
+            strike(m_input, n);
+        dialog.findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        QCOMPARE(m_piano->placement(), HandPlacement::standard());
+    }
+    // Without a piano the dialog says where to choose one; the standard placement can still be set.
+    m_piano->setPlacement({{30, 31, 32, 33, 34}, {40, 41, 42, 43, 44}});
+    m_piano->setSource({});
+    PlaceHandsDialog dialog(*m_piano);
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("noInput")));
+    dialog.findChild<QPushButton*>(QStringLiteral("standardButton"))->click();
+    dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    QCOMPARE(m_piano->placement(), HandPlacement::standard());
+}
+
+void PianoWidgetsTest::midiInputListsSourcesAndRemembersTheChoice()
+{
+    m_input.listing = {{{QStringLiteral("ALSA"), QStringLiteral("Midi Through:Midi Through Port-0 14:0")},
+                        {QStringLiteral("JACK"), QStringLiteral("velmora-piano:keys")}},
+                       {QStringLiteral("ALSA"), QStringLiteral("JACK")}};
+    MidiInputDialog dialog(*m_piano);
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("sourceList"));
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("None (computer keyboard only)"));
+    QCOMPARE(list->item(1)->text(), QStringLiteral("Midi Through:Midi Through Port-0 14:0 (ALSA)"));
+    QCOMPARE(list->item(2)->text(), QStringLiteral("velmora-piano:keys (JACK)"));
+    QCOMPARE(list->currentRow(), 0);
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("status"))->isHidden());
+    list->setCurrentRow(2);
+    dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    QCOMPARE(m_input.followed, QList<MidiSource>{kPiano});
+    QCOMPARE(m_piano->source(), kPiano);
+
+    // Opened again: the choice is selected; None closes the input.
+    MidiInputDialog again(*m_piano);
+    auto* list2 = again.findChild<QListWidget*>(QStringLiteral("sourceList"));
+    QCOMPARE(list2->currentRow(), 2);
+    list2->setCurrentRow(0);
+    again.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    QVERIFY(m_input.followed.last().isNone());
+    QVERIFY(m_piano->source().isNone());
+}
+
+void PianoWidgetsTest::midiInputSaysWhenNoMidiSystemAnswers()
+{
+    MidiInputDialog none(*m_piano);
+    QVERIFY(labelText(none, "status").startsWith(QStringLiteral("No MIDI system was found")));
+    QCOMPARE(none.findChild<QListWidget*>(QStringLiteral("sourceList"))->count(), 1);
+
+    m_input.listing = {{}, {QStringLiteral("JACK")}};
+    MidiInputDialog empty(*m_piano);
+    QCOMPARE(labelText(empty, "status"),
+             QStringLiteral("No MIDI source was found (looked in: JACK). Connect the piano and switch it on, then "
+                            "open this dialog again."));
+}
+
+void PianoWidgetsTest::rememberedSourceThatIsAwayStaysChosen()
+{
+    m_piano->setSource(kPiano);
+    m_input.listing = {{}, {QStringLiteral("JACK")}};
+    MidiInputDialog dialog(*m_piano);
+    auto* list = dialog.findChild<QListWidget*>(QStringLiteral("sourceList"));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("velmora-piano:keys (JACK) (not connected)"));
+    dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    QCOMPARE(m_piano->source(), kPiano);
+}
+
+void PianoWidgetsTest::struckKeyAnswersLikeItsComputerKey()
+{
+    m_piano->setSource(kPiano);
+    RandomWindow window(m_app->context, m_links);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    m_app->settings.LeftTaskCount = 10;
+    m_app->settings.RightTaskCount = 10;
+    window.core().Start();
+    RandomCore& core = window.core();
+    QList<std::optional<int>> velocities;
+    connect(&core, &ExerciseCore::changed, this, [&] { velocities.append(core.answerVelocity()); });
+
+    const int leftNotes[6] = {0, 55, 53, 52, 50, 48};
+    const int rightNotes[6] = {0, 60, 62, 64, 65, 67};
+    const int left = core.Leva().toInt();
+    m_input.play({0x90, leftNotes[left], 77});
+    QCOMPARE(core.LeftScore(), qint16(5));
+    QCOMPARE(labelText(window, "lbllRezultat"), QStringLiteral("5"));
+    const int right = core.Desna().toInt();
+    m_input.play({0x90, rightNotes[right % 5 + 1], 12}); // the wrong finger: a step, no points
+    QCOMPARE(core.RightScore(), qint16(0));
+    QCOMPARE(velocities, (QList<std::optional<int>>{77, 12}));
+    QVERIFY(!core.answerVelocity());
+
+    // Note-offs, keys outside the placement and velocity 0 are no answers.
+    const QString leftTask = core.Leva();
+    const QString rightTask = core.Desna();
+    m_input.play({0x80, leftNotes[1], 64});
+    m_input.play({0x90, 54, 90});
+    m_input.play({0x90, rightNotes[1], 0});
+    QCOMPARE(velocities.size(), 2);
+    QCOMPARE(core.Leva(), leftTask);
+    QCOMPARE(core.Desna(), rightTask);
+}
+
+void PianoWidgetsTest::pianoAnswersOnlyInTheActiveWindow()
+{
+    // As with the computer keys: a dialog in front takes the piano (Place hands listens to it).
+    m_piano->setSource(kPiano);
+    RandomWindow window(m_app->context, m_links);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    m_app->settings.LeftTaskCount = 10;
+    window.core().Start();
+    PlaceHandsDialog dialog(*m_piano, &window);
+    dialog.show();
+    dialog.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+    const QString task = window.core().Leva();
+    m_input.play({0x90, 55, 90});
+    m_input.play({0x90, 48, 90});
+    QCOMPARE(window.core().Leva(), task);
+    QCOMPARE(window.core().LeftScore(), qint16(0));
+}
+
+void PianoWidgetsTest::lostPianoShowsOneMessageAndLeavesTheKeys()
+{
+    m_piano->setSource(kPiano);
+    RandomWindow window(m_app->context, m_links);
+    PianoCommands commands(*m_piano);
+    commands.attach(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    m_input.loseSource(kPiano);
+    QMessageBox* message = commands.lostMessage();
+    QVERIFY(message);
+    QVERIFY(message->isVisible());
+    QVERIFY(!message->isModal());
+    QVERIFY(message->text().contains(QStringLiteral("velmora-piano:keys (JACK)")));
+    m_input.loseSource(kPiano);
+    QCOMPARE(window.findChildren<QMessageBox*>().size(), 1);
+    QTRY_VERIFY(window.isActiveWindow());
+}
+
+void PianoWidgetsTest::keyDispositionShowsThePlacementWhileAPianoAnswers()
+{
+    InfoWindows info(m_app->context);
+    QWidget owner;
+    info.showKeyLayout(&owner, false);
+    QVERIFY(!info.keyLayout()->findChild<KeyboardPicture*>());
+    const QSize plain = info.keyLayout()->size();
+    info.keyLayout()->close();
+    QTRY_VERIFY(!info.keyLayout());
+
+    m_piano->setSource(kPiano);
+    m_piano->setPlacement({{61, 63, 66, 68, 70}, {73, 75, 78, 80, 82}});
+    info.showKeyLayout(&owner, false);
+    const auto* picture = info.keyLayout()->findChild<KeyboardPicture*>();
+    QVERIFY(picture);
+    QCOMPARE(picture->fingers().at(66).finger, 3);
+    QCOMPARE(picture->fingers().at(82).side, Side::Right);
+    QVERIFY(info.keyLayout()->height() > plain.height());
+    QVERIFY(info.keyLayout()->rect().contains(picture->geometry()));
+}
+
+QTEST_MAIN(PianoWidgetsTest)
+#include "widget_piano.moc"
