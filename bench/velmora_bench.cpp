@@ -200,6 +200,17 @@ struct BenchServices {
     }
 };
 
+// A run long enough for every answer measured, answered by the left hand only: the right hand's
+// ticks would repaint its points now and then.
+void startLeftHandRun(RandomWindow& window, Module1& settings, int answers)
+{
+    settings.LeftTaskCount = qint16(answers + 10);
+    settings.RightTaskCount = settings.LeftTaskCount;
+    window.core().Start();
+    window.core().timer(Side::Right).stop();
+    QCoreApplication::processEvents();
+}
+
 // Shows the window as the program does and waits until it has the focus.
 bool showActive(RandomWindow& window)
 {
@@ -336,12 +347,7 @@ void benchKeys(const Options& options)
     RandomWindow& window = windows.random();
     if (!showActive(window))
         return;
-    settings.LeftTaskCount = qint16(options.releases + 10);
-    settings.RightTaskCount = settings.LeftTaskCount;
-    window.core().Start();
-    // Only the left hand answers; the right hand's ticks would repaint its points now and then.
-    window.core().timer(Side::Right).stop();
-    QCoreApplication::processEvents();
+    startLeftHandRun(window, settings, options.releases);
 
     QLabel* label1 = window.canvas()->label(QStringLiteral("Label1"));
     std::vector<Sample> samples(std::size_t(options.releases));
@@ -467,11 +473,7 @@ void benchMidi(const Options& options)
         std::printf("skipped: the program's MIDI input did not connect to the bench's keyboard\n");
         return;
     }
-    settings.LeftTaskCount = qint16(options.releases + 10);
-    settings.RightTaskCount = settings.LeftTaskCount;
-    window.core().Start();
-    window.core().timer(Side::Right).stop();
-    QCoreApplication::processEvents();
+    startLeftHandRun(window, settings, options.releases);
 
     QLabel* label1 = window.canvas()->label(QStringLiteral("Label1"));
     PaintProbe probe(label1, samples, current, done, false);

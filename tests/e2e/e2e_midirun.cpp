@@ -27,11 +27,6 @@ const QRegularExpression kRandomEntry(QStringLiteral("\\A\\d\\d-\\d\\d \\d\\d:\\
                                                      "(\\d+)  points\\r\\n"
                                                      "\\r\\n\\z"));
 
-QString readable(const QByteArray& log)
-{
-    return QString::fromLatin1(log).replace(QLatin1String("\r\n"), QLatin1String("\\r\\n\n"));
-}
-
 } // namespace
 
 class MidiRun : public QObject, private Harness {
