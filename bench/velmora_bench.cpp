@@ -1,12 +1,16 @@
 // Measures what a player feels: how evenly the pacing timers tick, how soon a key release shows the
 // next finger, and how fast the program comes up and how much memory it takes.
 //
-//   velmora_bench [timers] [keys] [startup] [midi]   (the first three when none is named)
+//   velmora_bench [timers] [keys] [startup] [midi] [statistics]   (all but midi when none is named)
 //     --ticks N       pacing ticks per timer run (default 50)
 //     --releases N    key releases measured, and piano keys struck (default 1000)
 //     --period N      JACK period in frames for midi (default 256; the bench starts its own server)
 //     --starts N      program starts measured (default 10)
 //     --program PATH  the program to start (default: build/velmora beside this bench)
+//     --history N     answers in the generated history that keys, startup and statistics use
+//                     (default 100000; 0: keys records nothing, startup has no history)
+//     --opens N       openings of the statistics window measured (default 5)
+//     --data-home DIR where to generate the history (default: a temporary folder), kept afterwards
 //
 // keys and startup need an X server with XTest and DAMAGE (Xvfb has both) and are meant to run
 // under a window manager, as users have one. midi also needs jackd (a JACK server with its dummy
@@ -14,10 +18,15 @@
 #include "app/AppContext.h"
 #include "app/ExerciseWindows.h"
 #include "cores/piano/PianoInput.h"
+#include "cores/history/HistoryRecorder.h"
 #include "cores/random/RandomCore.h"
+#include "data/HistoryStore.h"
 #include "kit/DesignCanvas.h"
 #include "kit/Resources.h"
 #include "log/ResultsLog.h"
+#include "platform/MonotonicClock.h"
+#include "windows/statistics/HandsPicture.h"
+#include "windows/statistics/StatisticsWindow.h"
 #include "platform/Clock.h"
 #include "platform/HelpOpener.h"
 #include "platform/Launcher.h"
@@ -30,6 +39,7 @@
 #include "settings/ProgramFileNames.h"
 #include "windows/random/RandomWindow.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,6 +48,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QSet>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -88,8 +103,113 @@ struct Options {
     int releases = 1000;
     int starts = 10;
     int period = 256;
+    int historyAnswers = 100000;
+    int opens = 5;
     QString program;
+    QString dataHome; // XDG_DATA_HOME holding the generated history
 };
+
+// ---------------------------------------------------------------------------------------------
+// A history as a pianist who practises daily would build it: runs of 50 tasks a hand over the last
+// months, the fourth fingers slower and less sure than the others, every finger a little faster
+// as the weeks go by.
+
+void generateHistory(const QString& path, int answers)
+{
+    QFile::remove(path);
+    {
+        HistoryStore store(path);
+        if (!store.open().ok) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(path));
+            return;
+        }
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("generator"));
+    db.setDatabaseName(path);
+    db.open();
+    QRandomGenerator random(12);
+    const int perRun = 100;
+    const int runs = std::max(1, answers / perRun);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 span = qint64(90) * 24 * 3600 * 1000;
+    const int baseMs[2][5] = {{430, 450, 470, 610, 520}, {420, 440, 460, 590, 530}};
+    const double wrong[5] = {0.03, 0.04, 0.05, 0.14, 0.08};
+    db.transaction();
+    QSqlQuery run(db);
+    run.prepare(QStringLiteral("INSERT INTO runs(id, exercise, name, started_at, ended_at, level_ms, left_count, right_count, "
+                               "left_fingers, right_fingers, hanon, notes_per_task, total) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    QSqlQuery answer(db);
+    answer.prepare(QStringLiteral("INSERT INTO answers(run_id, seq, hand, asked, released, ms, ticks, points) VALUES(?,?,?,?,?,?,?,?)"));
+    int written = 0;
+    const char* exercises[] = {"random", "sequential", "memory"};
+    for (int r = 0; r < runs; ++r) {
+        const qint64 started = now - span + span * r / runs;
+        const double progress = double(r) / runs; // 0 at the start, 1 now: a fifth faster by now
+        const QString exercise = QString::fromLatin1(exercises[r % 7 == 6 ? 2 : r % 3 == 2 ? 1 : 0]);
+        int total = 0;
+        QVariantList seqs, hands, askeds, releaseds, mss, tickss, pointss;
+        const int count = std::min(perRun, answers - written);
+        for (int i = 0; i < count; ++i) {
+            const int hand = i % 2;
+            const int asked = 1 + int(random.bounded(5));
+            int released = asked;
+            if (random.generateDouble() < wrong[asked - 1] * (1.2 - 0.4 * progress))
+                released = asked == 1 ? 2 : asked - 1; // the neighbour towards the thumb moves instead
+            const double ms = baseMs[hand][asked - 1] * (1.0 - 0.2 * progress) * (0.75 + 0.5 * random.generateDouble());
+            const int ticks = std::min(5, int(ms / 1000));
+            const int points = released == asked ? 5 - ticks : 0;
+            total += points;
+            seqs << i;
+            hands << hand;
+            askeds << asked;
+            releaseds << released;
+            mss << int(ms);
+            tickss << ticks;
+            pointss << points;
+        }
+        run.addBindValue(r + 1);
+        run.addBindValue(exercise);
+        run.addBindValue(r % 10 == 4 ? QStringLiteral("Marko") : QStringLiteral("Ana"));
+        run.addBindValue(started);
+        run.addBindValue(started + 60000);
+        run.addBindValue(1000);
+        run.addBindValue(50);
+        run.addBindValue(50);
+        run.addBindValue(QStringLiteral("1,2,3,4,5"));
+        run.addBindValue(QStringLiteral("1,2,3,4,5"));
+        run.addBindValue(exercise == QLatin1String("sequential") ? QVariant(1 + r % 20) : QVariant(QMetaType(QMetaType::Int)));
+        run.addBindValue(exercise == QLatin1String("memory") ? QVariant(5) : QVariant(QMetaType(QMetaType::Int)));
+        run.addBindValue(total);
+        run.exec();
+        QVariantList ids;
+        for (int i = 0; i < count; ++i)
+            ids << r + 1;
+        answer.addBindValue(ids);
+        answer.addBindValue(seqs);
+        answer.addBindValue(hands);
+        answer.addBindValue(askeds);
+        answer.addBindValue(releaseds);
+        answer.addBindValue(mss);
+        answer.addBindValue(tickss);
+        answer.addBindValue(pointss);
+        answer.execBatch();
+        written += count;
+    }
+    db.commit();
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    run.finish();
+    answer.finish();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("generator"));
+    std::printf("generated %d answers in %d runs: %s (%.1f MiB)\n", written, runs, qPrintable(path),
+                double(QFileInfo(path).size()) / 1048576.0);
+}
+
+QString historyPathIn(const QString& dataHome)
+{
+    return QDir(dataHome).filePath(QStringLiteral("velmora/history.sqlite"));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Pacing timers: the program's own precise timer, alone and with the other core kept busy.
@@ -343,8 +463,33 @@ void benchKeys(const Options& options)
     BenchServices services;
     Module1& settings = services.settings;
     AppContext context = services.context();
+    SteadyClock steadyClock;
+    std::unique_ptr<HistoryRecorder> recorder;
+    if (options.historyAnswers > 0)
+        recorder = std::make_unique<HistoryRecorder>(historyPathIn(options.dataHome), services.clock, steadyClock);
+    context.history = recorder.get();
+    std::printf("recording: %s\n", recorder ? qPrintable(QStringLiteral("on, into a history of %1 answers").arg(options.historyAnswers))
+                                           : "off");
     ExerciseWindows windows(context);
     RandomWindow& window = windows.random();
+    // Times each answer's write where the core makes it, between the key and the paint.
+    struct TimedRecorder final : AnswerObserver {
+        AnswerObserver* inner = nullptr;
+        std::vector<double> writes;
+        void runStarted(const RunInfo& run) override { inner->runStarted(run); }
+        void taskShown(Side side) override { inner->taskShown(side); }
+        void runEnded(int total) override { inner->runEnded(total); }
+        void answered(const Answer& answer) override
+        {
+            const auto before = Clock_t::now();
+            inner->answered(answer);
+            writes.push_back(msBetween(before, Clock_t::now()));
+        }
+    } timed;
+    if (recorder) {
+        timed.inner = recorder.get();
+        window.core().setAnswerObserver(&timed);
+    }
     if (!showActive(window))
         return;
     startLeftHandRun(window, settings, options.releases);
@@ -423,7 +568,66 @@ void benchKeys(const Options& options)
     printRow("release in the app -> Label1 painted", v.arriveToPaint);
     printRow("XTest release sent -> Label1 painted", v.toPaint);
     printRow("XTest release sent -> X server has pixels", toDamage);
+    if (recorder)
+        printRow("answer written to the history (in the above)", timed.writes);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Opening the statistics window over the generated history, to its first paint with every figure
+// filled.
+
+void benchStatistics(const Options& options)
+{
+    const QString path = historyPathIn(options.dataHome);
+    std::printf("\n== Statistics window: open to first paint, history of %d answers, %d openings ==\n",
+                options.historyAnswers, options.opens);
+    SystemClock clock;
+    std::vector<double> opens;
+    for (int i = 0; i < options.opens; ++i) {
+        const auto started = Clock_t::now();
+        StatisticsWindow window({path, QString(), clock, [] { return QStringLiteral("Ana"); }, nullptr});
+        // Every figure: the picture, both tables and the three charts.
+        QList<QWidget*> parts;
+        parts << window.findChild<HandsPicture*>();
+        for (const char* name : {"tblFingers", "tblConfusion", "chartReaction", "chartAccuracy", "chartTotals"}) {
+            auto* area = window.findChild<QAbstractScrollArea*>(QString::fromLatin1(name));
+            parts << (area ? area->viewport() : nullptr);
+        }
+        struct Watch final : QObject {
+            QSet<QObject*> painted;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    painted.insert(watched);
+                return false;
+            }
+        } watch;
+        for (QWidget* w : parts) {
+            if (w)
+                w->installEventFilter(&watch);
+        }
+        window.show();
+        const auto deadline = started + std::chrono::seconds(10);
+        while (watch.painted.size() < parts.size() && Clock_t::now() < deadline)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const double ms = msBetween(started, Clock_t::now());
+        const Statistics::Figures& f = window.figures();
+        int filled = 0;
+        for (const auto& hand : f.fingers) {
+            for (const auto& finger : hand)
+                filled += finger.medianMs && finger.accuracy ? 1 : 0;
+        }
+        std::printf("opening %d: %7.1f ms to first paint; %d answers, %d of 10 fingers filled, %zu points per finger "
+                    "series, %zu run totals\n  \"%s\"\n",
+                    i + 1, ms, f.answers, filled, f.series.size(), f.totals.size(), qPrintable(f.weakest));
+        std::fflush(stdout);
+        opens.push_back(ms);
+        for (QWidget* w : parts) {
+            if (w)
+                w->removeEventFilter(&watch);
+        }
+    }
+    std::printf("median %.1f ms, max %.1f ms\n", percentile(opens, 0.5), percentile(opens, 1.0));
 
 // ---------------------------------------------------------------------------------------------
 // A piano key struck to the next finger on screen: a JACK MIDI keyboard of the bench's own plays
@@ -552,8 +756,8 @@ long peakRssKiB(qint64 pid)
 
 void benchStartup(const Options& options)
 {
-    std::printf("\n== Start to first paint of the real program, %d starts: %s ==\n", options.starts,
-                qPrintable(options.program));
+    std::printf("\n== Start to first paint of the real program, %d starts: %s; history of %d answers ==\n", options.starts,
+                qPrintable(options.program), options.historyAnswers);
     Display* display = XOpenDisplay(nullptr);
     const int damageBase = display ? damageEventBase(display) : -1;
     if (!display || damageBase < 0) {
@@ -578,6 +782,10 @@ void benchStartup(const Options& options)
         }
         QProcess program;
         program.setProgram(options.program);
+        // Its history (generated, or none) in the bench's own data folder.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), options.dataHome);
+        program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const auto started = Clock_t::now();
         program.start();
@@ -652,7 +860,7 @@ int main(int argc, char* argv[])
     ensureResources(); // the window's pictures, as the program loads them
     Options options;
     options.program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora"));
-    bool timers = false, keys = false, startup = false, midi = false;
+    bool timers = false, keys = false, startup = false, midi = false, statistics = false;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -667,6 +875,14 @@ int main(int argc, char* argv[])
             midi = true;
         else if (a == QLatin1String("--period") && hasValue)
             options.period = std::clamp(args[++i].toInt(), 16, 4096);
+        else if (a == QLatin1String("statistics"))
+            statistics = true;
+        else if (a == QLatin1String("--history") && hasValue)
+            options.historyAnswers = std::max(0, args[++i].toInt());
+        else if (a == QLatin1String("--data-home") && hasValue)
+            options.dataHome = args[++i];
+        else if (a == QLatin1String("--opens") && hasValue)
+            options.opens = std::max(1, args[++i].toInt());
         else if (a == QLatin1String("--ticks") && hasValue)
             options.ticks = std::max(2, args[++i].toInt());
         else if (a == QLatin1String("--releases") && hasValue)
@@ -676,14 +892,20 @@ int main(int argc, char* argv[])
         else if (a == QLatin1String("--program") && hasValue)
             options.program = args[++i];
         else {
-            std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [--ticks N] [--releases N] "
-                                 "[--starts N] [--period FRAMES] [--program PATH]\n");
+            std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [statistics] [--ticks N] [--releases N] "
+                                 "[--starts N] [--period FRAMES] [--program PATH] [--history N] [--opens N] [--data-home DIR]\n");
             return 2;
         }
     }
-    if (!timers && !keys && !startup && !midi)
-        timers = keys = startup = true;
+    if (!timers && !keys && !startup && !midi && !statistics)
+        timers = keys = startup = statistics = true;
     options.program = QDir::cleanPath(options.program);
+    // The history lives in a data folder of its own, never the user's.
+    QTemporaryDir dataHome;
+    if (options.dataHome.isEmpty())
+        options.dataHome = dataHome.path();
+    if (options.historyAnswers > 0 && (keys || startup || statistics))
+        generateHistory(historyPathIn(options.dataHome), options.historyAnswers);
 
     if (timers)
         benchTimers(options);
@@ -693,5 +915,7 @@ int main(int argc, char* argv[])
         benchStartup(options);
     if (midi)
         benchMidi(options);
+    if (statistics && options.historyAnswers > 0)
+        benchStatistics(options);
     return 0;
 }

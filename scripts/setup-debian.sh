@@ -15,6 +15,7 @@ packages=(
   desktop-file-utils appstream
   libxdamage-dev
   jackd2 libjack-jackd2-dev librtmidi-dev
+  qt6-charts-dev libqt6opengl6-dev libsqlite3-dev
 )
 
 missing=()

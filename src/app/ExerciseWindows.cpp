@@ -3,10 +3,14 @@
 #include "app/InfoWindows.h"
 #include "app/PianoCommands.h"
 #include "cores/random/RandomCore.h"
+#include "data/HistoryStore.h"
+#include "log/ResultsLog.h"
+#include "settings/Module1.h"
 #include "kit/WindowFront.h"
 #include "windows/memory/MemoryWindow.h"
 #include "windows/random/RandomWindow.h"
 #include "windows/sequential/SequentialWindow.h"
+#include "windows/statistics/StatisticsWindow.h"
 #include "windows/user/NameDialog.h"
 
 ExerciseWindows::ExerciseWindows(AppContext& context)
@@ -105,4 +109,16 @@ void ExerciseWindows::showKeyLayout(QWidget* from, bool modal, const QList<QRect
 void ExerciseWindows::showAbout(QWidget* from)
 {
     m_info->showAbout(from);
+}
+
+void ExerciseWindows::showStatistics()
+{
+    if (!m_statistics) {
+        Module1& settings = m_context.settings;
+        m_statistics = std::make_unique<StatisticsWindow>(StatisticsSources{
+            HistoryStore::defaultPath(), m_context.log.path(), m_clock, [&settings] { return settings.UserName; }, m_context.history});
+    }
+    m_statistics->show();
+    m_statistics->raise();
+    m_statistics->activateWindow();
 }

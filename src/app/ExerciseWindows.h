@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "kit/WindowLinks.h"
+#include "platform/Clock.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,6 +15,7 @@ class NameDialog;
 class PianoCommands;
 class RandomWindow;
 class SequentialWindow;
+class StatisticsWindow;
 
 // The program's windows and the switching among them. The random test window lives from start to
 // end; the others are created and loaded the first time the user switches to them, then only
@@ -48,6 +50,9 @@ public:
     void showHelp() override;
     void showKeyLayout(QWidget* from, bool modal, const QList<QRect>& first, const QList<QRect>& then) override;
     void showAbout(QWidget* from) override;
+    void showStatistics() override;
+    // The statistics window, once User > Statistics has opened it.
+    StatisticsWindow* statisticsWindow() const { return m_statistics.get(); }
 
 private:
     void switchTo(QMainWindow* target, QMainWindow* from);
@@ -60,4 +65,7 @@ private:
     std::unique_ptr<SequentialWindow> m_sequential;
     std::unique_ptr<MemoryWindow> m_memory;
     QPointer<NameDialog> m_nameDialog;
+    // Made at its first opening: no history is read and no chart is built before.
+    std::unique_ptr<StatisticsWindow> m_statistics;
+    SystemClock m_clock;
 };

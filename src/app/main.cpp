@@ -2,10 +2,13 @@
 #include "app/ExerciseWindows.h"
 #include "app/PianoCommands.h"
 #include "cores/piano/PianoInput.h"
+#include "cores/history/HistoryRecorder.h"
+#include "data/HistoryStore.h"
 #include "kit/Resources.h"
 #include "log/ResultsLog.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
+#include "platform/MonotonicClock.h"
 #include "platform/RandomSource.h"
 #include "platform/Registry.h"
 #include "platform/SoundPlayer.h"
@@ -40,7 +43,10 @@ int main(int argc, char* argv[])
     // Nothing of MIDI is opened here: a remembered piano is opened after the first paint.
     SystemMidiInput midi;
     PianoInput piano(&midi, PianoInput::userSettings());
-    AppContext context{{settings, files, log, *sound, random, launcher, &createPreciseTimer, &piano}, *registry, help,
+    SteadyClock steadyClock;
+    // Opens its file at the first Start, not here.
+    HistoryRecorder history(HistoryStore::defaultPath(), clock, steadyClock);
+    AppContext context{{settings, files, log, *sound, random, launcher, &createPreciseTimer, &piano, &history}, *registry, help,
                        &programSearchPath};
 
     ExerciseWindows windows(context);

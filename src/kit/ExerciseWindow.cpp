@@ -1,6 +1,7 @@
 #include "kit/ExerciseWindow.h"
 
 #include "cores/exercise/ExerciseCore.h"
+#include "cores/history/HistoryRecorder.h"
 #include "cores/user/ViewResults.h"
 #include "kit/KeyFilter.h"
 #include "kit/PianoKeys.h"
@@ -57,6 +58,14 @@ void ExerciseWindow::attachCore(ExerciseCore* core)
     if (m_context.piano)
         new PianoKeys(this, m_context.piano,
                       [this](Side side, int finger, int velocity) { m_core->keyReleased(side, finger, velocity); });
+    if (m_context.history) {
+        core->setAnswerObserver(m_context.history);
+        // Told once, by the window in front.
+        connect(m_context.history, &HistoryRecorder::problem, this, [this](const QString& message) {
+            if (isVisible())
+                showProblem(message);
+        });
+    }
     render();
 }
 
@@ -79,6 +88,7 @@ void ExerciseWindow::connectCommonCommands()
                     break;
                 }
             });
+    connect(action("mnuStatistics"), &QAction::triggered, this, [this] { m_links.showStatistics(); });
 }
 
 void ExerciseWindow::connectHelpCommands(bool keyLayoutModal)

@@ -72,6 +72,7 @@ MenuEntry userMenu()
     return {"mnuUse", QObject::tr("&User"), {}, MenuEntry::None, {
         {"mnuUser", QObject::tr("&New")},
         {"mnuViewLog", QObject::tr("&View results")},
+        {"mnuStatistics", QObject::tr("&Statistics")},
     }};
 }
 

@@ -3,12 +3,14 @@
 #include "platform/PacingTimer.h"
 #include "platform/ProgramFiles.h"
 
+
 struct Module1;
 class ResultsLog;
 class SoundPlayer;
 class RandomSource;
 class ProgramLauncher;
 class PianoInput;
+class HistoryRecorder;
 
 // What every exercise window uses: the shared settings and the platform's services. The app layer
 // wires the real ones (see app/AppContext); tests pass fakes where a case must be exact.
@@ -22,4 +24,6 @@ struct WindowContext {
     PacingTimerFactory timers;
     // A digital piano answering beside the keys; null where there is none.
     PianoInput* piano = nullptr;
+    // Keeps every answer; none where nothing is to be kept.
+    HistoryRecorder* history = nullptr;
 };

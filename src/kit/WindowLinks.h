@@ -26,4 +26,6 @@ public:
     // it hides as little as it can of `first`, then of `then` (global rectangles of `from`).
     virtual void showKeyLayout(QWidget* from, bool modal, const QList<QRect>& first, const QList<QRect>& then) = 0;
     virtual void showAbout(QWidget* from) = 0;
+    // User > Statistics: the program's one statistics window, modeless.
+    virtual void showStatistics() = 0;
 };

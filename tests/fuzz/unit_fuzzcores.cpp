@@ -84,6 +84,17 @@ public:
     }
 };
 
+// What the history would be told: every run and answer the core reports.
+struct SeenAnswers final : AnswerObserver {
+    std::vector<Answer> answers;
+    int runsStarted = 0;
+    int runsEnded = 0;
+    void runStarted(const RunInfo&) override { ++runsStarted; }
+    void taskShown(Side) override {}
+    void answered(const Answer& answer) override { answers.push_back(answer); }
+    void runEnded(int) override { ++runsEnded; }
+};
+
 struct HandState {
     QString finger;
     bool visible = true;
@@ -313,6 +324,10 @@ private:
     int m_logFailures = 0;
     bool m_startRefused = false;
     std::array<QString, 16> m_recent;
+    SeenAnswers m_seen;
+    std::size_t m_answersSeen = 0;
+    int m_runsStartedSeen = 0;
+    int m_runsEndedSeen = 0;
 };
 
 void Fuzzer::setUp()
@@ -360,6 +375,7 @@ void Fuzzer::setUp()
             qFatal("cannot open the copied exercise database: %s", qPrintable(m_lastDataError));
     }
     QObject::connect(m_core.get(), &ExerciseCore::logFailed, [this] { ++m_logFailures; });
+    m_core->setAnswerObserver(&m_seen);
     // Created by the first append; read from where the last read ended.
     QFile(logPath).open(QIODevice::WriteOnly);
     m_logReader.setFileName(logPath);
@@ -740,6 +756,48 @@ QString Fuzzer::check(const Event& e)
     const int soundsDue = (started ? 1 : 0) + newlyEnded;
     if (sounds != soundsDue)
         return QStringLiteral("%1 sounds where %2 were due").arg(sounds).arg(soundsDue);
+
+    // The history: one answer per key a hand accepted, with its finger and the points the core scored.
+    const std::size_t answersNow = m_seen.answers.size() - m_answersSeen;
+    const bool accepted = isKey && !before[std::size_t(e.side)].ended && (!patterns || m_everStarted);
+    if (answersNow != (accepted ? 1u : 0u))
+        return QStringLiteral("the history was told of %1 answers where %2 were due").arg(answersNow).arg(accepted ? 1 : 0);
+    if (accepted) {
+        const Answer& told = m_seen.answers.back();
+        const std::size_t s = std::size_t(e.side);
+        const int scored = int(after[s].score) - int(before[s].score);
+        bool numeric = false;
+        const double asked = before[s].task.toDouble(&numeric);
+        std::optional<int> askedFinger;
+        if (numeric && asked >= 1 && asked <= 5 && asked == int(asked))
+            askedFinger = int(asked);
+        std::optional<int> releasedFinger;
+        if (e.value >= 1 && e.value <= 5)
+            releasedFinger = e.value;
+        if (told.side != e.side || told.released != releasedFinger || told.asked != askedFinger || told.points != scored || told.ticks != before[s].ticks)
+            return QStringLiteral("the history was told %1 hand, finger %2 for task %3, %4 points, %5 ticks; the core scored %6 "
+                                  "with %7 ticks")
+                .arg(sideName(told.side))
+                .arg(told.released.value_or(0))
+                .arg(told.asked.value_or(0))
+                .arg(told.points)
+                .arg(told.ticks)
+                .arg(scored)
+                .arg(before[s].ticks);
+        if (told.memorize != (m_memory && before[s].visible))
+            return QStringLiteral("the history was told the wrong phase of the memory test");
+    }
+    m_answersSeen = m_seen.answers.size();
+    if (m_seen.runsStarted - m_runsStartedSeen != (started ? 1 : 0) || m_seen.runsEnded - m_runsEndedSeen != summariesDue)
+        return QStringLiteral("the history was told of %1 starts and %2 ends of runs")
+            .arg(m_seen.runsStarted - m_runsStartedSeen)
+            .arg(m_seen.runsEnded - m_runsEndedSeen);
+    m_runsStartedSeen = m_seen.runsStarted;
+    m_runsEndedSeen = m_seen.runsEnded;
+    if (m_seen.answers.size() > 4096) { // only the latest is compared; keep memory flat over millions of events
+        m_seen.answers.clear();
+        m_answersSeen = 0;
+    }
 
     if (started)
         m_everStarted = true;

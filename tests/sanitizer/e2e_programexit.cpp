@@ -106,6 +106,7 @@ void ProgramExitTest::closingTheWindowEndsTheProgramCleanly()
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data"))); // its history of answers
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(dir.path());
     // To a file: a pipe nobody reads while keys are sent could fill up and stop the program.

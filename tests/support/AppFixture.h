@@ -43,4 +43,5 @@ public:
         help << (modal ? QStringLiteral("keyLayout modal") : QStringLiteral("keyLayout"));
     }
     void showAbout(QWidget*) override { help << QStringLiteral("about"); }
+    void showStatistics() override { help << QStringLiteral("statistics"); }
 };

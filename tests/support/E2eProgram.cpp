@@ -85,6 +85,7 @@ bool Program::start(QString& error)
     env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the real platform, as users have it
     // Remembered choices (the piano) go to a folder of this run, never to the user's own.
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configPath());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome()); // its history, in a folder of its own
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(QDir::tempPath()); // the program must find its files itself
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -72,6 +72,16 @@ public:
     QString logPath() const { return m_dir.filePath(kLogName); }
     // The program's XDG_CONFIG_HOME; a test may put settings there before start().
     QString configPath() const { return m_dir.filePath(QStringLiteral("config")); }
+    // The program's per-user data folder (XDG_DATA_HOME) and its history of answers there.
+    QString dataHome() const { return m_dir.filePath(QStringLiteral("data")); }
+    QString historyPath() const { return m_dir.filePath(QStringLiteral("data/velmora/history.sqlite")); }
+    qint64 pid() const { return m_process.processId(); }
+    // kill -9: the program gets no chance to tidy up.
+    void killHard()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
     QByteArray log() const;
 
 private:

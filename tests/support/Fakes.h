@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/HelpOpener.h"
 #include "platform/Launcher.h"
+#include "platform/MonotonicClock.h"
 #include "platform/PacingTimer.h"
 #include "platform/RandomSource.h"
 #include "platform/SoundPlayer.h"
@@ -20,6 +21,13 @@ class FakeClock final : public Clock {
 public:
     QDateTime time = QDateTime(QDate(2026, 3, 5), QTime(9, 7, 4));
     QDateTime now() const override { return time; }
+};
+
+// Reaction times exactly as a test sets them.
+class FakeMonotonicClock final : public MonotonicClock {
+public:
+    qint64 ms = 1000;
+    qint64 milliseconds() const override { return ms; }
 };
 
 // Returns the given numbers in turn, from the start again when they run out.

@@ -56,10 +56,56 @@ void ExerciseCore::keyReleased(Side side, int finger, std::optional<int> velocit
     const double asked = h.task.toDouble(&isNumber);
     // Odd finger settings can ask for "0" or "9"; no key is such a finger, so none can score it.
     const bool isFinger = finger >= 1 && finger <= kFingers;
+    const qint16 scoreBefore = h.score;
     if (isNumber && isFinger && asked == finger && mayScore(h))
         addPoints(h); // an overflow skips the scoring step only; the hand still moves on
+    if (m_observer) {
+        Answer answer;
+        answer.side = side;
+        if (isNumber && asked >= 1 && asked <= kFingers && asked == double(int(asked)))
+            answer.asked = int(asked);
+        if (isFinger)
+            answer.released = finger;
+        answer.ticks = h.ticks;
+        answer.points = int(h.score) - int(scoreBefore);
+        answer.memorize = memorizing(h);
+        answer.velocity = velocity; // from a piano; none from the computer keyboard
+        m_observer->answered(answer);
+    }
+    const bool runWasOn = !hand(Side::Left).ended || !hand(Side::Right).ended;
     advance(h);
+    if (m_observer) {
+        if (!h.ended)
+            m_observer->taskShown(side);
+        if (runWasOn && hand(Side::Left).ended && hand(Side::Right).ended)
+            m_observer->runEnded(m_total);
+    }
     notify();
+}
+
+RunInfo ExerciseCore::runInfo(const QString& exercise, qint16 leftCount, qint16 rightCount) const
+{
+    RunInfo run;
+    run.exercise = exercise;
+    run.name = nameLine();
+    run.levelMs = hand(Side::Left).timer->interval();
+    run.leftCount = leftCount;
+    run.rightCount = rightCount;
+    return run;
+}
+
+void ExerciseCore::reportRunStarted()
+{
+    if (!m_observer)
+        return;
+    m_observer->runStarted(runInfo());
+    for (Side side : {Side::Left, Side::Right}) {
+        if (!hand(side).ended)
+            m_observer->taskShown(side);
+    }
+    // Counts of nothing end both hands at once.
+    if (hand(Side::Left).ended && hand(Side::Right).ended)
+        m_observer->runEnded(m_total);
 }
 
 void ExerciseCore::tick(Side side)

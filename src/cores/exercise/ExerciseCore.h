@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cores/exercise/AnswerObserver.h"
 #include "cores/exercise/Side.h"
 #include "platform/PacingTimer.h"
 
@@ -76,6 +77,9 @@ public:
     // The status a hand shows once it has ended.
     static QString endOfExerciseText();
 
+    // Whoever keeps the answers (the history); none by default.
+    void setAnswerObserver(AnswerObserver* observer) { m_observer = observer; }
+
 signals:
     void changed();
     // Emitted just before the blocking sound, so a window can paint what it shows first.
@@ -142,6 +146,15 @@ protected:
 
     void notify() { emit changed(); }
 
+    // A run has begun and its first tasks are on display: tells the answer observer.
+    void reportRunStarted();
+    // The exercise's options as a run of the history keeps them.
+    virtual RunInfo runInfo() const = 0;
+    // What every run has: the exercise, the name, the level and each hand's count.
+    RunInfo runInfo(const QString& exercise, qint16 leftCount, qint16 rightCount) const;
+    // Whether the hand's keys only step through a pattern on display, unjudged.
+    virtual bool memorizing(const Hand&) const { return false; }
+
 private:
     void reportLogFailure(const QString& reason);
 
@@ -150,4 +163,5 @@ private:
     qint16 m_total = 0;
     std::optional<int> m_answerVelocity;
     QString m_totalText = QStringLiteral("0");
+    AnswerObserver* m_observer = nullptr;
 };

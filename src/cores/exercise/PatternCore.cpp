@@ -89,6 +89,7 @@ void PatternCore::startRun(const RunStart& run)
             h.timer->start();
         h.task = h.view.finger;
     }
+    reportRunStarted();
     notify();
 }
 

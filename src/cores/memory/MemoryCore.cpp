@@ -126,6 +126,13 @@ void MemoryCore::Start()
               false});
 }
 
+RunInfo MemoryCore::runInfo() const
+{
+    RunInfo run = ExerciseCore::runInfo(QStringLiteral("memory"), settings().LeftSequenceCount, settings().RightSequenceCount);
+    run.notesPerTask = m_notes;
+    return run;
+}
+
 void MemoryCore::advance(Hand& h)
 {
     moveNext(h);

@@ -38,6 +38,8 @@ private:
     bool mayScore(const Hand& h) const override { return !h.view.fingerVisible && !h.view.finger.isEmpty(); }
     void advance(Hand& h) override;
     void appendRunEntry() override;
+    RunInfo runInfo() const override;
+    bool memorizing(const Hand& h) const override { return h.view.fingerVisible; }
     qint16& patternIndex(const Hand& h);
     // Binds the hand to its pattern; an index the table does not have is drawn again within it.
     bool bindPattern(Hand& h);

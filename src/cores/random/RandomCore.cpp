@@ -4,6 +4,8 @@
 #include "cores/exercise/Int16.h"
 #include "platform/RandomSource.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 RandomCore::RandomCore(ExerciseServices services, RandomSource& random, QObject* parent)
@@ -21,7 +23,33 @@ void RandomCore::Start()
     playSound();
     zadajlevu();
     zadajdesnu();
+    reportRunStarted();
     notify();
+}
+
+namespace {
+// The combination as the dialog offers it: "2,3,4". Settings it never writes are kept as they are.
+QString combinationText(const QString& first, const QString& span)
+{
+    bool firstOk = false;
+    bool spanOk = false;
+    const int from = first.toInt(&firstOk);
+    const int count = span.toInt(&spanOk);
+    if (!firstOk || !spanOk || count < 1 || count > 5 || from < 1 || from + count - 1 > 5)
+        return first + QLatin1Char('+') + span;
+    QStringList fingers;
+    for (int f = from; f < from + count; ++f)
+        fingers << QString::number(f);
+    return fingers.join(QLatin1Char(','));
+}
+} // namespace
+
+RunInfo RandomCore::runInfo() const
+{
+    RunInfo run = ExerciseCore::runInfo(QStringLiteral("random"), settings().LeftTaskCount, settings().RightTaskCount);
+    run.leftFingers = combinationText(settings().LeftFirstFinger, settings().LeftFingerSpan);
+    run.rightFingers = combinationText(settings().RightFirstFinger, settings().RightFingerSpan);
+    return run;
 }
 
 void RandomCore::SaberiLRez()

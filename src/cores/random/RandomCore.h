@@ -31,6 +31,7 @@ private:
     void advance(Hand& h) override { zadaj(h); }
     void appendRunEntry() override;
     bool showsEndStatus() const override { return false; }
+    RunInfo runInfo() const override;
     void zadaj(Hand& h);
     QString drawFinger(const Hand& h);
 

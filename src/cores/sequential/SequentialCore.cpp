@@ -25,6 +25,13 @@ void SequentialCore::Start()
               true});
 }
 
+RunInfo SequentialCore::runInfo() const
+{
+    RunInfo run = ExerciseCore::runInfo(QStringLiteral("sequential"), settings().LeftSequenceCount, settings().RightSequenceCount);
+    run.hanon = settings().ExerciseIndex + 1; // the list shows Hanon1 for index 0
+    return run;
+}
+
 void SequentialCore::advance(Hand& h)
 {
     if (h.completed >= sequenceCount(h)) {

@@ -26,4 +26,5 @@ private:
     bool mayScore(const Hand& h) const override { return !h.view.finger.isEmpty(); }
     void advance(Hand& h) override;
     void appendRunEntry() override;
+    RunInfo runInfo() const override;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+enum class Side;
+
+// What a run was: the exercise, its options and whose it is. Fields an exercise does not use
+// stay empty.
+struct RunInfo {
+    QString exercise;   // "random", "sequential" or "memory"
+    QString name;       // the name typed in User > New, as one line
+    int levelMs = 0;    // the pacing interval
+    int leftCount = 0;  // tasks, sequences or memory tasks of each hand
+    int rightCount = 0;
+    QString leftFingers;  // the random test's finger combination, "2,3,4"
+    QString rightFingers;
+    std::optional<int> hanon;         // the sequential exercise, 1..20
+    std::optional<int> notesPerTask;  // the memory test's notes per task
+};
+
+// One key a hand accepted.
+struct Answer {
+    Side side{};
+    std::optional<int> asked;    // the finger on display; none when the task is no finger ("0", text)
+    std::optional<int> released; // the finger whose key was released; none for a key of no finger
+    int ticks = 0;               // pacing ticks elapsed on the task
+    int points = 0;              // points this key earned
+    // The memory test shows its pattern first; keys then only step through it and are not judged.
+    bool memorize = false;
+    std::optional<int> velocity; // a key's force, where the input device reports one
+};
+
+// Told of every run and answer of an exercise core, on the core's thread, in order.
+class AnswerObserver {
+public:
+    virtual ~AnswerObserver() = default;
+    virtual void runStarted(const RunInfo& run) = 0;
+    // A hand's new task is on display (after Start, and after each of its answers).
+    virtual void taskShown(Side side) = 0;
+    virtual void answered(const Answer& answer) = 0;
+    // Both hands have ended; total is the run's total score.
+    virtual void runEnded(int total) = 0;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "data/HistoryStore.h"
+#include "cores/exercise/AnswerObserver.h"
+
+#include <QObject>
+
+#include <array>
+
+class Clock;
+class MonotonicClock;
+
+// Keeps every answer of every run in the history. Each answer is committed before the core
+// goes on to paint the next task, so an answer on screen is an answer on disk; a commit in
+// write-ahead-log mode is a write without a flush, cheap enough to do right there.
+//
+// The history opens at the first Start, never at program start. A fault (the file cannot be
+// opened or written, the disk is full) is reported once through problem(); the exercise and the
+// results log go on without it.
+class HistoryRecorder final : public QObject, public AnswerObserver {
+    Q_OBJECT
+public:
+    HistoryRecorder(QString path, const Clock& wallClock, const MonotonicClock& clock, QObject* parent = nullptr);
+    ~HistoryRecorder() override;
+
+    void runStarted(const RunInfo& run) override;
+    void taskShown(Side side) override;
+    void answered(const Answer& answer) override;
+    void runEnded(int total) override;
+
+    QString path() const { return m_store.path(); }
+    // Answers of the current run that could not be written.
+    int lostAnswers() const { return m_lost; }
+
+signals:
+    // For the user: names the file and the reason.
+    void problem(const QString& message);
+    // An answer was written; the statistics window refreshes on it.
+    void recorded();
+
+private:
+    void report(const QString& message);
+    // "What failed", the file, the reason, and what happens now.
+    QString writeProblem(const QString& what, const QString& reason, const QString& consequence) const;
+
+    HistoryStore m_store;
+    const Clock& m_wallClock;
+    const MonotonicClock& m_clock;
+    std::array<qint64, 2> m_shownAt{};
+    qint64 m_runId = 0; // 0: no run is being kept
+    int m_seq = 0;
+    int m_lost = 0;
+    QString m_lastProblem;
+};

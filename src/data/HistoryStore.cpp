@@ -1,0 +1,526 @@
+#include "data/HistoryStore.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QUuid>
+#include <QVariant>
+
+#ifdef VELMORA_SQLITE_HANDLE
+#include <sqlite3.h>
+#endif
+
+namespace {
+
+// Each step upgrades the schema by one version; step 0 makes the first version from nothing.
+const QList<QStringList>& upgradeSteps()
+{
+    static const QList<QStringList> steps = {
+        {
+            QStringLiteral("CREATE TABLE runs(id INTEGER PRIMARY KEY, exercise TEXT NOT NULL, name TEXT NOT NULL, "
+                           "started_at INTEGER NOT NULL, ended_at INTEGER, level_ms INTEGER NOT NULL, "
+                           "left_count INTEGER NOT NULL, right_count INTEGER NOT NULL, left_fingers TEXT, "
+                           "right_fingers TEXT, hanon INTEGER, notes_per_task INTEGER, total INTEGER, "
+                           "lost INTEGER NOT NULL DEFAULT 0)"),
+            // Read by name, exercise and period; answers always through their run.
+            QStringLiteral("CREATE INDEX runs_by_name ON runs(name, exercise, started_at)"),
+            QStringLiteral("CREATE INDEX runs_by_start ON runs(started_at)"),
+            QStringLiteral("CREATE TABLE answers(run_id INTEGER NOT NULL REFERENCES runs(id), seq INTEGER NOT NULL, "
+                           "hand INTEGER NOT NULL, asked INTEGER, released INTEGER, ms INTEGER NOT NULL, "
+                           "ticks INTEGER NOT NULL, points INTEGER NOT NULL, memorize INTEGER NOT NULL DEFAULT 0, "
+                           "velocity INTEGER, PRIMARY KEY(run_id, seq)) WITHOUT ROWID"),
+        },
+    };
+    return steps;
+}
+
+QVariant optional(const std::optional<int>& v)
+{
+    return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int));
+}
+
+std::optional<int> optionalInt(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return v.toInt();
+}
+
+bool isDamage(const QSqlError& error)
+{
+    const QString text = error.databaseText();
+    return text.contains(QLatin1String("not a database")) || text.contains(QLatin1String("malformed"))
+        || text.contains(QLatin1String("corrupt"));
+}
+
+} // namespace
+
+HistoryStore::HistoryStore(QString path)
+    : m_path(std::move(path)), m_connection(QStringLiteral("history-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+}
+
+HistoryStore::~HistoryStore()
+{
+    close();
+}
+
+QString HistoryStore::defaultPath()
+{
+    // Named here rather than by the application's name, which the desktop may show and which
+    // settings of other parts of the program may key on.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("velmora/history.sqlite"));
+}
+
+void HistoryStore::close()
+{
+    m_insertAnswer.reset();
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+    m_open = false;
+}
+
+HistoryStore::Outcome HistoryStore::fail(const QString& reason)
+{
+    close();
+    m_lastError = QCoreApplication::translate("HistoryStore", "Velmora cannot keep the history of answers in\n\"%1\":\n%2")
+                      .arg(QDir::toNativeSeparators(m_path), reason);
+    return {false, m_lastError};
+}
+
+HistoryStore::Outcome HistoryStore::ensureOpen()
+{
+    if (!m_firstOpen) {
+        m_firstOpen = open();
+        return *m_firstOpen; // with the news of a damaged file set aside, told once
+    }
+    return m_open ? Outcome{} : *m_firstOpen;
+}
+
+HistoryStore::Outcome HistoryStore::open()
+{
+    close();
+    const QFileInfo info(m_path);
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail(QCoreApplication::translate("HistoryStore", "its folder cannot be created."));
+    {
+        // The log of changes lives beside the file, so the folder itself must take new files.
+        QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".velmora-XXXXXX")));
+        if (!probe.open())
+            return fail(QCoreApplication::translate("HistoryStore", "its folder cannot be written (%1).").arg(probe.errorString()));
+    }
+    if (info.exists()) {
+        if (info.isDir())
+            return fail(QCoreApplication::translate("HistoryStore", "it is a folder, not a file."));
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QCoreApplication::translate("HistoryStore", "it cannot be read (%1).").arg(file.errorString()));
+        const QByteArray header = file.read(16);
+        if (!header.isEmpty() && header != QByteArray("SQLite format 3\0", 16))
+            return setAsideAndRestart(QCoreApplication::translate("HistoryStore", "it is not a database"));
+        if (!QFileInfo(m_path).isWritable())
+            return fail(QCoreApplication::translate("HistoryStore", "it cannot be written (Permission denied)."));
+    }
+
+    // The connection's handles are let go before a failure closes it.
+    enum class Found { Usable, Damaged, Failed };
+    Found found = Found::Usable;
+    QString reason;
+    int version = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(m_path);
+        QSqlQuery q(db);
+        const auto failed = [&](const QSqlError& error) {
+            found = isDamage(error) ? Found::Damaged : Found::Failed;
+            reason = found == Found::Damaged ? error.databaseText() : error.text();
+        };
+        if (!db.open()) {
+            failed(db.lastError());
+        } else if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+            failed(q.lastError());
+        } else if ((version = q.value(0).toInt()) > kSchemaVersion) {
+            found = Found::Failed;
+            reason = QCoreApplication::translate("HistoryStore",
+                                                 "it was written by a newer version of Velmora (history version %1; "
+                                                 "this version reads up to %2). It is left as it is.")
+                         .arg(version)
+                         .arg(kSchemaVersion);
+        } else if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()
+                   || q.value(0).toString() != QLatin1String("wal")) {
+            // A commit then only writes to the log; the flush waits for a checkpoint. Writes still
+            // reach the system at once, so a killed program loses nothing it committed.
+            failed(q.lastError());
+            if (reason.isEmpty())
+                reason = QStringLiteral("no write-ahead log");
+        } else if (version == kSchemaVersion
+                   && (!q.exec(QStringLiteral("SELECT count(*) FROM runs")) || !q.exec(QStringLiteral("SELECT count(*) FROM answers")))) {
+            // The version says ours but the tables are not there: damaged.
+            found = Found::Damaged;
+            reason = q.lastError().databaseText();
+        } else {
+            q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+            // Checkpoints come when a run ends; this only bounds a very long run's log.
+            q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=10000"));
+            q.exec(QStringLiteral("PRAGMA busy_timeout=2000"));
+        }
+    }
+    if (found == Found::Damaged)
+        return setAsideAndRestart(reason);
+    if (found == Found::Failed)
+        return fail(reason);
+    m_open = true;
+    if (version < kSchemaVersion) {
+        const Outcome upgraded = createOrUpgrade();
+        if (!upgraded.ok)
+            return upgraded;
+    }
+    if (m_setAside.isEmpty())
+        return {};
+    m_lastError = QCoreApplication::translate("HistoryStore",
+                                              "The history of answers\n\"%1\"\nwas damaged (%2). It was set aside as\n\"%3\"\n"
+                                              "and a new history was started.")
+                      .arg(QDir::toNativeSeparators(m_path), m_setAsideReason, QDir::toNativeSeparators(m_setAside));
+    return {true, m_lastError};
+}
+
+HistoryStore::Outcome HistoryStore::createOrUpgrade()
+{
+    QSqlError error;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("PRAGMA user_version"));
+        const int from = q.next() ? q.value(0).toInt() : 0;
+        q.finish();
+        if (!db.transaction()) {
+            error = db.lastError();
+        } else {
+            const QList<QStringList>& steps = upgradeSteps();
+            for (int v = from; v < kSchemaVersion && !error.isValid(); ++v) {
+                for (const QString& statement : steps[v]) {
+                    if (!q.exec(statement)) {
+                        error = q.lastError();
+                        break;
+                    }
+                }
+            }
+            if (!error.isValid() && !q.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)))
+                error = q.lastError();
+            if (!error.isValid() && !db.commit())
+                error = db.lastError();
+            if (error.isValid())
+                db.rollback();
+        }
+    }
+    if (!error.isValid())
+        return {};
+    if (isDamage(error))
+        return setAsideAndRestart(error.databaseText());
+    return fail(error.text());
+}
+
+HistoryStore::Outcome HistoryStore::setAsideAndRestart(const QString& reason)
+{
+    close();
+    if (!m_setAside.isEmpty()) // a fresh file that fails again is no damage of the old one
+        return fail(reason);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = m_path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = m_path + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(m_path, target))
+        return fail(QCoreApplication::translate("HistoryStore", "it is damaged (%1) and could not be set aside.").arg(reason));
+    // The log of changes belongs to the damaged file; the shared-memory index is rebuilt.
+    if (QFileInfo::exists(m_path + QStringLiteral("-wal")))
+        QFile::rename(m_path + QStringLiteral("-wal"), target + QStringLiteral("-wal"));
+    QFile::remove(m_path + QStringLiteral("-shm"));
+    m_setAside = target;
+    m_setAsideReason = reason;
+    return open();
+}
+
+HistoryStore::Outcome HistoryStore::addRun(RunRow& run)
+{
+    if (!m_open)
+        return {false, m_lastError};
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("INSERT INTO runs(exercise, name, started_at, level_ms, left_count, right_count, "
+                             "left_fingers, right_fingers, hanon, notes_per_task) VALUES(?,?,?,?,?,?,?,?,?,?)"));
+    // A name never typed is empty, not missing.
+    q.addBindValue(run.exercise.isNull() ? QStringLiteral("") : run.exercise);
+    q.addBindValue(run.name.isNull() ? QStringLiteral("") : run.name);
+    q.addBindValue(run.startedAt);
+    q.addBindValue(run.levelMs);
+    q.addBindValue(run.leftCount);
+    q.addBindValue(run.rightCount);
+    q.addBindValue(run.leftFingers.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(run.leftFingers));
+    q.addBindValue(run.rightFingers.isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(run.rightFingers));
+    q.addBindValue(optional(run.hanon));
+    q.addBindValue(optional(run.notesPerTask));
+    if (!q.exec())
+        return {false, m_lastError = q.lastError().databaseText()};
+    run.id = q.lastInsertId().toLongLong();
+    return {};
+}
+
+HistoryStore::Outcome HistoryStore::addAnswer(const AnswerRow& a)
+{
+    if (!m_open)
+        return {false, m_lastError};
+    // Prepared once: this runs between a key and the paint of the next finger.
+    if (!m_insertAnswer) {
+        m_insertAnswer = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+        m_insertAnswer->prepare(QStringLiteral("INSERT INTO answers(run_id, seq, hand, asked, released, ms, ticks, points, "
+                                               "memorize, velocity) VALUES(?,?,?,?,?,?,?,?,?,?)"));
+    }
+    QSqlQuery& q = *m_insertAnswer;
+    q.bindValue(0, a.runId);
+    q.bindValue(1, a.seq);
+    q.bindValue(2, a.hand);
+    q.bindValue(3, optional(a.asked));
+    q.bindValue(4, optional(a.released));
+    q.bindValue(5, a.ms);
+    q.bindValue(6, a.ticks);
+    q.bindValue(7, a.points);
+    q.bindValue(8, a.memorize ? 1 : 0);
+    q.bindValue(9, optional(a.velocity));
+    if (!q.exec())
+        return {false, m_lastError = q.lastError().databaseText()};
+    return {};
+}
+
+HistoryStore::Outcome HistoryStore::finishRun(qint64 runId, qint64 endedAt, int total, int lost)
+{
+    if (!m_open)
+        return {false, m_lastError};
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    // A run that lost answers keeps no end and no total: it must not read as a whole run.
+    q.prepare(QStringLiteral("UPDATE runs SET ended_at = ?, total = ?, lost = ? WHERE id = ?"));
+    q.addBindValue(lost == 0 ? QVariant(endedAt) : QVariant(QMetaType(QMetaType::LongLong)));
+    q.addBindValue(lost == 0 ? QVariant(total) : QVariant(QMetaType(QMetaType::Int)));
+    q.addBindValue(lost);
+    q.addBindValue(runId);
+    if (!q.exec())
+        return {false, m_lastError = q.lastError().databaseText()};
+    return {};
+}
+
+void HistoryStore::checkpoint()
+{
+    if (!m_open)
+        return;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+}
+
+QStringList HistoryStore::names()
+{
+    QStringList result;
+    if (!m_open)
+        return result;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    // Most recent first: the current user's name is usually the latest.
+    if (!q.exec(QStringLiteral("SELECT name FROM runs GROUP BY name ORDER BY max(started_at) DESC"))) {
+        m_lastError = q.lastError().databaseText();
+        return result;
+    }
+    while (q.next())
+        result << q.value(0).toString();
+    return result;
+}
+
+std::optional<qint64> HistoryStore::firstRunStart()
+{
+    if (!m_open)
+        return std::nullopt;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!q.exec(QStringLiteral("SELECT min(started_at) FROM runs")) || !q.next() || q.value(0).isNull())
+        return std::nullopt;
+    return q.value(0).toLongLong();
+}
+
+namespace {
+
+// The runs a filter chooses, as a condition on r and the values it binds, in order.
+struct RunCondition {
+    QString sql;
+    QVariantList values;
+};
+
+RunCondition runCondition(const HistoryStore::Filter& f)
+{
+    QStringList parts;
+    QVariantList values;
+    if (!f.name.isNull()) {
+        parts << QStringLiteral("r.name = ?");
+        values << f.name;
+    }
+    if (!f.exercise.isEmpty()) {
+        parts << QStringLiteral("r.exercise = ?");
+        values << f.exercise;
+    }
+    if (f.since) {
+        parts << QStringLiteral("r.started_at >= ?");
+        values << *f.since;
+    }
+    if (f.lastRunOnly) {
+        QString inner = QStringLiteral("r.id = (SELECT l.id FROM runs l WHERE 1");
+        if (!f.name.isNull()) {
+            inner += QStringLiteral(" AND l.name = ?");
+            values << f.name;
+        }
+        if (!f.exercise.isEmpty()) {
+            inner += QStringLiteral(" AND l.exercise = ?");
+            values << f.exercise;
+        }
+        inner += QStringLiteral(" AND EXISTS(SELECT 1 FROM answers x WHERE x.run_id = l.id) ORDER BY l.started_at DESC, l.id DESC LIMIT 1)");
+        parts << inner;
+    }
+    return {parts.isEmpty() ? QStringLiteral("1") : parts.join(QStringLiteral(" AND ")), values};
+}
+
+} // namespace
+
+bool HistoryStore::select(QSqlQuery& q, const QString& sql, const QVariantList& values)
+{
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (q.exec())
+        return true;
+    m_lastError = q.lastError().databaseText();
+    return false;
+}
+
+std::vector<HistoryStore::RunRow> HistoryStore::runs(const Filter& filter)
+{
+    std::vector<RunRow> result;
+    if (!m_open)
+        return result;
+    const RunCondition c = runCondition(filter);
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!select(q, QStringLiteral("SELECT r.id, r.exercise, r.name, r.started_at, r.ended_at, r.level_ms, r.left_count, "
+                                  "r.right_count, r.left_fingers, r.right_fingers, r.hanon, r.notes_per_task, r.total, "
+                                  "r.lost FROM runs r WHERE ") + c.sql + QStringLiteral(" ORDER BY r.started_at, r.id"),
+                c.values))
+        return result;
+    while (q.next()) {
+        RunRow r;
+        r.id = q.value(0).toLongLong();
+        r.exercise = q.value(1).toString();
+        r.name = q.value(2).toString();
+        r.startedAt = q.value(3).toLongLong();
+        if (!q.value(4).isNull())
+            r.endedAt = q.value(4).toLongLong();
+        r.levelMs = q.value(5).toInt();
+        r.leftCount = q.value(6).toInt();
+        r.rightCount = q.value(7).toInt();
+        r.leftFingers = q.value(8).toString();
+        r.rightFingers = q.value(9).toString();
+        r.hanon = optionalInt(q.value(10));
+        r.notesPerTask = optionalInt(q.value(11));
+        r.total = optionalInt(q.value(12));
+        r.lost = q.value(13).toInt();
+        result.push_back(std::move(r));
+    }
+    return result;
+}
+
+std::vector<HistoryStore::AnswerRow> HistoryStore::answers(const Filter& filter)
+{
+    std::vector<HistoryStore::AnswerRow> result;
+    if (!m_open)
+        return result;
+    const RunCondition c = runCondition(filter);
+    // In the order they were written: the answers' key, no sorting.
+    const QString sql = QStringLiteral("SELECT a.run_id, a.seq, a.hand, a.asked, a.released, a.ms, a.ticks, a.points, a.memorize, "
+                                       "a.velocity FROM runs r JOIN answers a ON a.run_id = r.id WHERE ")
+        + c.sql;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+#ifdef VELMORA_SQLITE_HANDLE
+    // A statistics window reads every answer of a history; through QSqlQuery each value becomes a
+    // QVariant and 100,000 answers take a third of a second. The connection's own handle reads
+    // them in a tenth of that. Only where Qt's driver uses the same SQLite library as this program.
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        sqlite3* native = *static_cast<sqlite3* const*>(handle.constData());
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (native && sqlite3_prepare_v2(native, text.constData(), int(text.size()), &statement, nullptr) == SQLITE_OK) {
+            result.reserve(1 << 16);
+            int index = 1;
+            for (const QVariant& v : c.values) {
+                if (v.typeId() == QMetaType::QString) {
+                    const QByteArray utf8 = v.toString().toUtf8();
+                    sqlite3_bind_text(statement, index++, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+                } else {
+                    sqlite3_bind_int64(statement, index++, v.toLongLong());
+                }
+            }
+            const auto optionalColumn = [statement](int column) -> std::optional<int> {
+                if (sqlite3_column_type(statement, column) == SQLITE_NULL)
+                    return std::nullopt;
+                return sqlite3_column_int(statement, column);
+            };
+            int step = SQLITE_ROW;
+            while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+                AnswerRow a;
+                a.runId = sqlite3_column_int64(statement, 0);
+                a.seq = sqlite3_column_int(statement, 1);
+                a.hand = sqlite3_column_int(statement, 2);
+                a.asked = optionalColumn(3);
+                a.released = optionalColumn(4);
+                a.ms = sqlite3_column_int(statement, 5);
+                a.ticks = sqlite3_column_int(statement, 6);
+                a.points = sqlite3_column_int(statement, 7);
+                a.memorize = sqlite3_column_int(statement, 8) != 0;
+                a.velocity = optionalColumn(9);
+                result.push_back(a);
+            }
+            if (step != SQLITE_DONE) {
+                m_lastError = QString::fromUtf8(sqlite3_errmsg(native));
+                result.clear();
+            }
+            sqlite3_finalize(statement);
+            return result;
+        }
+        if (statement)
+            sqlite3_finalize(statement);
+    }
+#endif
+    QSqlQuery q(db);
+    if (!select(q, sql, c.values))
+        return result;
+    while (q.next()) {
+        AnswerRow a;
+        a.runId = q.value(0).toLongLong();
+        a.seq = q.value(1).toInt();
+        a.hand = q.value(2).toInt();
+        a.asked = optionalInt(q.value(3));
+        a.released = optionalInt(q.value(4));
+        a.ms = q.value(5).toInt();
+        a.ticks = q.value(6).toInt();
+        a.points = q.value(7).toInt();
+        a.memorize = q.value(8).toBool();
+        a.velocity = optionalInt(q.value(9));
+        result.push_back(a);
+    }
+    return result;
+}

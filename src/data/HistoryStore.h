@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QSqlQuery;
+
+// The history of runs and answers: one SQLite file per user, in write-ahead-log mode so a
+// commit costs a write, not a flush, and a committed answer survives the program being killed.
+// The schema's version is the file's user_version; older versions are upgraded on open.
+//
+// Nothing here throws. Every operation returns an Outcome whose message names the file and the
+// system's reason. A file that is not a database (or is damaged) is set aside under a new name,
+// never overwritten, and a fresh history is started in its place.
+class HistoryStore {
+public:
+    static constexpr int kSchemaVersion = 1;
+
+    struct Outcome {
+        bool ok = true;
+        QString error; // for the user: names the file and the reason
+    };
+
+    struct RunRow {
+        qint64 id = 0;
+        QString exercise;
+        QString name;
+        qint64 startedAt = 0; // ms since the epoch, UTC
+        std::optional<qint64> endedAt; // set when the run ended whole
+        int levelMs = 0;
+        int leftCount = 0;
+        int rightCount = 0;
+        QString leftFingers;
+        QString rightFingers;
+        std::optional<int> hanon;
+        std::optional<int> notesPerTask;
+        std::optional<int> total; // set when the run ended whole
+        int lost = 0;             // answers that could not be written
+    };
+
+    struct AnswerRow {
+        qint64 runId = 0;
+        int seq = 0;   // order within the run
+        int hand = 0;  // 0 left, 1 right
+        std::optional<int> asked;
+        std::optional<int> released;
+        int ms = 0;
+        int ticks = 0;
+        int points = 0;
+        bool memorize = false;
+        std::optional<int> velocity;
+    };
+
+    // Which runs to read: a null name or an empty exercise takes all (an empty name is a name).
+    struct Filter {
+        QString name;
+        QString exercise;
+        std::optional<qint64> since; // runs started at or after, ms since the epoch
+        bool lastRunOnly = false;
+    };
+
+    explicit HistoryStore(QString path);
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    // history.sqlite in the desktop's data folder for this program (~/.local/share/velmora).
+    static QString defaultPath();
+
+    // Opens the file, creating it and its folder when missing, and upgrades an older schema.
+    // When the file is damaged it is set aside (setAsidePath()) and a new one started: the
+    // outcome is then ok, with a message saying so.
+    Outcome open();
+    bool isOpen() const { return m_open; }
+    QString path() const { return m_path; }
+    QString setAsidePath() const { return m_setAside; }
+    // Opens on first use and gives that opening's outcome; later, ok while open, else the
+    // first opening's failure again.
+    Outcome ensureOpen();
+
+    Outcome addRun(RunRow& run); // fills run.id
+    Outcome addAnswer(const AnswerRow& answer);
+    Outcome finishRun(qint64 runId, qint64 endedAt, int total, int lost);
+    // Copies the write-ahead log into the file: a moment when a flush is not felt.
+    void checkpoint();
+
+    // Reads; empty on failure, with lastError() set.
+    QStringList names();
+    std::vector<RunRow> runs(const Filter& filter);
+    std::vector<AnswerRow> answers(const Filter& filter);
+    // The start of the earliest run, or none for an empty history.
+    std::optional<qint64> firstRunStart();
+    QString lastError() const { return m_lastError; }
+
+private:
+    Outcome fail(const QString& reason);
+    Outcome createOrUpgrade();
+    Outcome setAsideAndRestart(const QString& reason);
+    void close();
+    // Runs a read with its values bound in order; false with lastError() set.
+    bool select(QSqlQuery& q, const QString& sql, const QList<QVariant>& values);
+
+    QString m_path;
+    QString m_connection;
+    QString m_setAside;
+    QString m_setAsideReason;
+    QString m_lastError;
+    std::unique_ptr<QSqlQuery> m_insertAnswer;
+    std::optional<Outcome> m_firstOpen;
+    bool m_open = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QSvgRenderer;
+
+// Both hands as seen from above on the keys, the left with its thumb to the right, each
+// fingertip coloured by a measure: green for the best finger shown, red for the worst, grey where
+// there is nothing to show. The hand is the program's own icon.
+class HandsPicture final : public QWidget {
+    Q_OBJECT
+public:
+    explicit HandsPicture(QWidget* parent = nullptr);
+    ~HandsPicture() override;
+
+    // values[hand][finger - 1]; lowerIsBetter for times, not for accuracy. unit is shown with the
+    // legend's ends ("ms", "%").
+    void setValues(const std::array<std::array<std::optional<double>, 5>, 2>& values, bool lowerIsBetter,
+                   const QString& unit, const QString& title);
+    // The colour a value gets, for tests and the legend.
+    QColor colourOf(int hand, int finger) const;
+
+    QSize sizeHint() const override { return {460, 250}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colourFor(double value) const;
+
+    QSvgRenderer* m_hand;
+    std::array<std::array<std::optional<double>, 5>, 2> m_values{};
+    bool m_lowerIsBetter = true;
+    double m_min = 0;
+    double m_max = 0;
+    QString m_unit;
+    QString m_title;
+};

@@ -1,0 +1,156 @@
+// The real program keeps what was played: real key events at a known pace, the history file it
+// writes, the statistics window over that file, and a kill in the middle of a run.
+#include "data/HistoryStore.h"
+#include "platform/Clock.h"
+#include "windows/statistics/StatisticsWindow.h"
+#include "support/E2eProgram.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace e2e;
+
+class HistoryRun : public QObject, private Harness {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { openDisplay(); }
+    void cleanupTestCase() { restoreDisplay(); }
+    void init() { startProgram(); }
+    void cleanup() { stopProgram(); }
+
+    void playedPaceAndFingersAreWhatTheWindowShows();
+    void killedMidRunLosesNoAnswerAlreadyPainted();
+};
+
+namespace {
+
+constexpr int kPaceMs = 400;
+
+std::vector<HistoryStore::AnswerRow> answersIn(const QString& path, std::vector<HistoryStore::RunRow>* runs = nullptr)
+{
+    HistoryStore store(path);
+    if (!store.open().ok)
+        return {};
+    if (runs)
+        *runs = store.runs({});
+    return store.answers({});
+}
+
+} // namespace
+
+void HistoryRun::playedPaceAndFingersAreWhatTheWindowShows()
+{
+    // Hanon 1, one pass: the left hand plays 5 4 3 2 1 2 3 4 and the first step again, the right
+    // 1 2 3 4 5 4 3 2 1. The left hand plays it all; the right moves 3 each time 4 is asked.
+    switchWindow("q");
+    setCount(QStringLiteral("Choose number of sequences"), 1);
+    QVERIFY2(startRun(), "no steps appeared after Del");
+    const QList<int> leftPlayed{5, 4, 3, 2, 1, 2, 3, 4, 5};
+    const QList<int> rightAsked{1, 2, 3, 4, 5, 4, 3, 2, 1};
+    QList<int> rightPlayed;
+    for (int f : rightAsked)
+        rightPlayed << (f == 4 ? 3 : f);
+
+    // Each hand answers every kPaceMs, the right half a period after the left. The time each key
+    // went out is kept: between two keys of a hand lies one reaction, as the program measures it.
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> leftSent, rightSent;
+    for (int i = 0; i < leftPlayed.size(); ++i) {
+        while (clock.elapsed() < qint64(i) * kPaceMs + kPaceMs)
+            XKeys::sleepMs(1);
+        leftSent << clock.elapsed();
+        tap(kLeftKeys[leftPlayed[i]]);
+        while (clock.elapsed() < qint64(i) * kPaceMs + kPaceMs + kPaceMs / 2)
+            XKeys::sleepMs(1);
+        rightSent << clock.elapsed();
+        tap(kRightKeys[rightPlayed[i]]);
+    }
+    QVERIFY(settle());
+    QVERIFY(waitForLogSize(40, 10000)); // the run's entry: it has ended
+
+    std::vector<HistoryStore::RunRow> runs;
+    const std::vector<HistoryStore::AnswerRow> rows = answersIn(m_program->historyPath(), &runs);
+    QCOMPARE(runs.size(), std::size_t(1));
+    QCOMPARE(runs[0].exercise, QStringLiteral("sequential"));
+    QCOMPARE(runs[0].hanon, std::optional<int>(1));
+    QCOMPARE(rows.size(), std::size_t(18));
+    int points = 0;
+    for (const HistoryStore::AnswerRow& a : rows)
+        points += a.points;
+    QCOMPARE(runs[0].total, std::optional<int>(points));
+    int leftIndex = 0, rightIndex = 0;
+    for (const HistoryStore::AnswerRow& a : rows) {
+        const bool left = a.hand == 0;
+        const int i = left ? leftIndex++ : rightIndex++;
+        QCOMPARE(a.asked, std::optional<int>(left ? leftPlayed[i] : rightAsked[i]));
+        QCOMPARE(a.released, std::optional<int>(left ? leftPlayed[i] : rightPlayed[i]));
+        // The first answers are timed from the start, which its sound holds up; the right hand's
+        // last comes while the left hand's end sound holds the program, and is timed when handled.
+        if (i == 0 || (!left && i == rightPlayed.size() - 1))
+            continue;
+        const QList<qint64>& sent = left ? leftSent : rightSent;
+        const qint64 between = sent[i] - sent[i - 1];
+        // The program measures from the previous key's handling to this key's: both arrive a
+        // little after they were sent, by about the same.
+        QVERIFY2(std::abs(a.ms - between) <= 40,
+                 qPrintable(QStringLiteral("%1 answer %2: %3 ms kept, %4 ms between the keys").arg(left ? "left" : "right").arg(i).arg(a.ms).arg(between)));
+    }
+
+    // The window shows it: per finger, the answers, accuracy and the median of what was kept.
+    SystemClock wall;
+    StatisticsWindow window({m_program->historyPath(), m_program->logPath(), wall, [] { return QString(); }, nullptr});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* fingers = window.findChild<QTableWidget*>(QStringLiteral("tblFingers"));
+    QCOMPARE(fingers->item(5 + 3, 0)->text(), QStringLiteral("2"));  // right 4 asked twice
+    QCOMPARE(fingers->item(5 + 3, 1)->text(), QStringLiteral("0"));  // and never played
+    QCOMPARE(fingers->item(5 + 2, 0)->text(), QStringLiteral("2"));  // right 3: asked twice, both right
+    QCOMPARE(fingers->item(5 + 2, 1)->text(), QStringLiteral("100"));
+    QCOMPARE(fingers->item(1, 0)->text(), QStringLiteral("2"));      // left 2
+    const int left2Median = int(std::lround(double(rows[6].ms + rows[10].ms) / 2));
+    QCOMPARE(fingers->item(1, 2)->text(), QString::number(left2Median));
+    QVERIFY2(std::abs(left2Median - kPaceMs) <= 60, qPrintable(QString::number(left2Median)));
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblConfusion"))->text(),
+             QStringLiteral("Right hand: when 4 was asked, 3 moved 2 times"));
+
+    // The program's own window, opened from the User menu, for people to look at.
+    window.close(); // titled alike: only the program's may be found
+    menu("u", {"s"});
+    const QString statistics = waitForDialog(QStringLiteral("Statistics"));
+    QVERIFY2(!statistics.isEmpty(), "User > Statistics opened no window");
+    XKeys::sleepMs(1000);
+    runTool(QStringLiteral("import"), {"-window", "root", QDir::temp().filePath("velmora-statistics.png")});
+}
+
+void HistoryRun::killedMidRunLosesNoAnswerAlreadyPainted()
+{
+    setCount(QStringLiteral("Choose number of tasks"), 30);
+    QVERIFY2(startRun(), "no tasks appeared after Del");
+    const QRect area = windowArea();
+    Shot before = grabWindow(area);
+    // Each key, then its new finger on screen; after the tenth, the program is killed at once.
+    const QStringList keys{"z", "x", "c", "v", "space"};
+    for (int i = 0; i < 10; ++i) {
+        tap(keys[i % 5]);
+        QVERIFY(settle()); // handled; a tick's repaint alone must not pass for its picture
+        before = waitForNewPicture(area, before, 5000);
+        QVERIFY2(before.valid(), qPrintable(QStringLiteral("key %1 painted nothing new").arg(i + 1)));
+    }
+    m_program->killHard();
+    std::vector<HistoryStore::RunRow> runs;
+    const std::vector<HistoryStore::AnswerRow> rows = answersIn(m_program->historyPath(), &runs);
+    QCOMPARE(rows.size(), std::size_t(10));
+    QCOMPARE(runs.size(), std::size_t(1));
+    QVERIFY(!runs[0].endedAt); // cut off: not a whole run
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(rows[std::size_t(i)].released, std::optional<int>(5 - i % 5));
+    QVERIFY(m_program->log().isEmpty()); // no entry for a run that never ended
+}
+
+QTEST_MAIN(HistoryRun)
+#include "e2e_history.moc"
