@@ -1,4 +1,4 @@
-#include "app/Module1.h"
+#include "settings/Module1.h"
 #include "data/HistoryStore.h"
 #include "cores/history/HistoryRecorder.h"
 #include "cores/memory/MemoryCore.h"
