@@ -628,6 +628,7 @@ void benchStatistics(const Options& options)
         }
     }
     std::printf("median %.1f ms, max %.1f ms\n", percentile(opens, 0.5), percentile(opens, 1.0));
+}
 
 // ---------------------------------------------------------------------------------------------
 // A piano key struck to the next finger on screen: a JACK MIDI keyboard of the bench's own plays
