@@ -75,7 +75,6 @@ public:
     // The program's per-user data folder (XDG_DATA_HOME) and its history of answers there.
     QString dataHome() const { return m_dir.filePath(QStringLiteral("data")); }
     QString historyPath() const { return m_dir.filePath(QStringLiteral("data/velmora/history.sqlite")); }
-    qint64 pid() const { return m_process.processId(); }
     // kill -9: the program gets no chance to tidy up.
     void killHard()
     {
