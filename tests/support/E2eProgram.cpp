@@ -246,8 +246,20 @@ void Harness::typeText(const QString& text)
 
 void Harness::menu(const QString& menuKey, const QStringList& itemKeys)
 {
+    // The program's visible windows, its menu's popup among them once it is mapped: keys sent
+    // before that would go to the window below, and a loaded machine (the sanitizer build) can
+    // take far longer than any fixed pause.
+    const auto visibleWindows = [this] {
+        const Run found = xdotool({"search", "--onlyvisible", "--pid", QString::number(m_program->pid())});
+        return found.output.trimmed().isEmpty() ? 0 : int(found.output.trimmed().split('\n').size());
+    };
+    const int before = visibleWindows();
     chord({"Alt_L", menuKey});
-    QTest::qWait(200); // the menu opens
+    QElapsedTimer opened;
+    opened.start();
+    while (visibleWindows() <= before && opened.elapsed() < 5000)
+        QTest::qWait(20);
+    QTest::qWait(50); // mapped; let it take the keyboard
     for (const QString& k : itemKeys)
         tap(k);
 }
