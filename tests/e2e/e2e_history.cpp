@@ -120,8 +120,7 @@ void HistoryRun::playedPaceAndFingersAreWhatTheWindowShows()
 
     // The program's own window, opened from the User menu, for people to look at.
     window.close(); // titled alike: only the program's may be found
-    menu("u", {"s"});
-    const QString statistics = waitForDialog(QStringLiteral("Statistics"));
+    const QString statistics = openByMenu("u", {"s"}, QStringLiteral("Statistics"));
     QVERIFY2(!statistics.isEmpty(), "User > Statistics opened no window");
     XKeys::sleepMs(1000);
     runTool(QStringLiteral("import"), {"-window", "root", QDir::temp().filePath("velmora-statistics.png")});

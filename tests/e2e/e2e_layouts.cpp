@@ -113,9 +113,8 @@ void Layouts::keyDispositionNamesTheLayoutsKeys()
     // reach the program through the US group.
     useKeyboardLayout(QStringLiteral("us,") + layout, {}, 1);
     QVERIFY(m_program->focus());
-    menu("h", {"Down", "Return"});
     const QString caption = QStringLiteral("Key disposition");
-    const QString dialog = waitForDialog(caption);
+    const QString dialog = openByMenu("h", {"Down", "Return"}, caption);
     QVERIFY2(!dialog.isEmpty(), "Help > Key disposition opened no window");
     QTest::qWait(300);
     const QString shot = QDir::temp().filePath(QStringLiteral("velmora-keys-%1.png").arg(layout));

@@ -266,11 +266,35 @@ void Harness::menu(const QString& menuKey, const QStringList& itemKeys)
 
 QString Harness::waitForDialog(const QString& caption)
 {
-    const Run found = xdotool({"search", "--sync", "--onlyvisible", "--name", "^" + caption + "$"}, 10000);
-    const QString id = QString::fromLatin1(found.output.trimmed().split('\n').value(0));
-    if (!id.isEmpty())
-        QTest::qWait(150); // mapped; let it paint and take the focus
-    return id;
+    // Searched again until found: xdotool gives up with BadWindow when a window it is looking at
+    // disappears meanwhile, as the menu's popup does while the dialog opens.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 10000) {
+        const Run found = xdotool({"search", "--onlyvisible", "--name", "^" + caption + "$"});
+        const QString id = QString::fromLatin1(found.output.trimmed().split('\n').value(0));
+        if (found.ok && !id.isEmpty()) {
+            QTest::qWait(150); // mapped; let it paint and take the focus
+            return id;
+        }
+        QTest::qWait(50);
+    }
+    return {};
+}
+
+QString Harness::openByMenu(const QString& menuKey, const QStringList& itemKeys, const QString& caption)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        menu(menuKey, itemKeys);
+        const QString id = waitForDialog(caption);
+        if (!id.isEmpty())
+            return id;
+        tap(QStringLiteral("Escape"));
+        tap(QStringLiteral("Escape"));
+        if (!m_program->focus())
+            break;
+    }
+    return {};
 }
 
 bool Harness::waitForDialogGone(const QString& caption)

@@ -115,6 +115,9 @@ protected:
     // A menu command by the keyboard, e.g. ("o", {"n"}) for Options > Number of tasks.
     void menu(const QString& menuKey, const QStringList& itemKeys);
     QString waitForDialog(const QString& caption);
+    // A menu command that opens the window titled `caption`; its id, or empty. A key lost while the
+    // menu was still opening (the sanitizer build on a loaded machine) is retried from the start.
+    QString openByMenu(const QString& menuKey, const QStringList& itemKeys, const QString& caption);
     bool waitForDialogGone(const QString& caption);
     void click(const QString& windowId, int x, int y);
 

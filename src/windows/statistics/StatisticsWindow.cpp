@@ -389,8 +389,10 @@ void StatisticsWindow::renderCharts()
     const auto fingerChart = [&](QChartView* view, const QString& title, bool accuracy) {
         QChart* chart = view->chart();
         chart->removeAllSeries();
-        for (QAbstractAxis* axis : chart->axes())
-            chart->removeAxis(axis);
+        for (QAbstractAxis* axis : chart->axes()) {
+            chart->removeAxis(axis); // the chart gives the axis back to us
+            delete axis;
+        }
         chart->setTitle(title);
         auto* x = new QCategoryAxis;
         x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -443,8 +445,10 @@ void StatisticsWindow::renderCharts()
 
     QChart* totals = m_totalsView->chart();
     totals->removeAllSeries();
-    for (QAbstractAxis* axis : totals->axes())
-        totals->removeAxis(axis);
+    for (QAbstractAxis* axis : totals->axes()) {
+        totals->removeAxis(axis); // the chart gives the axis back to us
+        delete axis;
+    }
     totals->setTitle(tr("Each run's total"));
     auto* x = new QDateTimeAxis;
     x->setFormat(QStringLiteral("MM-dd"));
