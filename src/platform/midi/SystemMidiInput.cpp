@@ -74,7 +74,9 @@ SystemMidiInput::SystemMidiInput(QObject* parent) : MidiInput(parent)
 
 SystemMidiInput::~SystemMidiInput()
 {
-    close(m_openSource.system == kJack && m_jackGone.load());
+    ++m_generation;
+    discard(m_in, m_openSource.system == kJack);
+    discard(m_parked, true);
     dropJackWatch();
 }
 
@@ -114,6 +116,11 @@ bool SystemMidiInput::jackWatch()
         dropJackWatch();
     if (m_jack)
         return true;
+    // Right after a server has gone, its clients' own threads are still winding down, and the next
+    // client opened makes libjack close those clients under them (seen to abort the program). The
+    // next watch tick is soon enough.
+    if (m_sinceJackGone.isValid() && m_sinceJackGone.elapsed() < kWatchIntervalMs)
+        return false;
     m_jackGone = false;
     jack_status_t status{};
     m_jack = jack_client_open("Velmora watch", JackNoStartServer, &status);
@@ -147,7 +154,9 @@ void SystemMidiInput::dropJackWatch()
         return;
     // A client of a server that has gone is libjack's to free (it does so when the next client
     // opens); closing it crashes.
-    if (!m_jackGone.load())
+    if (m_jackGone.load())
+        m_sinceJackGone.start();
+    else
         jack_client_close(m_jack);
     m_jack = nullptr;
 #endif
@@ -193,6 +202,7 @@ void SystemMidiInput::follow(const MidiSource& source)
     close();
     m_wanted = source;
     if (source.isNone()) {
+        settleParked(true);
         m_watch.stop();
         dropJackWatch();
         m_alsaProbe.reset();
@@ -219,13 +229,21 @@ bool SystemMidiInput::sourcePresent(const MidiSource& source)
 
 void SystemMidiInput::check()
 {
+    settleParked();
     if (m_wanted.isNone())
         return;
-    const bool jackWasGone = m_jackGone.load();
     if (m_in && !sourcePresent(m_openSource)) {
         const MidiSource gone = m_openSource;
-        // Without its server, the input's JACK client must be left alone (see dropJackWatch).
-        close(gone.system == kJack && (jackWasGone || !m_jack));
+        ++m_generation;
+        m_openSource = {};
+        if (gone.system != kJack)
+            m_in.reset();
+        else if (m_jackGone.load())
+            discard(m_in, true);
+        else {
+            m_parked = std::move(m_in); // an unplugged piano, or a server about to say it has gone
+            m_parkedFor.start();
+        }
         qCInfo(lcMidi) << "lost" << gone.displayName();
         emit lost(gone);
     }
@@ -268,16 +286,28 @@ bool SystemMidiInput::open(const MidiSource& source)
     return m_in != nullptr;
 }
 
-void SystemMidiInput::close(bool serverGone)
+void SystemMidiInput::close()
 {
     ++m_generation;
-    if (serverGone) {
-        // Kept reachable, never deleted: its destructor would unregister a port of a freed client.
-        static auto* abandoned = new std::vector<RtMidiIn*>;
-        abandoned->push_back(m_in.release());
-    }
     m_in.reset();
     m_openSource = {};
+}
+
+void SystemMidiInput::settleParked(bool now)
+{
+    if (m_parked && (now || m_jackGone.load() || m_parkedFor.elapsed() >= kWatchIntervalMs / 2))
+        discard(m_parked, true);
+}
+
+void SystemMidiInput::discard(std::unique_ptr<RtMidiIn>& in, bool jack)
+{
+    if (jack && m_jackGone.load()) {
+        // Without its server, a JACK input is kept reachable, never deleted: its destructor would
+        // unregister a port of a client libjack frees itself (see dropJackWatch).
+        static auto* abandoned = new std::vector<RtMidiIn*>;
+        abandoned->push_back(in.release());
+    }
+    in.reset();
 }
 
 void SystemMidiInput::onMessage(double, std::vector<unsigned char>* bytes, void* self)

@@ -2,6 +2,7 @@
 
 #include "platform/MidiInput.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <atomic>
@@ -35,7 +36,9 @@ private:
     void check();
     bool sourcePresent(const MidiSource& source);
     bool open(const MidiSource& source);
-    void close(bool serverGone = false);
+    void close();
+    void settleParked(bool now = false);
+    void discard(std::unique_ptr<RtMidiIn>& in, bool jack);
     bool jackWatch();
     void dropJackWatch();
     QList<MidiSource> jackSources();
@@ -46,8 +49,13 @@ private:
     MidiSource m_openSource;
     std::unique_ptr<RtMidiIn> m_in;
     std::unique_ptr<RtMidiIn> m_alsaProbe;
+    // A JACK input whose port vanished while its server still seemed up: closed or abandoned a
+    // watch tick later, once a dying server has had time to say so.
+    std::unique_ptr<RtMidiIn> m_parked;
+    QElapsedTimer m_parkedFor;
     _jack_client* m_jack = nullptr;
     std::atomic<bool> m_jackGone{false};
+    QElapsedTimer m_sinceJackGone;
     std::atomic<quint64> m_generation{0};
     QTimer m_watch;
 };
