@@ -5,9 +5,11 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +70,12 @@ QLabel* DesignCanvas::addLabel(const LabelSpec& spec)
 void DesignCanvas::setText(const QString& name, const QString& text)
 {
     QLabel* target = m_labels.value(name);
-    if (!target || target->text() == text)
+    if (!target)
+        return;
+    // A label the window sets is one that changes: the picture under it is kept at hand.
+    if (!target->autoFillBackground() && !m_changing.contains(target))
+        m_changing.append(target);
+    if (target->text() == text)
         return;
     target->setText(text);
     const QSize hint = target->sizeHint();
@@ -110,21 +117,141 @@ void DesignCanvas::place(const Placed& placed) const
     placed.label->setGeometry(r.toAlignedRect());
 }
 
+void DesignCanvas::drawPicture(QPainter& painter) const
+{
+    QLinearGradient margin(0, 0, 0, height());
+    margin.setColorAt(0, kMarginTop);
+    margin.setColorAt(1, kMarginBottom);
+    painter.fillRect(rect(), margin);
+    m_background->render(&painter, canvasRect());
+}
+
+QRect DesignCanvas::pieceRect(const QLabel* label) const
+{
+    // A label's shadow reaches beyond it, and is repainted with it.
+    const QGraphicsEffect* effect = label->graphicsEffect();
+    const QRect inLabel = effect ? effect->boundingRectFor(QRectF(label->rect())).toAlignedRect() : label->rect();
+    return inLabel.translated(label->pos()) & rect();
+}
+
+QList<QRect> DesignCanvas::keptPieces() const
+{
+    QList<QRect> rects;
+    for (const Piece& piece : m_pieces)
+        rects.append(piece.rect);
+    return rects;
+}
+
+void DesignCanvas::keepPieces()
+{
+    for (QLabel* label : std::as_const(m_changing)) {
+        const QRect r = pieceRect(label);
+        if (hasPiece(label, r))
+            continue;
+        QImage image(r.size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.translate(-r.topLeft());
+        drawPicture(painter);
+        painter.end();
+        keepPiece(label, r, std::move(image));
+    }
+}
+
+bool DesignCanvas::hasPiece(const QLabel* label, const QRect& r) const
+{
+    return std::any_of(m_pieces.begin(), m_pieces.end(),
+                       [&](const Piece& piece) { return piece.label == label && piece.rect == r; });
+}
+
+void DesignCanvas::keepPiece(QLabel* label, const QRect& r, QImage image)
+{
+    auto piece = std::find_if(m_pieces.begin(), m_pieces.end(), [&](const Piece& p) { return p.label == label; });
+    if (piece != m_pieces.end())
+        *piece = {label, r, std::move(image)};
+    else
+        m_pieces.push_back({label, r, std::move(image)});
+}
+
+QImage DesignCanvas::windowPixels(QPainter& painter) const
+{
+    // The window's own pixels under the canvas, as an image of the canvas's size at one pixel per
+    // pixel: the picture drawn there is exactly the picture drawn into an image of its own (drawn
+    // through the window's offset, the gradients' rounding moves by a level here and there).
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const auto* store = static_cast<const QImage*>(device);
+    const QTransform toStore = painter.deviceTransform();
+    if ((store->format() != QImage::Format_RGB32 && store->format() != QImage::Format_ARGB32_Premultiplied)
+        || store->devicePixelRatio() != 1.0
+        || toStore.type() > QTransform::TxTranslate)
+        return {};
+    const QPoint offset(int(toStore.dx()), int(toStore.dy()));
+    if (QPointF(offset) != QPointF(toStore.dx(), toStore.dy()) || !store->rect().contains(QRect(offset, size())))
+        return {};
+    // The painter holds the image open for writing, so its pixels are its own (no copy to detach).
+    auto* pixels = const_cast<uchar*>(store->constBits()) + offset.y() * store->bytesPerLine() + offset.x() * 4;
+    return QImage(pixels, width(), height(), store->bytesPerLine(), store->format());
+}
+
 void DesignCanvas::paintEvent(QPaintEvent* event)
 {
-    // Drawing the picture anew takes 15 ms or more; a key's answer repaints only its labels, so the
-    // picture is drawn once per size and copied from then on.
-    if (m_cache.size() != size()) {
-        m_cache = QImage(size(), QImage::Format_RGB32);
-        QPainter cache(&m_cache);
-        QLinearGradient margin(0, 0, 0, height());
-        margin.setColorAt(0, kMarginTop);
-        margin.setColorAt(1, kMarginBottom);
-        cache.fillRect(rect(), margin);
-        m_background->render(&cache, canvasRect());
-    }
+    // The whole picture takes 20-50 ms to draw and as much memory as the window to keep, so it is
+    // drawn straight into the window, which keeps its pixels until its size changes. A key's
+    // answer repaints only a label that changes: the picture under each of those (a few hundred
+    // KiB in all) is kept from that whole drawing.
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_cache, event->rect());
+    const QRegion region = event->region();
+    if (region.boundingRect() == rect()) {
+        QImage window = windowPixels(painter);
+        m_drawsExactly = !window.isNull();
+        if (m_drawsExactly) {
+            // Drawn with no clip; what lies outside the region (the labels that fill their own
+            // background) is put back as it was.
+            std::vector<std::pair<QRect, QImage>> outside;
+            for (const QRect& r : QRegion(rect()) - region)
+                outside.emplace_back(r, window.copy(r));
+            QPainter whole(&window);
+            drawPicture(whole);
+            whole.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const auto& [r, pixels] : outside)
+                whole.drawImage(r.topLeft(), pixels);
+            whole.end();
+            for (QLabel* label : std::as_const(m_changing)) {
+                const QRect r = pieceRect(label);
+                keepPiece(label, r, window.copy(r));
+            }
+            return;
+        }
+    }
+    QRegion rest = region;
+    for (const Piece& piece : m_pieces) {
+        const QRegion part = rest & piece.rect;
+        if (part.isEmpty() || piece.rect != pieceRect(piece.label))
+            continue;
+        painter.setClipRegion(part);
+        painter.drawImage(piece.rect.topLeft(), piece.image);
+        rest -= part;
+    }
+    if (rest.isEmpty())
+        return;
+    painter.setClipRegion(rest);
+    drawPicture(painter);
+    // A label has grown past its piece, or this window cannot be drawn into directly. Drawn
+    // through a clip, a gradient may round a level apart here and there: the window is drawn
+    // whole once more, just after, which also keeps the new pieces. Elsewhere the pieces are
+    // drawn on their own.
+    if (!m_piecesPending && !m_changing.isEmpty()) {
+        m_piecesPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_piecesPending = false;
+            if (m_drawsExactly)
+                update();
+            else
+                keepPieces();
+        });
+    }
 }
 
 void DesignCanvas::resizeEvent(QResizeEvent* event)

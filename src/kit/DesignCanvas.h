@@ -10,6 +10,7 @@
 #include <memory>
 
 class QLabel;
+class QPainter;
 class QSvgRenderer;
 
 // A label of an exercise window, placed by its design position in twips (15 twips to a pixel at
@@ -41,6 +42,9 @@ public:
     // Changes a label's text (nothing when it is the same) and widens the label if it must.
     void setText(const QString& name, const QString& text);
 
+    // Where the picture under a changing label is kept, in widget pixels.
+    QList<QRect> keptPieces() const;
+
     // Scale from design pixels to widget pixels, and where the design canvas lies in the widget.
     qreal scale() const;
     QRectF canvasRect() const;
@@ -54,10 +58,25 @@ private:
         QLabel* label;
         LabelSpec spec;
     };
+    // The picture under a label whose text changes, at the label's place and size.
+    struct Piece {
+        QLabel* label;
+        QRect rect;
+        QImage image;
+    };
     void place(const Placed& placed) const;
+    void drawPicture(QPainter& painter) const;
+    QRect pieceRect(const QLabel* label) const;
+    void keepPieces();
+    bool hasPiece(const QLabel* label, const QRect& r) const;
+    void keepPiece(QLabel* label, const QRect& r, QImage image);
+    QImage windowPixels(QPainter& painter) const;
 
     std::unique_ptr<QSvgRenderer> m_background;
-    QImage m_cache;
+    QList<QLabel*> m_changing;
+    std::vector<Piece> m_pieces;
+    bool m_piecesPending = false;
+    bool m_drawsExactly = false; // the last whole drawing went straight into the window's pixels
     std::vector<Placed> m_placed;
     QHash<QString, QLabel*> m_labels;
 };
