@@ -1,16 +1,18 @@
 // Measures what a player feels: how evenly the pacing timers tick, how soon a key release shows the
 // next finger, and how fast the program comes up and how much memory it takes.
 //
-//   velmora_bench [timers] [keys] [startup] [midi] [statistics]   (all but midi when none is named)
+//   velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] [windows]
+//                   (timers, keys, startup and statistics when none is named)
 //     --ticks N       pacing ticks per timer run (default 50)
 //     --releases N    key releases measured, and piano keys struck (default 1000)
 //     --period N      JACK period in frames for midi (default 256; the bench starts its own server)
-//     --starts N      program starts measured (default 10)
+//     --starts N      program starts measured, and rounds of windows (default 10)
 //     --program PATH  the program to start (default: build/velmora beside this bench)
 //     --history N     answers in the generated history that keys, startup and statistics use
 //                     (default 100000; 0: keys records nothing, startup has no history)
 //     --opens N       openings of the statistics window measured (default 5)
 //     --data-home DIR where to generate the history (default: a temporary folder), kept afterwards
+//     --peer PATH     the program compare starts by turns with it (default: /usr/bin/tipp10)
 //
 // keys and startup need an X server with XTest and DAMAGE (Xvfb has both) and are meant to run
 // under a window manager, as users have one. midi also needs jackd (a JACK server with its dummy
@@ -37,7 +39,9 @@
 #include "platform/midi/SystemMidiInput.h"
 #include "settings/Module1.h"
 #include "settings/ProgramFileNames.h"
+#include "windows/memory/MemoryWindow.h"
 #include "windows/random/RandomWindow.h"
+#include "windows/sequential/SequentialWindow.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -45,14 +49,17 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSet>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -76,6 +83,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -107,6 +115,7 @@ struct Options {
     int opens = 5;
     QString program;
     QString dataHome; // XDG_DATA_HOME holding the generated history
+    QString peer = QStringLiteral("/usr/bin/tipp10");
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -719,6 +728,136 @@ void benchMidi(const Options& options)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The sequential and memory windows: from their menu item's command to their picture on screen,
+// the first time (the window is made and its exercise read) and when shown again.
+
+// Notes when a canvas other than the one already shown has painted and its paint is flushed.
+class CanvasPaintProbe final : public QObject {
+public:
+    explicit CanvasPaintProbe(const QWidget* ignore) : m_ignore(ignore) {}
+    std::optional<Clock_t::time_point> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted && watched != m_ignore && qobject_cast<DesignCanvas*>(watched))
+            QMetaObject::invokeMethod(this, [this] { painted = painted.value_or(Clock_t::now()); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    const QWidget* m_ignore;
+};
+
+void benchWindows(const Options& options)
+{
+    std::printf("\n== Menu command to the sequential and memory windows painted, %d rounds ==\n", options.starts);
+    std::vector<double> times[2][2]; // [sequential, memory][first, again]
+    for (int round = 0; round < options.starts; ++round) {
+        BenchServices services;
+        // The exercises' database, as the program has it beside itself.
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../") + databaseFileName()),
+                    QDir(services.dir.path()).filePath(databaseFileName()));
+        AppContext context = services.context();
+        ExerciseWindows windows(context);
+        RandomWindow& random = windows.random();
+        if (!showActive(random))
+            return;
+        for (int again = 0; again < 2; ++again) {
+            for (int which = 0; which < 2; ++which) {
+                CanvasPaintProbe probe(random.canvas());
+                qApp->installEventFilter(&probe);
+                const auto asked = Clock_t::now();
+                if (which == 0)
+                    windows.showSequential(&random);
+                else
+                    windows.showMemory(&random);
+                QElapsedTimer waited;
+                waited.start();
+                while (!probe.painted && waited.elapsed() < 5000)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                qApp->removeEventFilter(&probe);
+                if (probe.painted)
+                    times[which][again].push_back(msBetween(asked, *probe.painted));
+                QMainWindow* shown = which == 0 ? static_cast<QMainWindow*>(&windows.sequential())
+                                                : static_cast<QMainWindow*>(&windows.memory());
+                windows.showRandom(shown);
+                QCoreApplication::processEvents();
+                showActive(random);
+            }
+        }
+    }
+    printHeader();
+    const char* names[2][2] = {{"sequential, first time", "sequential, again"}, {"memory, first time", "memory, again"}};
+    for (int which = 0; which < 2; ++which) {
+        for (int again = 0; again < 2; ++again)
+            printRow(names[which][again], times[which][again]);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What drawing the exercise window's picture costs, piece by piece, in this process.
+
+template<typename F>
+double medianMs(int runs, F&& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = Clock_t::now();
+        work();
+        times.push_back(msBetween(t0, Clock_t::now()));
+    }
+    return percentile(times, 0.5);
+}
+
+void benchPaint()
+{
+    const QSize size(1920, 1061); // the client area of a maximized window on a 1920x1080 screen
+    std::printf("\n== Drawing the background picture at %dx%d (median of runs) ==\n", size.width(), size.height());
+    QFile file(QStringLiteral(":/background.svg"));
+    file.open(QIODevice::ReadOnly);
+    const QByteArray svg = file.readAll();
+    const double parse = medianMs(20, [&] { QSvgRenderer renderer(svg); });
+    QSvgRenderer renderer(svg);
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    const qreal scale = std::min(size.width() / qreal(DesignCanvas::kDesignSize.width()),
+                                 size.height() / qreal(DesignCanvas::kDesignSize.height()));
+    const QRectF canvas(QPointF((size.width() - DesignCanvas::kDesignSize.width() * scale) / 2, 0),
+                        QSizeF(DesignCanvas::kDesignSize) * scale);
+    QImage whole(size, QImage::Format_RGB32);
+    const double full = medianMs(10, [&] {
+        QPainter painter(&whole);
+        renderer.render(&painter, canvas);
+    });
+    // Label1 of the random window: 2640, 1320, 1215 x 1095 twips.
+    const QRect label = QRectF(canvas.x() + 2640 / 15.0 * scale, canvas.y() + 1320 / 15.0 * scale,
+                               1215 / 15.0 * scale, 1095 / 15.0 * scale).toAlignedRect();
+    QImage piece(label.size(), QImage::Format_RGB32);
+    const double clipped = medianMs(50, [&] {
+        QPainter painter(&piece);
+        painter.translate(-label.topLeft());
+        painter.setClipRect(label);
+        renderer.render(&painter, canvas);
+    });
+    QImage target(size, QImage::Format_RGB32);
+    const double copy = medianMs(10, [&] {
+        QPainter painter(&target);
+        painter.drawImage(QPoint(0, 0), whole);
+    });
+    const double pieceCopy = medianMs(50, [&] {
+        QPainter painter(&target);
+        painter.drawImage(label.topLeft(), piece);
+    });
+    std::printf("parse the SVG (%lld bytes)                %8.3f ms\n", static_cast<long long>(svg.size()), parse);
+    std::printf("render it whole                             %8.3f ms\n", full);
+    std::printf("render it clipped to Label1 (%dx%d)        %8.3f ms\n", label.width(), label.height(), clipped);
+    std::printf("copy a whole-window image (%.1f MiB)         %8.3f ms\n",
+                double(whole.sizeInBytes()) / (1024.0 * 1024.0), copy);
+    std::printf("copy the piece under Label1 (%.1f KiB)      %8.3f ms\n", double(piece.sizeInBytes()) / 1024.0,
+                pieceCopy);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Start to first paint of the maximized window, and peak memory, of the real program.
 
 int ignoreXErrors(Display*, XErrorEvent*)
@@ -755,95 +894,144 @@ long peakRssKiB(qint64 pid)
     return -1;
 }
 
-void benchStartup(const Options& options)
-{
-    std::printf("\n== Start to first paint of the real program, %d starts: %s; history of %d answers ==\n", options.starts,
-                qPrintable(options.program), options.historyAnswers);
-    Display* display = XOpenDisplay(nullptr);
-    const int damageBase = display ? damageEventBase(display) : -1;
-    if (!display || damageBase < 0) {
-        std::printf("skipped: needs an X server with DAMAGE\n");
-        if (display)
-            XCloseDisplay(display);
-        return;
-    }
-    XSetErrorHandler(ignoreXErrors);
-    const Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, SubstructureNotifyMask);
-    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
-    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+// One start of a program: from exec to the first pixels of its first window on screen (the X server
+// reports damage on a window the process owns; openbox maps it first, so it is visible then), and
+// its peak resident memory once it has settled as a user would see it.
+struct StartRun {
+    double firstPaintMs = -1;
+    double mappedMs = -1; // its first window mapped (MapNotify), for reference
+    long peakKiB = -1;
+    int width = 0, height = 0;
+};
 
-    std::vector<double> firstPaint;
-    std::vector<double> peakMiB;
-    for (int run = 0; run < options.starts; ++run) {
-        XSync(display, False);
-        while (XPending(display)) {
+class StartWatcher {
+public:
+    StartWatcher()
+        : m_display(XOpenDisplay(nullptr)), m_damageBase(m_display ? damageEventBase(m_display) : -1)
+    {
+        if (!ok())
+            return;
+        XSetErrorHandler(ignoreXErrors);
+        XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
+    }
+    ~StartWatcher()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    bool ok() const { return m_display && m_damageBase >= 0; }
+    QSize screen() const
+    {
+        const int s = DefaultScreen(m_display);
+        return {DisplayWidth(m_display, s), DisplayHeight(m_display, s)};
+    }
+
+    StartRun run(const QString& programPath, int settleMs,
+                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    {
+        StartRun result;
+        XSync(m_display, False);
+        while (XPending(m_display)) {
             XEvent event;
-            XNextEvent(display, &event);
+            XNextEvent(m_display, &event);
         }
         QProcess program;
-        program.setProgram(options.program);
-        // Its history (generated, or none) in the bench's own data folder.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), options.dataHome);
+        program.setProgram(programPath);
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const auto started = Clock_t::now();
         program.start();
         if (!program.waitForStarted(5000)) {
-            std::printf("could not start %s\n", qPrintable(options.program));
-            break;
+            std::printf("could not start %s\n", qPrintable(programPath));
+            return result;
         }
         const qint64 pid = program.processId();
         std::vector<Damage> damages;
-        double paintedAt = -1;
-        int width = 0, height = 0;
+        std::vector<Window> created;
         const auto deadline = started + std::chrono::seconds(10);
-        while (paintedAt < 0 && Clock_t::now() < deadline) {
-            while (XPending(display) && paintedAt < 0) {
+        while (result.firstPaintMs < 0 && Clock_t::now() < deadline) {
+            while (XPending(m_display) && result.firstPaintMs < 0) {
                 XEvent event;
-                XNextEvent(display, &event);
+                XNextEvent(m_display, &event);
                 if (event.type == CreateNotify) {
-                    // Watched from its creation, so its first drawing cannot be missed.
-                    damages.push_back(XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty));
-                } else if (event.type == damageBase + XDamageNotify) {
+                    // Watched from its creation, so its first drawing cannot be missed. Openbox
+                    // reparents it into a frame; the frame's substructure tells of its mapping.
+                    const Window window = event.xcreatewindow.window;
+                    damages.push_back(XDamageCreate(m_display, window, XDamageReportNonEmpty));
+                    XSelectInput(m_display, window, SubstructureNotifyMask | StructureNotifyMask);
+                    created.push_back(window);
+                } else if (event.type == MapNotify && result.mappedMs < 0
+                           && windowPid(m_display, event.xmap.window) == pid) {
+                    result.mappedMs = msBetween(started, Clock_t::now());
+                } else if (event.type == m_damageBase + XDamageNotify) {
                     const auto* notify = reinterpret_cast<XDamageNotifyEvent*>(&event);
                     const auto now = Clock_t::now();
-                    if (windowPid(display, notify->drawable) == pid) {
-                        paintedAt = msBetween(started, now);
+                    if (windowPid(m_display, notify->drawable) == pid) {
+                        result.firstPaintMs = msBetween(started, now);
                         XWindowAttributes attributes;
-                        if (XGetWindowAttributes(display, notify->drawable, &attributes)) {
-                            width = attributes.width;
-                            height = attributes.height;
+                        if (XGetWindowAttributes(m_display, notify->drawable, &attributes)) {
+                            result.width = attributes.width;
+                            result.height = attributes.height;
                         }
                     }
                 }
             }
-            pollfd fd{ConnectionNumber(display), POLLIN, 0};
+            pollfd fd{ConnectionNumber(m_display), POLLIN, 0};
             poll(&fd, 1, 10);
         }
         for (Damage d : damages)
-            XDamageDestroy(display, d);
-        // Let it settle as a user would see it, then read its high-water mark.
+            XDamageDestroy(m_display, d);
+        for (Window w : created)
+            XSelectInput(m_display, w, NoEventMask);
+        XSync(m_display, False);
         QElapsedTimer settle;
         settle.start();
-        while (settle.elapsed() < 1000)
+        while (settle.elapsed() < settleMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        const long peak = peakRssKiB(pid);
+        result.peakKiB = peakRssKiB(pid);
         program.terminate();
         if (!program.waitForFinished(3000)) {
             program.kill();
             program.waitForFinished(3000);
         }
-        std::printf("start %2d: first paint %8.1f ms, window %dx%d (screen %dx%d), peak RSS %6.1f MiB\n", run + 1,
-                    paintedAt, width, height, screenWidth, screenHeight, double(peak) / 1024.0);
-        std::fflush(stdout);
-        if (paintedAt >= 0)
-            firstPaint.push_back(paintedAt);
-        if (peak > 0)
-            peakMiB.push_back(double(peak) / 1024.0);
+        return result;
     }
-    XCloseDisplay(display);
+
+private:
+    Display* m_display;
+    int m_damageBase;
+};
+
+// Velmora's history (generated, or none) in the bench's own data folder.
+QProcessEnvironment withDataHome(const Options& options)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), options.dataHome);
+    return environment;
+}
+
+void benchStartup(const Options& options)
+{
+    std::printf("\n== Start to first paint of the real program, %d starts: %s; history of %d answers ==\n",
+                options.starts, qPrintable(options.program), options.historyAnswers);
+    StartWatcher watcher;
+    if (!watcher.ok()) {
+        std::printf("skipped: needs an X server with DAMAGE\n");
+        return;
+    }
+    const QSize screen = watcher.screen();
+    std::vector<double> firstPaint;
+    std::vector<double> peakMiB;
+    for (int run = 0; run < options.starts; ++run) {
+        const StartRun r = watcher.run(options.program, 1000, withDataHome(options));
+        std::printf("start %2d: first paint %8.1f ms, window %dx%d (screen %dx%d), peak RSS %6.1f MiB\n", run + 1,
+                    r.firstPaintMs, r.width, r.height, screen.width(), screen.height(), double(r.peakKiB) / 1024.0);
+        std::fflush(stdout);
+        if (r.firstPaintMs >= 0)
+            firstPaint.push_back(r.firstPaintMs);
+        if (r.peakKiB > 0)
+            peakMiB.push_back(double(r.peakKiB) / 1024.0);
+    }
     if (firstPaint.size() > 1) {
         const std::vector<double> warm(firstPaint.begin() + 1, firstPaint.end());
         std::printf("first start %.1f ms; later starts: median %.1f ms, max %.1f ms\n", firstPaint.front(),
@@ -851,6 +1039,64 @@ void benchStartup(const Options& options)
     }
     if (!peakMiB.empty())
         std::printf("peak RSS: median %.1f MiB, max %.1f MiB\n", percentile(peakMiB, 0.5), percentile(peakMiB, 1.0));
+}
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll().split(' ').mid(0, 3).join(' '));
+}
+
+// Velmora and a peer started by turns, so both meet the same load: one start of each first (caches
+// warm, and the peer builds what it builds on its first run), then the measured starts, the order
+// swapped every round.
+void benchCompare(const Options& options)
+{
+    const QString names[2] = {QFileInfo(options.program).fileName(), QFileInfo(options.peer).fileName()};
+    const QString programs[2] = {options.program, options.peer};
+    std::printf("\n== Side by side, %d starts each after one warm-up each: %s (history of %d answers) and %s ==\n",
+                options.starts, qPrintable(options.program), options.historyAnswers, qPrintable(options.peer));
+    StartWatcher watcher;
+    if (!watcher.ok()) {
+        std::printf("skipped: needs an X server with DAMAGE\n");
+        return;
+    }
+    const QString loadBefore = loadAverage();
+    // Velmora with the bench's history; the peer keeps the data folder it was given.
+    const QProcessEnvironment environments[2] = {withDataHome(options), QProcessEnvironment::systemEnvironment()};
+    for (int k = 0; k < 2; ++k)
+        watcher.run(programs[k], 1000, environments[k]);
+    std::vector<double> paint[2], peak[2];
+    for (int round = 0; round < options.starts; ++round) {
+        for (int k = 0; k < 2; ++k) {
+            const int which = (round % 2 == 0) ? k : 1 - k;
+            const StartRun r = watcher.run(programs[which], 1000, environments[which]);
+            std::printf("%-8s start %2d: first paint %7.1f ms (mapped %7.1f ms), window %4dx%-4d, peak RSS %6.1f MiB\n",
+                        qPrintable(names[which]), round + 1, r.firstPaintMs, r.mappedMs, r.width, r.height,
+                        double(r.peakKiB) / 1024.0);
+            std::fflush(stdout);
+            if (r.firstPaintMs >= 0)
+                paint[which].push_back(r.firstPaintMs);
+            if (r.peakKiB > 0)
+                peak[which].push_back(double(r.peakKiB) / 1024.0);
+        }
+    }
+    const QString loadAfter = loadAverage();
+    std::printf("%-10s %22s %22s\n", "", "first paint median", "peak RSS median");
+    double medianPaint[2], medianPeak[2];
+    for (int k = 0; k < 2; ++k) {
+        medianPaint[k] = percentile(paint[k], 0.5);
+        medianPeak[k] = percentile(peak[k], 0.5);
+        std::printf("%-10s %19.1f ms %18.1f MiB\n", qPrintable(names[k]), medianPaint[k], medianPeak[k]);
+    }
+    std::printf("ratio %s/%s: start %.2f, peak memory %.2f\n", qPrintable(names[0]), qPrintable(names[1]),
+                medianPaint[0] / medianPaint[1], medianPeak[0] / medianPeak[1]);
+    std::printf("load average (1, 5, 15 min): before %s, after %s\n", qPrintable(loadBefore), qPrintable(loadAfter));
+    const bool atOrBelow = medianPaint[0] <= medianPaint[1] && medianPeak[0] <= medianPeak[1];
+    std::printf("%s is %s %s on both\n", qPrintable(names[0]), atOrBelow ? "at or below" : "NOT at or below",
+                qPrintable(names[1]));
 }
 
 } // namespace
@@ -861,7 +1107,8 @@ int main(int argc, char* argv[])
     ensureResources(); // the window's pictures, as the program loads them
     Options options;
     options.program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora"));
-    bool timers = false, keys = false, startup = false, midi = false, statistics = false;
+    bool timers = false, keys = false, startup = false, midi = false, statistics = false, compare = false,
+         paint = false, windowsOpen = false;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -884,6 +1131,12 @@ int main(int argc, char* argv[])
             options.dataHome = args[++i];
         else if (a == QLatin1String("--opens") && hasValue)
             options.opens = std::max(1, args[++i].toInt());
+        else if (a == QLatin1String("compare"))
+            compare = true;
+        else if (a == QLatin1String("paint"))
+            paint = true;
+        else if (a == QLatin1String("windows"))
+            windowsOpen = true;
         else if (a == QLatin1String("--ticks") && hasValue)
             options.ticks = std::max(2, args[++i].toInt());
         else if (a == QLatin1String("--releases") && hasValue)
@@ -892,20 +1145,23 @@ int main(int argc, char* argv[])
             options.starts = std::max(1, args[++i].toInt());
         else if (a == QLatin1String("--program") && hasValue)
             options.program = args[++i];
+        else if (a == QLatin1String("--peer") && hasValue)
+            options.peer = args[++i];
         else {
-            std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [statistics] [--ticks N] [--releases N] "
-                                 "[--starts N] [--period FRAMES] [--program PATH] [--history N] [--opens N] [--data-home DIR]\n");
+            std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] "
+                                 "[windows] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
+                                 "[--history N] [--opens N] [--data-home DIR] [--peer PATH]\n");
             return 2;
         }
     }
-    if (!timers && !keys && !startup && !midi && !statistics)
+    if (!timers && !keys && !startup && !midi && !statistics && !compare && !paint && !windowsOpen)
         timers = keys = startup = statistics = true;
     options.program = QDir::cleanPath(options.program);
     // The history lives in a data folder of its own, never the user's.
     QTemporaryDir dataHome;
     if (options.dataHome.isEmpty())
         options.dataHome = dataHome.path();
-    if (options.historyAnswers > 0 && (keys || startup || statistics))
+    if (options.historyAnswers > 0 && (keys || startup || statistics || compare))
         generateHistory(historyPathIn(options.dataHome), options.historyAnswers);
 
     if (timers)
@@ -918,5 +1174,11 @@ int main(int argc, char* argv[])
         benchMidi(options);
     if (statistics && options.historyAnswers > 0)
         benchStatistics(options);
+    if (paint)
+        benchPaint();
+    if (windowsOpen)
+        benchWindows(options);
+    if (compare)
+        benchCompare(options);
     return 0;
 }
