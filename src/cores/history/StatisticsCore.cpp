@@ -41,6 +41,7 @@ struct Bucket {
     int correct = 0;
     long long points = 0;
     std::vector<int> correctMs;
+    std::vector<int> correctVelocities;
 };
 
 FingerFigures figuresOf(Bucket& b)
@@ -55,6 +56,18 @@ FingerFigures figuresOf(Bucket& b)
     if (!b.correctMs.empty()) {
         f.medianMs = median(b.correctMs);
         f.spreadMs = interquartileRange(b.correctMs);
+    }
+    if (!b.correctVelocities.empty()) {
+        const auto n = double(b.correctVelocities.size());
+        double sum = 0;
+        for (int v : b.correctVelocities)
+            sum += v;
+        const double mean = sum / n;
+        double squares = 0;
+        for (int v : b.correctVelocities)
+            squares += (v - mean) * (v - mean);
+        f.meanVelocity = mean;
+        f.velocitySpread = std::sqrt(squares / n);
     }
     return f;
 }
@@ -250,6 +263,8 @@ Figures compute(const std::vector<HistoryStore::RunRow>& runs, const std::vector
             if (correct) {
                 ++b->correct;
                 b->correctMs.push_back(a.ms);
+                if (a.velocity)
+                    b->correctVelocities.push_back(*a.velocity);
             }
         }
     }

@@ -22,6 +22,9 @@ struct FingerFigures {
     std::optional<double> medianMs; // of the correct answers
     std::optional<double> spreadMs; // interquartile range of the correct answers
     std::optional<double> meanPoints;
+    // Of the correct answers struck on a piano (velocity 1..127): how evenly the finger plays.
+    std::optional<double> meanVelocity;
+    std::optional<double> velocitySpread; // standard deviation
 };
 
 // [asked finger 1..5][released: 0 for a key of no finger, 1..5]

@@ -91,11 +91,15 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     m_weakest->setFont(big);
     m_picture = new HandsPicture(this);
 
-    m_fingers = new QTableWidget(10, 5, this);
+    m_fingers = new QTableWidget(10, 7, this);
     m_fingers->setObjectName(QStringLiteral("tblFingers"));
-    m_fingers->setHorizontalHeaderLabels({tr("Answers"), tr("% correct"), tr("Median ms"), tr("Spread ms"), tr("Points")});
+    m_fingers->setHorizontalHeaderLabels({tr("Answers"), tr("% correct"), tr("Median ms"), tr("Spread ms"), tr("Points"),
+                                          tr("Velocity"), tr("Velocity spread")});
     m_fingers->horizontalHeaderItem(3)->setToolTip(tr("Interquartile range of the correct answers' times"));
     m_fingers->horizontalHeaderItem(4)->setToolTip(tr("Mean points per answer"));
+    m_fingers->horizontalHeaderItem(5)->setToolTip(tr("Mean velocity (1-127) of the correct answers played on a piano"));
+    m_fingers->horizontalHeaderItem(6)->setToolTip(
+        tr("Standard deviation of those velocities: the smaller, the more even the finger's touch"));
     QStringList fingerRows;
     for (int hand = 0; hand < 2; ++hand) {
         for (int finger = 1; finger <= 5; ++finger)
@@ -309,6 +313,7 @@ void StatisticsWindow::render()
 void StatisticsWindow::renderFingers()
 {
     const Statistics::Hands h = hands();
+    bool played = false;
     for (int hand = 0; hand < 2; ++hand) {
         const bool shown = h == Statistics::Hands::Both || int(h) - 1 == hand;
         for (int finger = 0; finger < 5; ++finger) {
@@ -320,8 +325,14 @@ void StatisticsWindow::renderFingers()
             m_fingers->setItem(row, 2, cell(number(f.medianMs)));
             m_fingers->setItem(row, 3, cell(number(f.spreadMs)));
             m_fingers->setItem(row, 4, cell(number(f.meanPoints, 2)));
+            m_fingers->setItem(row, 5, cell(number(f.meanVelocity)));
+            m_fingers->setItem(row, 6, cell(number(f.velocitySpread, 1)));
+            played = played || (shown && f.meanVelocity);
         }
     }
+    // The touch columns only when there is touch to show: answers played on a piano.
+    m_fingers->setColumnHidden(5, !played);
+    m_fingers->setColumnHidden(6, !played);
 }
 
 void StatisticsWindow::renderConfusion()

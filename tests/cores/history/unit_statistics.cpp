@@ -80,6 +80,7 @@ private slots:
     void sentences_data();
     void sentences();
     void confusionTableCountsWhatMoved();
+    void touchIsThatOfCorrectAnswersPlayedOnAPiano();
     void seriesIsPerDayOverThreeDaysAndPerRunBelow();
     void totalsMixImportedAndWholeRunsInTimeOrder();
     void csvQuotesNamesAndKeepsEveryChosenAnswer();
@@ -189,6 +190,26 @@ void StatisticsTest::confusionTableCountsWhatMoved()
     const Statistics::Figures none = Statistics::compute({}, {}, Hands::Both);
     QCOMPARE(none.confusionText, QStringLiteral("No finger moved in place of another."));
     QCOMPARE(none.weakest, QStringLiteral("Too few answers yet to name the weakest finger."));
+}
+
+void StatisticsTest::touchIsThatOfCorrectAnswersPlayedOnAPiano()
+{
+    Fixture f;
+    // Right 1 played on a piano: 60 and 100 when right, 127 when 2 moved instead.
+    f.answers[14].velocity = 60;
+    f.answers[15].velocity = 100;
+    f.answers[16].velocity = 127;
+    // Left 1: one answer on the piano among computer keys.
+    f.answers[2].velocity = 90;
+    const Statistics::Figures figures = Statistics::compute(f.runs, f.answers, Hands::Both);
+    const Statistics::FingerFigures& right1 = figures.fingers[1][0];
+    QCOMPARE(*right1.meanVelocity, 80.0);
+    QCOMPARE(*right1.velocitySpread, 20.0);
+    const Statistics::FingerFigures& left1 = figures.fingers[0][0];
+    QCOMPARE(*left1.meanVelocity, 90.0);
+    QCOMPARE(*left1.velocitySpread, 0.0);
+    QVERIFY(!figures.fingers[0][1].meanVelocity); // computer keys only
+    QVERIFY(!figures.fingers[0][1].velocitySpread);
 }
 
 void StatisticsTest::seriesIsPerDayOverThreeDaysAndPerRunBelow()

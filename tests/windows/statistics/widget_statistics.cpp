@@ -22,6 +22,7 @@ namespace {
 
 struct Answer {
     int hand, asked, released, ms, points;
+    int velocity = 0; // 0: a computer key
 };
 
 // Ana: a random run (left 4 slow and twice replaced by 3) and a sequential run; Bo: one run.
@@ -42,7 +43,7 @@ struct Fixture {
                {{0, 1, 1, 300, 5}, {0, 1, 1, 340, 5}, {0, 4, 4, 700, 5}, {0, 4, 3, 650, 0}, {0, 4, 3, 500, 0},
                 {0, 4, 4, 900, 5}, {1, 2, 2, 400, 5}, {1, 2, 2, 420, 5}, {1, 2, 2, 440, 5}, {0, 2, 2, 350, 5}});
         addRun(store, QStringLiteral("Ana"), QStringLiteral("sequential"), start + day, 10, {{0, 1, 1, 200, 5}, {0, 1, 1, 260, 5}});
-        addRun(store, QStringLiteral("Bo"), QStringLiteral("random"), start + 2 * day, 5, {{1, 5, 5, 800, 5}});
+        addRun(store, QStringLiteral("Bo"), QStringLiteral("random"), start + 2 * day, 5, {{1, 5, 5, 800, 5, 70}});
         QFile log(logPath);
         if (!log.open(QIODevice::WriteOnly))
             qFatal("log");
@@ -71,6 +72,8 @@ struct Fixture {
             row.released = a.released;
             row.ms = a.ms;
             row.points = a.points;
+            if (a.velocity > 0)
+                row.velocity = a.velocity;
             if (!store.addAnswer(row).ok)
                 qFatal("answer");
         }
@@ -147,6 +150,14 @@ void StatisticsWindowTest::showsTheFixturesFiguresForTheCurrentName()
     QCOMPARE(confusion->item(3, 2)->font().bold(), true);
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblSummary"))->text(),
              QStringLiteral("12 answers in 2 runs; 1 earlier runs from the results log"));
+    // Ana played on the computer keys: no touch to show.
+    QVERIFY(fingers->isColumnHidden(5) && fingers->isColumnHidden(6));
+    // Bo played right 5 on a piano, at velocity 70.
+    choose(w->findChild<QComboBox*>(QStringLiteral("cboName")), QStringLiteral("Bo"));
+    QVERIFY(!fingers->isColumnHidden(5) && !fingers->isColumnHidden(6));
+    QCOMPARE(cellText(fingers, 9, 5), QStringLiteral("70"));
+    QCOMPARE(cellText(fingers, 9, 6), QStringLiteral("0.0"));
+    QCOMPARE(cellText(fingers, 8, 5), QStringLiteral("–"));
 }
 
 void StatisticsWindowTest::filtersChangeTheFigures_data()
