@@ -98,11 +98,15 @@ void MidiRun::strike(int hand, int finger, int velocity)
 
 int MidiRun::visibleWindowCount() const
 {
-    const Run found = xdotool({"search", "--onlyvisible", "--all", "--pid", QString::number(m_program->pid()),
-                               "--name", "^Velmora$"});
+    // The program's own window is always shown, so none found means xdotool gave up (BadWindow when
+    // a window it walks past goes away): it is asked again.
     int count = 0;
-    for (const QByteArray& id : found.output.trimmed().split('\n'))
-        count += id.isEmpty() ? 0 : 1;
+    for (int attempt = 0; attempt < 3 && count == 0 && m_program->running(); ++attempt) {
+        const Run found = xdotool({"search", "--onlyvisible", "--all", "--pid", QString::number(m_program->pid()),
+                                   "--name", "^Velmora$"});
+        for (const QByteArray& id : found.output.trimmed().split('\n'))
+            count += id.isEmpty() ? 0 : 1;
+    }
     return count;
 }
 
@@ -201,8 +205,9 @@ void MidiRun::pianoGoneMidRunLeavesTheKeysAndOneMessage()
     m_jack->stop();
     QElapsedTimer t;
     t.start();
-    while (visibleWindowCount() < 2 && t.elapsed() < 5000)
+    while (visibleWindowCount() < 2 && t.elapsed() < 5000 && m_program->running())
         QTest::qWait(50);
+    QVERIFY2(m_program->running(), "the program ended when the MIDI server stopped");
     QCOMPARE(visibleWindowCount(), 2); // the window and the message
     QVERIFY(m_program->focus());
 
