@@ -236,11 +236,11 @@ void SystemMidiInput::check()
         const MidiSource gone = m_openSource;
         ++m_generation;
         m_openSource = {};
-        if (gone.system != kJack)
+        if (gone.system != kJack) {
             m_in.reset();
-        else if (m_jackGone.load())
+        } else if (m_jackGone.load()) {
             discard(m_in, true);
-        else {
+        } else {
             m_parked = std::move(m_in); // an unplugged piano, or a server about to say it has gone
             m_parkedFor.start();
         }
