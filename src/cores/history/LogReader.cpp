@@ -111,6 +111,8 @@ std::vector<Statistics::LoggedRun> parse(const QByteArray& bytes, const QDate& l
 
 std::vector<Statistics::LoggedRun> read(const QString& path)
 {
+    if (path.isEmpty())
+        return {}; // no log to read
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
