@@ -304,8 +304,18 @@ void StatisticsWindow::render()
     m_weakest->setText(m_figures.weakest);
     m_confusionText->setText(m_figures.confusionText);
     m_export->setEnabled(!m_answers.empty());
+    // Filled with their sections' sizes held, then sized once: sized to their contents all along,
+    // every cell and every hidden row laid the table out again (13 ms for the two).
+    for (QTableWidget* table : {m_fingers, m_confusion}) {
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    }
     renderFingers();
     renderConfusion();
+    for (QTableWidget* table : {m_fingers, m_confusion}) {
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
     renderPicture();
     renderCharts();
 }
