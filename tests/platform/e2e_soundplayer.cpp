@@ -245,6 +245,23 @@ private slots:
             qunsetenv("PULSE_SERVER");
     }
 
+    // First of the tests: nothing has played in this process yet.
+    void librariesAreOpenedAtTheFirstSoundNotBefore()
+    {
+        const auto mapped = [](const char* library) {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+        };
+        QVERIFY(!mapped("/libsndfile.so"));
+        QVERIFY(!mapped("/libpulse-simple.so"));
+        const QString file = m_files.filePath(QStringLiteral("first.wav"));
+        QVERIFY(writeFile(file, toneWave(44100, 1, 16, 0.3)));
+        timedPlay(file);
+        QCOMPARE(m_beeps, 0);
+        QVERIFY(mapped("/libsndfile.so"));
+        QVERIFY(mapped("/libpulse-simple.so"));
+    }
+
     void playsTheWholeSoundThenReturns_data()
     {
         QTest::addColumn<QString>("file");
