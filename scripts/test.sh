@@ -67,7 +67,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 # Debug build, so assertions hold too). An invalid access, a leak or undefined behaviour fails the
 # test in which it happens; the end-to-end tests run the sanitized program itself. The only
 # suppressed leaks are inside system libraries, each explained in tests/sanitizer/lsan.supp.
-cmake -S . -B build-asan -DVELMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+cmake -S . -B build-asan -DVELMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVELMORA_BENCH=OFF
 cmake --build build-asan -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:print_stacktrace=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
