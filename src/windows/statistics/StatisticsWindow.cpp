@@ -23,6 +23,8 @@
 #include <QSaveFile>
 #include <QScatterSeries>
 #include <QSet>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -56,6 +58,14 @@ QTableWidgetItem* cell(const QString& text)
 QString number(const std::optional<double>& v, int decimals = 0, double factor = 1.0)
 {
     return v ? QString::number(*v * factor, 'f', decimals) : QStringLiteral("–");
+}
+
+// Rows as tall as their text; the finger table's columns as wide as their heading or figures (the
+// touch columns' headings are long), the confusion table's shared out.
+void sizeSections(QTableWidget* table, QHeaderView::ResizeMode columns)
+{
+    table->horizontalHeader()->setSectionResizeMode(columns);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 QChartView* chartView(const char* name, QWidget* parent)
@@ -113,10 +123,12 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
                                             QStringLiteral("5"), tr("no finger")});
     m_confusion->setVerticalHeaderLabels(fingerRows);
     m_confusion->setToolTip(tr("Rows: the finger asked. Columns: the finger whose key was released."));
+    sizeSections(m_fingers, QHeaderView::ResizeToContents);
+    sizeSections(m_confusion, QHeaderView::Stretch);
+    // Never narrower than its columns: the window scrolls instead.
+    m_fingers->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     for (QTableWidget* table : {m_fingers, m_confusion}) {
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
@@ -158,13 +170,33 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     labelled(tr("&Period:"), m_period);
     labelled(tr("&Colour by:"), m_measure);
     filters->addStretch(1);
-    filters->addWidget(m_export);
+
+    // Below the filters everything scrolls: on a small screen the tables and charts need more room
+    // than there is.
+    auto* content = new QWidget;
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    // Export beside the count of what it writes; the filters' row stays within a small screen.
+    auto* summary = new QHBoxLayout;
+    summary->addWidget(m_summary, 1);
+    summary->addWidget(m_export);
+    contentLayout->addLayout(summary);
+    contentLayout->addLayout(body, 1);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrContent"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(filters);
-    layout->addWidget(m_summary);
-    layout->addLayout(body, 1);
-    resize(1280, 900);
+    layout->addWidget(scroll, 1);
+    const QSize preferred(1280, 900);
+    const QSize available = screen()->availableGeometry().size();
+    if (preferred.width() <= available.width() && preferred.height() <= available.height())
+        resize(preferred);
+    else
+        setWindowState(Qt::WindowMaximized);
 
     m_refreshSoon = new QTimer(this);
     m_refreshSoon->setSingleShot(true);
@@ -312,10 +344,8 @@ void StatisticsWindow::render()
     }
     renderFingers();
     renderConfusion();
-    for (QTableWidget* table : {m_fingers, m_confusion}) {
-        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    }
+    sizeSections(m_fingers, QHeaderView::ResizeToContents);
+    sizeSections(m_confusion, QHeaderView::Stretch);
     renderPicture();
     renderCharts();
 }
