@@ -54,10 +54,10 @@ void ExerciseWindow::attachCore(ExerciseCore* core)
         m_canvas->repaint();
     });
     connect(core, &ExerciseCore::logFailed, this, &ExerciseWindow::showProblem);
-    m_keys = new KeyFilter(this, [this](FingerKey key) { m_core->keyReleased(key.side, key.finger); });
+    m_keys = new KeyFilter(this, [this](FingerKey key, int delayMs) { m_core->keyReleased(key.side, key.finger, std::nullopt, delayMs); });
     if (m_context.piano)
         new PianoKeys(this, m_context.piano,
-                      [this](Side side, int finger, int velocity) { m_core->keyReleased(side, finger, velocity); });
+                      [this](Side side, int finger, int velocity, int delayMs) { m_core->keyReleased(side, finger, velocity, delayMs); });
     if (m_context.history) {
         core->setAnswerObserver(m_context.history);
         // Told once, by the window in front.

@@ -95,14 +95,17 @@ private slots:
     void fileThatCannotBeUsedIsNamedWithTheReason();
     void recorderTellsOnceAndTheExerciseGoesOn();
     void fullDiskDropsAnswersAndNeverMarksTheRunWhole();
+    void deletedFileIsStartedAgainWithTheRunsAnswers_data();
+    void deletedFileIsStartedAgainWithTheRunsAnswers();
+    void historyThatFailedAtStartIsTriedAgainAtTheNextStart();
 };
 
 void HistoryFaultsTest::damagedFileIsSetAsideAndAFreshOneStarted_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("text") << QByteArray("left hand sequence1 40 points\r\n") << "it is not a database";
-    QTest::newRow("random bytes") << QByteArray::fromHex("8badf00d00ff13377ee1") << "it is not a database";
+    QTest::newRow("text") << QByteArray("left hand sequence1 40 points\r\n") << "file is not a database";
+    QTest::newRow("random bytes") << QByteArray::fromHex("8badf00d00ff13377ee1") << "file is not a database";
     // A real header over pages of noise.
     QTest::newRow("pages of noise") << QByteArray("SQLite format 3\0", 16) + QByteArray(8192, '\x5a') << "not a database";
 }
@@ -282,6 +285,96 @@ void HistoryFaultsTest::fullDiskDropsAnswersAndNeverMarksTheRunWhole()
     // The exercise and its log entry are whole.
     QCOMPARE(core.TotalScore(), qint16(30));
     QVERIFY(p.logBytes().contains("Random 4 tasks\r\n30  points\r\n"));
+}
+
+void HistoryFaultsTest::deletedFileIsStartedAgainWithTheRunsAnswers_data()
+{
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<int>("keysBefore");
+    QTest::newRow("all three files, mid-run") << QStringList{"", "-wal", "-shm"} << 3;
+    QTest::newRow("the file alone, mid-run") << QStringList{""} << 3;
+    QTest::newRow("all three files, between runs") << QStringList{"", "-wal", "-shm"} << 0;
+}
+
+void HistoryFaultsTest::deletedFileIsStartedAgainWithTheRunsAnswers()
+{
+    QFETCH(QStringList, removed);
+    QFETCH(int, keysBefore);
+    FakeProgram p;
+    p.settings.LeftTaskCount = p.settings.RightTaskCount = 3;
+    p.settings.LeftFirstFinger = p.settings.RightFirstFinger = QStringLiteral("1");
+    p.settings.LeftFingerSpan = p.settings.RightFingerSpan = QStringLiteral("5");
+    FakeMonotonicClock steady;
+    const QString path = p.dir.file(QStringLiteral("history.sqlite"));
+    HistoryRecorder recorder(path, p.clock, steady);
+    QSignalSpy problems(&recorder, &HistoryRecorder::problem);
+    RandomCore core(p.services(), p.random);
+    core.setAnswerObserver(&recorder);
+    if (keysBefore == 0) { // a whole run first, then the files go while no run is on
+        core.Start();
+        for (int i = 0; i < 6; ++i)
+            core.keyReleased(i % 2 ? Side::Right : Side::Left, (i % 2 ? core.Desna() : core.Leva()).toInt());
+        QVERIFY(core.hasEnded(Side::Left) && core.hasEnded(Side::Right));
+    }
+    for (const QString& suffix : removed)
+        QFile::remove(path + suffix); // the first run may have left no companion files
+    core.Start();
+    for (int i = 0; i < keysBefore; ++i)
+        core.keyReleased(i % 2 ? Side::Right : Side::Left, (i % 2 ? core.Desna() : core.Leva()).toInt());
+    if (keysBefore > 0) {
+        for (const QString& suffix : removed)
+            QVERIFY(QFile::remove(path + suffix));
+    }
+    while (!core.hasEnded(Side::Left) || !core.hasEnded(Side::Right)) {
+        const Side side = core.hasEnded(Side::Left) ? Side::Right : Side::Left;
+        core.keyReleased(side, (side == Side::Left ? core.Leva() : core.Desna()).toInt());
+    }
+    QCOMPARE(problems.size(), 1); // said once, not once per answer
+    QVERIFY2(problems[0][0].toString().contains(QStringLiteral("was deleted or replaced while Velmora was using it")),
+             qPrintable(problems[0][0].toString()));
+    QCOMPARE(recorder.lostAnswers(), 0);
+
+    // A reader of the new file finds this run whole, every answer of it.
+    HistoryStore store(path, HistoryStore::Access::ReadOnly);
+    QVERIFY(store.open().ok);
+    const std::vector<HistoryStore::RunRow> runs = store.runs({});
+    QCOMPARE(runs.size(), std::size_t(1));
+    QCOMPARE(runs[0].total, std::optional<int>(core.TotalScore()));
+    const std::vector<HistoryStore::AnswerRow> answers = store.answers({});
+    QCOMPARE(answers.size(), std::size_t(6));
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        QCOMPARE(answers[i].seq, int(i));
+}
+
+void HistoryFaultsTest::historyThatFailedAtStartIsTriedAgainAtTheNextStart()
+{
+    // A fault that clears (a full disk emptied, another program done making the file) must not
+    // cost the rest of the session's answers.
+    FakeProgram p;
+    p.settings.LeftTaskCount = p.settings.RightTaskCount = 1;
+    p.settings.LeftFirstFinger = p.settings.RightFirstFinger = QStringLiteral("1");
+    p.settings.LeftFingerSpan = p.settings.RightFingerSpan = QStringLiteral("5");
+    FakeMonotonicClock steady;
+    const QString folder = p.dir.file(QStringLiteral("velmora"));
+    QVERIFY(writeAll(folder, "a file where the folder goes"));
+    const QString path = QDir(folder).filePath(QStringLiteral("history.sqlite"));
+    HistoryRecorder recorder(path, p.clock, steady);
+    QSignalSpy problems(&recorder, &HistoryRecorder::problem);
+    RandomCore core(p.services(), p.random);
+    core.setAnswerObserver(&recorder);
+    core.Start();
+    core.keyReleased(Side::Left, core.Leva().toInt());
+    core.keyReleased(Side::Right, core.Desna().toInt());
+    QCOMPARE(problems.size(), 1);
+    QVERIFY(QFile::remove(folder));
+    core.Start();
+    core.keyReleased(Side::Left, core.Leva().toInt());
+    core.keyReleased(Side::Right, core.Desna().toInt());
+    QCOMPARE(problems.size(), 1);
+    HistoryStore store(path, HistoryStore::Access::ReadOnly);
+    QVERIFY(store.open().ok);
+    QCOMPARE(store.runs({}).size(), std::size_t(1));
+    QCOMPARE(store.answers({}).size(), std::size_t(2));
 }
 
 QTEST_GUILESS_MAIN(HistoryFaultsTest)

@@ -45,7 +45,7 @@ void ExerciseCore::setTimerInterval(int milliseconds)
     hand(Side::Right).timer->setInterval(milliseconds);
 }
 
-void ExerciseCore::keyReleased(Side side, int finger, std::optional<int> velocity)
+void ExerciseCore::keyReleased(Side side, int finger, std::optional<int> velocity, int delayMs)
 {
     Hand& h = hand(side);
     if (!acceptsKeys(h))
@@ -70,6 +70,7 @@ void ExerciseCore::keyReleased(Side side, int finger, std::optional<int> velocit
         answer.points = int(h.score) - int(scoreBefore);
         answer.memorize = memorizing(h);
         answer.velocity = velocity; // from a piano; none from the computer keyboard
+        answer.delayMs = delayMs;
         m_observer->answered(answer);
     }
     const bool runWasOn = !hand(Side::Left).ended || !hand(Side::Right).ended;

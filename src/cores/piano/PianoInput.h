@@ -31,6 +31,10 @@ public:
     // A source is chosen and open: the piano answers.
     bool inUse() const;
 
+    // While noteStruck/fingerStruck are emitted: when the MIDI system delivered the key
+    // (monotonicMilliseconds()); 0 if unknown.
+    qint64 strikeStamp() const { return m_input ? m_input->messageStamp() : 0; }
+
     HandPlacement placement() const { return m_placement; }
     void setPlacement(const HandPlacement& placement);
 

@@ -82,7 +82,7 @@ QChartView* chartView(const char* name, QWidget* parent)
 } // namespace
 
 StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_sources(std::move(sources)), m_store(m_sources.historyPath)
+    : QWidget(parent, Qt::Window), m_sources(std::move(sources)), m_store(m_sources.historyPath, HistoryStore::Access::ReadOnly)
 {
     ensureResources(); // the hand picture
     setObjectName(QStringLiteral("FormStatistics"));
