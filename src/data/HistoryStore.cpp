@@ -479,6 +479,27 @@ QStringList HistoryStore::names()
     return result;
 }
 
+std::vector<HistoryStore::RunRow> HistoryStore::unfinishedRuns()
+{
+    std::vector<RunRow> result;
+    if (!m_open)
+        return result;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!select(q, QStringLiteral("SELECT id, exercise, name, started_at FROM runs WHERE ended_at IS NULL AND lost = 0 "
+                                  "ORDER BY started_at, id"),
+                {}))
+        return result;
+    while (q.next()) {
+        RunRow r;
+        r.id = q.value(0).toLongLong();
+        r.exercise = q.value(1).toString();
+        r.name = q.value(2).toString();
+        r.startedAt = q.value(3).toLongLong();
+        result.push_back(std::move(r));
+    }
+    return result;
+}
+
 std::optional<qint64> HistoryStore::firstRunStart()
 {
     if (!m_open)

@@ -105,6 +105,8 @@ public:
     QStringList names();
     std::vector<RunRow> runs(const Filter& filter);
     std::vector<AnswerRow> answers(const Filter& filter);
+    // Runs with no end that lost no answer: cut off, or ended while the program was killed.
+    std::vector<RunRow> unfinishedRuns();
     // The start of the earliest run, or none for an empty history.
     std::optional<qint64> firstRunStart();
     QString lastError() const { return m_lastError; }

@@ -98,6 +98,7 @@ private slots:
     void deletedFileIsStartedAgainWithTheRunsAnswers_data();
     void deletedFileIsStartedAgainWithTheRunsAnswers();
     void historyThatFailedAtStartIsTriedAgainAtTheNextStart();
+    void runTheLogEndedButTheHistoryDidNotIsEndedAtTheNextStart();
 };
 
 void HistoryFaultsTest::damagedFileIsSetAsideAndAFreshOneStarted_data()
@@ -375,6 +376,74 @@ void HistoryFaultsTest::historyThatFailedAtStartIsTriedAgainAtTheNextStart()
     QVERIFY(store.open().ok);
     QCOMPARE(store.runs({}).size(), std::size_t(1));
     QCOMPARE(store.answers({}).size(), std::size_t(2));
+}
+
+namespace {
+
+// The program killed between the results log's entry and the history's end of the run: the
+// recorder hears everything but the end.
+class KilledBeforeTheEnd final : public AnswerObserver {
+public:
+    explicit KilledBeforeTheEnd(AnswerObserver& recorder) : m_recorder(recorder) {}
+    void runStarted(const RunInfo& run) override { m_recorder.runStarted(run); }
+    void taskShown(Side side) override { m_recorder.taskShown(side); }
+    void answered(const Answer& answer) override { m_recorder.answered(answer); }
+    void runEnded(int) override {}
+
+private:
+    AnswerObserver& m_recorder;
+};
+
+} // namespace
+
+void HistoryFaultsTest::runTheLogEndedButTheHistoryDidNotIsEndedAtTheNextStart()
+{
+    FakeProgram p;
+    p.settings.LeftTaskCount = p.settings.RightTaskCount = 2;
+    p.settings.LeftFirstFinger = p.settings.RightFirstFinger = QStringLiteral("1");
+    p.settings.LeftFingerSpan = p.settings.RightFingerSpan = QStringLiteral("5");
+    p.settings.UserName = QStringLiteral("Ana");
+    FakeMonotonicClock steady;
+    const QString path = p.dir.file(QStringLiteral("history.sqlite"));
+    const auto play = [&](RandomCore& core, int keys) {
+        core.Start();
+        for (int i = 0; i < keys; ++i) {
+            const Side side = i % 2 ? Side::Right : Side::Left;
+            core.keyReleased(side, (side == Side::Left ? core.Leva() : core.Desna()).toInt());
+        }
+    };
+    int loggedTotal = 0;
+    {
+        // The first session: a whole run, logged, killed before the history heard its end; then a
+        // run cut off in the middle, which the log never saw.
+        HistoryRecorder recorder(path, p.clock, steady);
+        KilledBeforeTheEnd killed(recorder);
+        RandomCore core(p.services(), p.random);
+        core.setAnswerObserver(&killed);
+        play(core, 4);
+        QVERIFY(core.hasEnded(Side::Left) && core.hasEnded(Side::Right));
+        loggedTotal = core.TotalScore();
+        QVERIFY(p.logBytes().contains("Ana"));
+        p.clock.time = p.clock.time.addSecs(60);
+        play(core, 1);
+    }
+    // The next session's first Start ends the logged run from the log, and only that one.
+    p.clock.time = p.clock.time.addSecs(60);
+    HistoryRecorder recorder(path, p.clock, steady);
+    recorder.setResultsLogPath(p.dir.file(QStringLiteral("Results Log.TXT")));
+    RandomCore core(p.services(), p.random);
+    core.setAnswerObserver(&recorder);
+    core.Start();
+    HistoryStore store(path, HistoryStore::Access::ReadOnly);
+    QVERIFY(store.open().ok);
+    const std::vector<HistoryStore::RunRow> runs = store.runs({});
+    QCOMPARE(runs.size(), std::size_t(3));
+    QCOMPARE(runs[0].total, std::optional<int>(loggedTotal));
+    QVERIFY(runs[0].endedAt);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(*runs[0].endedAt).toString(QStringLiteral("MM-dd HH:mm:ss")),
+             QStringLiteral("03-05 09:07:04"));
+    QVERIFY(!runs[1].endedAt); // cut off: stays unfinished
+    QVERIFY(!runs[1].total);
 }
 
 QTEST_GUILESS_MAIN(HistoryFaultsTest)

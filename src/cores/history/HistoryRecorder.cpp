@@ -1,6 +1,7 @@
 #include "cores/history/HistoryRecorder.h"
 
 #include "cores/exercise/ExerciseCore.h"
+#include "cores/history/LogReader.h"
 #include "platform/Clock.h"
 #include "platform/MonotonicClock.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 HistoryRecorder::HistoryRecorder(QString path, const Clock& wallClock, const MonotonicClock& clock, QObject* parent)
     : QObject(parent), m_store(std::move(path)), m_wallClock(wallClock), m_clock(clock)
@@ -79,6 +81,35 @@ bool HistoryRecorder::recoverDeletedFile()
     return true;
 }
 
+void HistoryRecorder::finishRunsTheLogEnded()
+{
+    m_checkedUnfinished = true;
+    const std::vector<HistoryStore::RunRow> unfinished = m_store.unfinishedRuns();
+    if (unfinished.empty() || m_logPath.isEmpty())
+        return;
+    const std::vector<Statistics::LoggedRun> logged = LogReader::read(m_logPath);
+    for (const HistoryStore::RunRow& run : unfinished) {
+        // Its entry is the first of its name and exercise stamped after it began (the log keeps
+        // whole seconds) and before the next run of the same began.
+        HistoryStore::Filter same;
+        same.name = run.name;
+        same.exercise = run.exercise;
+        qint64 next = std::numeric_limits<qint64>::max();
+        for (const HistoryStore::RunRow& r : m_store.runs(same)) {
+            if (r.startedAt > run.startedAt || (r.startedAt == run.startedAt && r.id > run.id)) {
+                next = r.startedAt;
+                break;
+            }
+        }
+        for (const Statistics::LoggedRun& entry : logged) {
+            if (entry.name == run.name && entry.exercise == run.exercise && entry.at >= run.startedAt - 1000 && entry.at < next) {
+                m_store.finishRun(run.id, entry.at, entry.total, 0);
+                break;
+            }
+        }
+    }
+}
+
 void HistoryRecorder::runStarted(const RunInfo& run)
 {
     m_runId = 0;
@@ -95,6 +126,8 @@ void HistoryRecorder::runStarted(const RunInfo& run)
         return;
     if (!m_store.fileStillThere() && !recoverDeletedFile())
         return;
+    if (!m_checkedUnfinished)
+        finishRunsTheLogEnded();
     m_run = HistoryStore::RunRow{};
     m_run.exercise = run.exercise;
     m_run.name = run.name;
