@@ -176,6 +176,9 @@ void HistoryFaultsTest::fileThatCannotBeUsedIsNamedWithTheReason_data()
                                                    << "failed: Velmora cannot keep the history of answers in\n\"%1\":\nits folder cannot be written (Permission denied).";
     QTest::newRow("folder in place of the file") << "folder" << "failed: Velmora cannot keep the history of answers in\n\"%1\":\nit is a folder, not a file.";
     QTest::newRow("folder that cannot be made") << "file-as-folder" << "failed: Velmora cannot keep the history of answers in\n\"%1\":\nits folder cannot be created.";
+    // Left by a program of another user: SQLite itself would only speak of a read-only database.
+    QTest::newRow("write-ahead log of another user")
+        << "foreign-wal" << "failed: Velmora cannot keep the history of answers in\n\"%1\":\nits companion file \"%1-wal\" cannot be written (Permission denied).";
 }
 
 void HistoryFaultsTest::fileThatCannotBeUsedIsNamedWithTheReason()
@@ -195,6 +198,14 @@ void HistoryFaultsTest::fileThatCannotBeUsedIsNamedWithTheReason()
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
     } else if (setup == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
+    } else if (setup == QLatin1String("foreign-wal")) {
+        {
+            HistoryStore made(path);
+            QVERIFY(made.open().ok);
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(0x6666)));
+        QVERIFY(writeAll(path + QStringLiteral("-wal"), QByteArray()));
+        QVERIFY(QFile::setPermissions(path + QStringLiteral("-wal"), QFileDevice::ReadOwner | QFileDevice::ReadOther));
     } else {
         QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(writeAll(folder, "a file where the folder should be"));
