@@ -95,7 +95,9 @@ void PianoInput::store(const QString& what)
     // QSettings writes nothing until sync() and fails silently: without this check the choice is
     // simply gone at the next start.
     m_settings->sync();
-    if (m_settings->status() == QSettings::NoError)
+    // Only a file that cannot be written or read is told; a FormatError comes from parsing a
+    // hand-edited file, not from writing.
+    if (m_settings->status() != QSettings::AccessError)
         return;
     emit notRemembered(tr("%1 you chose holds until Velmora is closed, but it could not be remembered for the "
                           "next start: the file\n\"%2\"\ncannot be written. Check that it and its folder are "
