@@ -12,8 +12,9 @@ class QMessageBox;
 class QWidget;
 
 // The piano's commands in every exercise window (Options > "MIDI input…" and "Place hands…"),
-// the messages when the piano goes away (closed when it is back) or a choice cannot be remembered, and opening the remembered piano once the program is on
-// screen, so a chosen piano never delays the first window.
+// the messages when the piano goes away (closed when it is back) or a choice cannot be
+// remembered, and opening the remembered piano once the program is on screen, so a chosen piano
+// never delays the first window.
 class PianoCommands final : public QObject {
     Q_OBJECT
 public:

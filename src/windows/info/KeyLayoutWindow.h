@@ -7,7 +7,8 @@
 class QSvgRenderer;
 
 // `Form2`: which key belongs to which finger, as a picture. Its close box, Esc or Enter destroy
-// it; it has no other command. The random test shows it modal (exec), the other windows modeless (show).
+// it; it has no other command. The random test shows it modal (exec), the other windows
+// modeless (show).
 class KeyLayoutWindow final : public FixedDialog {
     Q_OBJECT
 public:

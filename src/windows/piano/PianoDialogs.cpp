@@ -161,9 +161,9 @@ PlaceHandsDialog::PlaceHandsDialog(PianoInput& piano, QWidget* parent)
     m_ok->setObjectName(QStringLiteral("okButton"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     layout->addWidget(buttons);
-    // The piano plays into the dialog, not into its buttons, so the computer keys can work them:
-    // Tab (and the arrows) from button to button, Enter presses the one in focus, or OK when none
-    // is, Esc cancels.
+    // The computer keys work the buttons: Tab and the arrows move between them, Enter presses the
+    // one in focus (OK when none is), Esc cancels. The piano never reaches them, so playing the
+    // keys in cannot press one.
     m_ok->setDefault(true);
     again->setFocus();
 
