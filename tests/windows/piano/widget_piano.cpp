@@ -571,8 +571,8 @@ void PianoWidgetsTest::noTwoItemsOfAMenuShareAMnemonic()
                     continue;
                 const QString name = action->objectName();
                 const auto [it, fresh] = holder.emplace(letter, name);
-                // The one clash of the captions as they were given: Options' "&Level" and
-                // "&Left hand combinations" (Alt+L goes to each in turn; Enter then picks).
+                // The one clash the menus have always had, kept as it is: Options' "&Level" and
+                // "&Left hand combinations" (L goes to each in turn; Enter then picks).
                 const bool given = menuName == QLatin1String("mnuOptionsMenu") && letter == u'l'
                     && QSet<QString>{it->second, name} == QSet<QString>{"mnuLevel", "mnuLComb"};
                 QVERIFY2(fresh || given, qPrintable(QStringLiteral("%1, %2: %3 and %4 both use '%5'")
