@@ -49,7 +49,6 @@ QStringList focusWalk(QWidget& dialog, Qt::Key key, int presses)
     for (int i = 0; i < presses; ++i) {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, key);
         names << focusName();
-
     }
     return names;
 }
