@@ -153,8 +153,13 @@ void ExerciseWindow::showProblem(const QString& message)
         m_problem->setModal(false);
         // The keys stay with the exercise: the box must not take the focus from it.
         m_problem->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_problems.clear();
     }
-    m_problem->setText(message);
+    // A run's end can fail twice within milliseconds (the results log, then the history): the
+    // second message must not hide the first, or the user never learns the result went unlogged.
+    if (!m_problems.contains(message))
+        m_problems.append(message);
+    m_problem->setText(m_problems.join(QStringLiteral("\n\n")));
     m_problem->show();
     m_problem->raise();
 }

@@ -23,7 +23,7 @@ QList<MenuEntry> pianoMenuEntries(bool hasPiano)
         return {};
     return {
         {QStringLiteral("crtaPiano"), {}, {}, MenuEntry::Separator},
-        {QStringLiteral("mnuMidiInput"), QObject::tr("MIDI input…")},
-        {QStringLiteral("mnuPlaceHands"), QObject::tr("Place hands…")},
+        {QStringLiteral("mnuMidiInput"), QObject::tr("&MIDI input…")},
+        {QStringLiteral("mnuPlaceHands"), QObject::tr("&Place hands…")},
     };
 }
