@@ -67,6 +67,23 @@ bool isDamage(const QSqlError& error)
         || text.contains(QLatin1String("corrupt"));
 }
 
+QString newerVersion(int version)
+{
+    return QCoreApplication::translate("HistoryStore",
+                                       "it was written by a newer version of Velmora (history version %1; "
+                                       "this version reads up to %2). It is left as it is.")
+        .arg(version)
+        .arg(HistoryStore::kSchemaVersion);
+}
+
+// The version says ours; the tables must be there and readable, or the file is damaged.
+bool tablesReadable(QSqlQuery& q)
+{
+    const bool readable = q.exec(QStringLiteral("SELECT count(*) FROM runs")) && q.exec(QStringLiteral("SELECT count(*) FROM answers"));
+    q.finish();
+    return readable;
+}
+
 } // namespace
 
 HistoryStore::HistoryStore(QString path, Access access)
@@ -181,13 +198,8 @@ HistoryStore::Outcome HistoryStore::openReadOnly()
         } else if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
             (isDamage(q.lastError()) ? damage : failure) = isDamage(q.lastError()) ? q.lastError().databaseText() : q.lastError().text();
         } else if ((version = q.value(0).toInt()) > kSchemaVersion) {
-            failure = QCoreApplication::translate("HistoryStore",
-                                                  "it was written by a newer version of Velmora (history version %1; "
-                                                  "this version reads up to %2). It is left as it is.")
-                          .arg(version)
-                          .arg(kSchemaVersion);
-        } else if (version == kSchemaVersion
-                   && (!q.exec(QStringLiteral("SELECT count(*) FROM runs")) || !q.exec(QStringLiteral("SELECT count(*) FROM answers")))) {
+            failure = newerVersion(version);
+        } else if (version == kSchemaVersion && !tablesReadable(q)) {
             damage = q.lastError().databaseText();
         }
     }
@@ -281,19 +293,14 @@ HistoryStore::Outcome HistoryStore::openFile()
             failed(q.lastError());
         } else if ((version = v->toInt()) > kSchemaVersion) {
             found = Found::Failed;
-            reason = QCoreApplication::translate("HistoryStore",
-                                                 "it was written by a newer version of Velmora (history version %1; "
-                                                 "this version reads up to %2). It is left as it is.")
-                         .arg(version)
-                         .arg(kSchemaVersion);
+            reason = newerVersion(version);
         } else if (mode = walMode(); !mode || mode->toString() != QLatin1String("wal")) {
             // A commit then only writes to the log; the flush waits for a checkpoint. Writes still
             // reach the system at once, so a killed program loses nothing it committed.
             failed(q.lastError());
             if (reason.isEmpty())
                 reason = QStringLiteral("no write-ahead log");
-        } else if (version == kSchemaVersion
-                   && (!scalar(QStringLiteral("SELECT count(*) FROM runs")) || !scalar(QStringLiteral("SELECT count(*) FROM answers")))) {
+        } else if (version == kSchemaVersion && !tablesReadable(q)) {
             // The version says ours but the tables are not there: damaged.
             found = Found::Damaged;
             reason = q.lastError().databaseText();

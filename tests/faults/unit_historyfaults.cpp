@@ -58,6 +58,23 @@ QString asOrdinaryUser(const std::function<QString()>& job)
     return QString::fromUtf8(result);
 }
 
+// A random test of `tasks` tasks a hand, over all five fingers.
+void askEveryFinger(FakeProgram& p, int tasks)
+{
+    p.settings.LeftTaskCount = p.settings.RightTaskCount = qint16(tasks);
+    p.settings.LeftFirstFinger = p.settings.RightFirstFinger = QStringLiteral("1");
+    p.settings.LeftFingerSpan = p.settings.RightFingerSpan = QStringLiteral("5");
+}
+
+// Every task answered right, the left hand first, until both hands have ended.
+void playToTheEnd(RandomCore& core)
+{
+    while (!core.hasEnded(Side::Left) || !core.hasEnded(Side::Right)) {
+        const Side side = core.hasEnded(Side::Left) ? Side::Right : Side::Left;
+        core.keyReleased(side, (side == Side::Left ? core.Leva() : core.Desna()).toInt());
+    }
+}
+
 QString openMessage(const QString& path)
 {
     HistoryStore store(path);
@@ -221,9 +238,7 @@ void HistoryFaultsTest::fileThatCannotBeUsedIsNamedWithTheReason()
 void HistoryFaultsTest::recorderTellsOnceAndTheExerciseGoesOn()
 {
     FakeProgram p;
-    p.settings.LeftTaskCount = p.settings.RightTaskCount = 3;
-    p.settings.LeftFirstFinger = p.settings.RightFirstFinger = QStringLiteral("1");
-    p.settings.LeftFingerSpan = p.settings.RightFingerSpan = QStringLiteral("5");
+    askEveryFinger(p, 3);
     FakeMonotonicClock steady;
     const QString path = p.dir.file(QStringLiteral("history.sqlite"));
     QVERIFY(QDir().mkpath(path)); // a folder in its place
@@ -251,9 +266,7 @@ void HistoryFaultsTest::fullDiskDropsAnswersAndNeverMarksTheRunWhole()
     const auto unmount = qScopeGuard([&] { umount2(target.constData(), MNT_DETACH); });
 
     FakeProgram p; // the results log lives elsewhere, on a disk with room
-    p.settings.LeftTaskCount = p.settings.RightTaskCount = 4;
-    p.settings.LeftFirstFinger = p.settings.RightFirstFinger = QStringLiteral("1");
-    p.settings.LeftFingerSpan = p.settings.RightFingerSpan = QStringLiteral("5");
+    askEveryFinger(p, 4);
     p.settings.UserName = QStringLiteral("Ana");
     FakeMonotonicClock steady;
     const QString path = QDir(mountPoint.path()).filePath(QStringLiteral("history.sqlite"));
@@ -276,10 +289,7 @@ void HistoryFaultsTest::fullDiskDropsAnswersAndNeverMarksTheRunWhole()
     core.keyReleased(Side::Right, core.Desna().toInt());
     core.keyReleased(Side::Right, core.Desna().toInt());
     QFile::remove(filler); // room again
-    while (!core.hasEnded(Side::Left) || !core.hasEnded(Side::Right)) {
-        const Side side = core.hasEnded(Side::Left) ? Side::Right : Side::Left;
-        core.keyReleased(side, (side == Side::Left ? core.Leva() : core.Desna()).toInt());
-    }
+    playToTheEnd(core);
     QCOMPARE(problems.size(), 1); // one message, not one per answer
     QVERIFY2(problems[0][0].toString().startsWith(QStringLiteral("Velmora could not write an answer to the history of answers\n\"%1\":\n").arg(path)),
              qPrintable(problems[0][0].toString()));
@@ -313,9 +323,7 @@ void HistoryFaultsTest::deletedFileIsStartedAgainWithTheRunsAnswers()
     QFETCH(QStringList, removed);
     QFETCH(int, keysBefore);
     FakeProgram p;
-    p.settings.LeftTaskCount = p.settings.RightTaskCount = 3;
-    p.settings.LeftFirstFinger = p.settings.RightFirstFinger = QStringLiteral("1");
-    p.settings.LeftFingerSpan = p.settings.RightFingerSpan = QStringLiteral("5");
+    askEveryFinger(p, 3);
     FakeMonotonicClock steady;
     const QString path = p.dir.file(QStringLiteral("history.sqlite"));
     HistoryRecorder recorder(path, p.clock, steady);
@@ -337,10 +345,7 @@ void HistoryFaultsTest::deletedFileIsStartedAgainWithTheRunsAnswers()
         for (const QString& suffix : removed)
             QVERIFY(QFile::remove(path + suffix));
     }
-    while (!core.hasEnded(Side::Left) || !core.hasEnded(Side::Right)) {
-        const Side side = core.hasEnded(Side::Left) ? Side::Right : Side::Left;
-        core.keyReleased(side, (side == Side::Left ? core.Leva() : core.Desna()).toInt());
-    }
+    playToTheEnd(core);
     QCOMPARE(problems.size(), 1); // said once, not once per answer
     QVERIFY2(problems[0][0].toString().contains(QStringLiteral("was deleted or replaced while Velmora was using it")),
              qPrintable(problems[0][0].toString()));
@@ -363,9 +368,7 @@ void HistoryFaultsTest::historyThatFailedAtStartIsTriedAgainAtTheNextStart()
     // A fault that clears (a full disk emptied, another program done making the file) must not
     // cost the rest of the session's answers.
     FakeProgram p;
-    p.settings.LeftTaskCount = p.settings.RightTaskCount = 1;
-    p.settings.LeftFirstFinger = p.settings.RightFirstFinger = QStringLiteral("1");
-    p.settings.LeftFingerSpan = p.settings.RightFingerSpan = QStringLiteral("5");
+    askEveryFinger(p, 1);
     FakeMonotonicClock steady;
     const QString folder = p.dir.file(QStringLiteral("velmora"));
     QVERIFY(writeAll(folder, "a file where the folder goes"));
@@ -410,9 +413,7 @@ private:
 void HistoryFaultsTest::runTheLogEndedButTheHistoryDidNotIsEndedAtTheNextStart()
 {
     FakeProgram p;
-    p.settings.LeftTaskCount = p.settings.RightTaskCount = 2;
-    p.settings.LeftFirstFinger = p.settings.RightFirstFinger = QStringLiteral("1");
-    p.settings.LeftFingerSpan = p.settings.RightFingerSpan = QStringLiteral("5");
+    askEveryFinger(p, 2);
     p.settings.UserName = QStringLiteral("Ana");
     FakeMonotonicClock steady;
     const QString path = p.dir.file(QStringLiteral("history.sqlite"));
