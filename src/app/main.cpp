@@ -3,6 +3,7 @@
 #include "app/PianoCommands.h"
 #include "cores/piano/PianoInput.h"
 #include "cores/history/HistoryRecorder.h"
+#include "cores/user/ViewResults.h"
 #include "data/HistoryStore.h"
 #include "kit/Resources.h"
 #include "log/ResultsLog.h"
@@ -34,7 +35,7 @@ int main(int argc, char* argv[])
     Module1 settings;
     const ProgramFiles files = ProgramFiles::ofApplication();
     SystemClock clock;
-    ResultsLog log(files.path(resultsLogFileName()), clock);
+    ResultsLog log(resultsLogFolder(files).path(resultsLogFileName()), clock);
     const std::unique_ptr<SoundPlayer> sound = createSystemSoundPlayer(&QApplication::beep);
     ClockSeededRandom random(clock);
     ProcessLauncher launcher;

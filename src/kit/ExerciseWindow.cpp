@@ -6,11 +6,13 @@
 #include "kit/KeyFilter.h"
 #include "kit/PianoKeys.h"
 #include "kit/Resources.h"
+#include "log/ResultsLog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QShortcut>
@@ -75,8 +77,11 @@ void ExerciseWindow::connectCommonCommands()
     connect(action("mnuReset"), &QAction::triggered, this, [this] { m_core->Reset(); });
     connect(action("mnuViewLog"), &QAction::triggered, this,
             [this] {
-                const QString log = QDir::toNativeSeparators(viewedResultsLog(m_context.files));
-                switch (viewResults(m_context.launcher, m_context.files)) {
+                // The folder the exercises log to, beside the program or (where that cannot be
+                // written) the user's data folder.
+                const ProgramFiles logFolder(QFileInfo(m_context.log.path()).absolutePath());
+                const QString log = QDir::toNativeSeparators(viewedResultsLog(logFolder));
+                switch (viewResults(m_context.launcher, logFolder)) {
                 case ViewResultsOutcome::Opened:
                     break;
                 case ViewResultsOutcome::NothingYet:

@@ -4,6 +4,7 @@
 #include "cores/history/HistoryRecorder.h"
 #include "cores/random/RandomCore.h"
 #include "support/FakeProgram.h"
+#include "support/OrdinaryUser.h"
 
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -28,34 +29,6 @@ bool writeAll(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-// A permission means nothing to root: such a case runs in a child that has become nobody.
-QString asOrdinaryUser(const std::function<QString()>& job)
-{
-    if (geteuid() != 0)
-        return job();
-    int fds[2];
-    if (pipe(fds) != 0)
-        return QStringLiteral("pipe failed");
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        QByteArray result = "setuid failed";
-        if (setgid(65534) == 0 && setuid(65534) == 0)
-            result = job().toUtf8();
-        (void)!write(fds[1], result.constData(), std::size_t(result.size()));
-        _exit(0);
-    }
-    close(fds[1]);
-    QByteArray result;
-    char buffer[4096];
-    ssize_t n = 0;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
-        result.append(buffer, n);
-    close(fds[0]);
-    waitpid(child, nullptr, 0);
-    return QString::fromUtf8(result);
 }
 
 // A random test of `tasks` tasks a hand, over all five fingers.

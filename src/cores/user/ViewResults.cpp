@@ -4,9 +4,21 @@
 #include "platform/ProgramFiles.h"
 #include "settings/ProgramFileNames.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+
+ProgramFiles resultsLogFolder(const ProgramFiles& program)
+{
+    const QFileInfo log(program.path(resultsLogFileName()));
+    if (log.exists() ? log.isWritable() : QFileInfo(program.directory()).isWritable())
+        return program;
+    const QString data = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("velmora"));
+    QDir().mkpath(data); // a failure shows at the first result, naming the file
+    return ProgramFiles(data);
+}
 
 QString viewedResultsLog(const ProgramFiles& files)
 {
