@@ -12,6 +12,7 @@
 //                     (default 100000; 0: keys records nothing, startup has no history)
 //     --opens N       openings of the statistics window measured (default 5)
 //     --data-home DIR where to generate the history (default: a temporary folder), kept afterwards
+//     --span-days N   days the generated history spans, ending now (default 90; 1: all within one day)
 //     --peer PATH     the program compare starts by turns with it (default: /usr/bin/tipp10)
 //
 // keys and startup need an X server with XTest and DAMAGE (Xvfb has both) and are meant to run
@@ -113,6 +114,7 @@ struct Options {
     int period = 256;
     int historyAnswers = 100000;
     int opens = 5;
+    int spanDays = 90;
     QString program;
     QString dataHome; // XDG_DATA_HOME holding the generated history
     QString peer = QStringLiteral("/usr/bin/tipp10");
@@ -123,7 +125,7 @@ struct Options {
 // months, the fourth fingers slower and less sure than the others, every finger a little faster
 // as the weeks go by.
 
-void generateHistory(const QString& path, int answers)
+void generateHistory(const QString& path, int answers, int spanDays)
 {
     QFile::remove(path);
     {
@@ -140,7 +142,8 @@ void generateHistory(const QString& path, int answers)
     const int perRun = 100;
     const int runs = std::max(1, answers / perRun);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const qint64 span = qint64(90) * 24 * 3600 * 1000;
+    // Within one day the runs end before now, so "last 7 days" and "all" take the same runs.
+    const qint64 span = spanDays > 1 ? qint64(spanDays) * 24 * 3600 * 1000 : qint64(20) * 3600 * 1000;
     const int baseMs[2][5] = {{430, 450, 470, 610, 520}, {420, 440, 460, 590, 530}};
     const double wrong[5] = {0.03, 0.04, 0.05, 0.14, 0.08};
     db.transaction();
@@ -1129,6 +1132,8 @@ int main(int argc, char* argv[])
             options.historyAnswers = std::max(0, args[++i].toInt());
         else if (a == QLatin1String("--data-home") && hasValue)
             options.dataHome = args[++i];
+        else if (a == QLatin1String("--span-days") && hasValue)
+            options.spanDays = std::max(1, args[++i].toInt());
         else if (a == QLatin1String("--opens") && hasValue)
             options.opens = std::max(1, args[++i].toInt());
         else if (a == QLatin1String("compare"))
@@ -1150,7 +1155,7 @@ int main(int argc, char* argv[])
         else {
             std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] "
                                  "[windows] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
-                                 "[--history N] [--opens N] [--data-home DIR] [--peer PATH]\n");
+                                 "[--history N] [--span-days N] [--opens N] [--data-home DIR] [--peer PATH]\n");
             return 2;
         }
     }
@@ -1162,7 +1167,7 @@ int main(int argc, char* argv[])
     if (options.dataHome.isEmpty())
         options.dataHome = dataHome.path();
     if (options.historyAnswers > 0 && (keys || startup || statistics || compare))
-        generateHistory(historyPathIn(options.dataHome), options.historyAnswers);
+        generateHistory(historyPathIn(options.dataHome), options.historyAnswers, options.spanDays);
 
     if (timers)
         benchTimers(options);

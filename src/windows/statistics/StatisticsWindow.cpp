@@ -510,7 +510,7 @@ void StatisticsWindow::renderCharts()
     totals->addAxis(y, Qt::AlignLeft);
     qint64 first = 0;
     qint64 last = 0;
-    int top = 0;
+    double top = 0;
     bool any = false;
     int colour = 0;
     for (const char* e : {"random", "sequential", "memory"}) {
@@ -548,7 +548,7 @@ void StatisticsWindow::renderCharts()
     x->setFormat(last - first + 2 * margin > 3 * day ? QStringLiteral("MM-dd") : QStringLiteral("MM-dd hh:mm"));
     x->setRange(QDateTime::fromMSecsSinceEpoch(any ? first - margin : m_sources.clock.now().toMSecsSinceEpoch() - day),
                 QDateTime::fromMSecsSinceEpoch(any ? last + margin : m_sources.clock.now().toMSecsSinceEpoch()));
-    y->setRange(0, std::max(10, int(top * 1.1)));
+    y->setRange(0, std::max(10.0, top * 1.1));
     y->applyNiceNumbers();
 }
 

@@ -156,7 +156,7 @@ void StatisticsWindowTest::showsTheFixturesFiguresForTheCurrentName()
     choose(w->findChild<QComboBox*>(QStringLiteral("cboName")), QStringLiteral("Bo"));
     QVERIFY(!fingers->isColumnHidden(5) && !fingers->isColumnHidden(6));
     QCOMPARE(cellText(fingers, 9, 5), QStringLiteral("70"));
-    QCOMPARE(cellText(fingers, 9, 6), QStringLiteral("0.0"));
+    QCOMPARE(cellText(fingers, 9, 6), QStringLiteral("–")); // one strike has no spread
     QCOMPARE(cellText(fingers, 8, 5), QStringLiteral("–"));
 }
 
@@ -166,11 +166,11 @@ void StatisticsWindowTest::filtersChangeTheFigures_data()
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("weakest");
-    QTest::newRow("sequential only") << "cboExercise" << "Sequential exercises" << "2 answers in 1 runs"
-                                     << "Left hand, finger 1: median 230 ms; 0% wrong";
-    QTest::newRow("right hand") << "cboHand" << "Right hand" << "3 answers in 2 runs; 1 earlier runs from the results log"
-                                << "Right hand, finger 2: median 420 ms; 0% wrong";
-    QTest::newRow("last run") << "cboPeriod" << "Last run" << "2 answers in 1 runs" << "Left hand, finger 1: median 230 ms; 0% wrong";
+    const QString alone = QStringLiteral("Only one finger of a hand has answers enough: nothing to compare it with yet.");
+    QTest::newRow("sequential only") << "cboExercise" << "Sequential exercises" << "2 answers in 1 runs" << alone;
+    // The log keeps no hand's part of a total: its runs are not shown for one hand.
+    QTest::newRow("right hand") << "cboHand" << "Right hand" << "3 answers in 2 runs" << alone;
+    QTest::newRow("last run") << "cboPeriod" << "Last run" << "2 answers in 1 runs" << alone;
     QTest::newRow("another name") << "cboName" << "Bo" << "1 answers in 1 runs" << "Too few answers yet to name the weakest finger.";
     QTest::newRow("last 7 days, the log's run is older") << "cboPeriod" << "Last 7 days" << "12 answers in 2 runs"
                                                          << "Left hand, finger 4: median 800 ms, 500 ms slower than the rest of the hand; 50% wrong";
