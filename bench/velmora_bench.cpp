@@ -48,6 +48,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -115,6 +116,7 @@ struct Options {
     int historyAnswers = 100000;
     int opens = 5;
     int spanDays = 90;
+    int busyMs = 0; // keys: the UI thread held up this long just after each new finger is painted
     QString program;
     QString dataHome; // XDG_DATA_HOME holding the generated history
     QString peer = QStringLiteral("/usr/bin/tipp10");
@@ -484,12 +486,19 @@ void benchKeys(const Options& options)
                                            : "off");
     ExerciseWindows windows(context);
     RandomWindow& window = windows.random();
-    // Times each answer's write where the core makes it, between the key and the paint.
+    // Times each answer's write where the core makes it, between the key and the paint, and when
+    // each left-hand task was shown, to check the stored reaction times against the sender's.
     struct TimedRecorder final : AnswerObserver {
         AnswerObserver* inner = nullptr;
         std::vector<double> writes;
+        std::vector<Clock_t::time_point> shown;
         void runStarted(const RunInfo& run) override { inner->runStarted(run); }
-        void taskShown(Side side) override { inner->taskShown(side); }
+        void taskShown(Side side) override
+        {
+            if (side == Side::Left)
+                shown.push_back(Clock_t::now());
+            inner->taskShown(side);
+        }
         void runEnded(int total) override { inner->runEnded(total); }
         void answered(const Answer& answer) override
         {
@@ -505,6 +514,18 @@ void benchKeys(const Options& options)
     if (!showActive(window))
         return;
     startLeftHandRun(window, settings, options.releases);
+    if (options.busyMs > 0) {
+        // A program busy just after each new finger (as a statistics refresh on the UI thread
+        // was): the next release arrives while it is, and is handled late.
+        std::printf("the UI thread is held up %d ms just after each answer\n", options.busyMs);
+        QObject::connect(&window.core(), &ExerciseCore::changed, &window, [&options] {
+            QTimer::singleShot(1, [&options] {
+                const auto until = Clock_t::now() + std::chrono::milliseconds(options.busyMs);
+                while (Clock_t::now() < until) {
+                }
+            });
+        });
+    }
 
     QLabel* label1 = window.canvas()->label(QStringLiteral("Label1"));
     std::vector<Sample> samples(std::size_t(options.releases));
@@ -580,8 +601,24 @@ void benchKeys(const Options& options)
     printRow("release in the app -> Label1 painted", v.arriveToPaint);
     printRow("XTest release sent -> Label1 painted", v.toPaint);
     printRow("XTest release sent -> X server has pixels", toDamage);
-    if (recorder)
+    if (recorder) {
         printRow("answer written to the history (in the above)", timed.writes);
+        // The reaction times the history kept against the sender's: task shown -> release sent.
+        recorder.reset(); // its last answers committed and the file let go
+        HistoryStore store(historyPathIn(options.dataHome), HistoryStore::Access::ReadOnly);
+        HistoryStore::Filter last;
+        last.lastRunOnly = true;
+        std::vector<HistoryStore::AnswerRow> rows;
+        if (store.open().ok)
+            rows = store.answers(last);
+        std::vector<double> errors;
+        for (std::size_t i = 0; i < rows.size() && i < samples.size() && i < timed.shown.size(); ++i) {
+            if (rows[i].hand != 0 || !samples[i].hasPainted)
+                continue;
+            errors.push_back(std::abs(rows[i].ms - msBetween(timed.shown[i], samples[i].sent)));
+        }
+        printRow("|stored reaction time - sent| (ms)", errors);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1134,6 +1171,8 @@ int main(int argc, char* argv[])
             options.dataHome = args[++i];
         else if (a == QLatin1String("--span-days") && hasValue)
             options.spanDays = std::max(1, args[++i].toInt());
+        else if (a == QLatin1String("--busy") && hasValue)
+            options.busyMs = std::clamp(args[++i].toInt(), 0, 1000);
         else if (a == QLatin1String("--opens") && hasValue)
             options.opens = std::max(1, args[++i].toInt());
         else if (a == QLatin1String("compare"))
@@ -1155,7 +1194,7 @@ int main(int argc, char* argv[])
         else {
             std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] "
                                  "[windows] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
-                                 "[--history N] [--span-days N] [--opens N] [--data-home DIR] [--peer PATH]\n");
+                                 "[--history N] [--span-days N] [--opens N] [--busy MS] [--data-home DIR] [--peer PATH]\n");
             return 2;
         }
     }

@@ -6,8 +6,13 @@
 # - a core includes only its own folder and cores/exercise, what every core shares;
 # - a window includes only its own folder and windows/dialogs: what one window needs of another,
 #   the app layer hands it;
-# - a unit test (tests/**/unit_*.cpp) includes nothing above the cores, so it runs without widgets.
-# Only quoted includes are read; headers of Qt and the system are in angle brackets.
+# - a unit test (tests/**/unit_*.cpp) includes nothing above the cores, so it runs without widgets,
+#   nor through the test support headers it includes.
+# Only quoted includes are read; headers of Qt and the system are in angle brackets. A quoted
+# include that names no file (other than what the build generates: .moc, ui_*.h) is a problem too,
+# so a moved header cannot slip past the check.
+
+cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...) in script mode
 
 function(layer_of path out_rank out_group)
   string(REGEX MATCH "^[^/]+" top "${path}")
@@ -42,6 +47,28 @@ function(quoted_includes file out)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
+# The file a quoted include names: from the source root, beside the including file, or (tests) from
+# the tests' root; empty when there is none.
+function(resolve_include including header out)
+  get_filename_component(beside "${including}" DIRECTORY)
+  set(found)
+  foreach(root IN ITEMS "${SOURCE_DIR}" "${beside}" "${TESTS_DIR}")
+    if(root AND EXISTS "${root}/${header}" AND NOT IS_DIRECTORY "${root}/${header}")
+      get_filename_component(found "${root}/${header}" ABSOLUTE)
+      break()
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+function(is_generated header out)
+  if(header MATCHES "\\.moc$|(^|/)ui_[^/]*\\.h$|_autogen/")
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 if(TESTS_DIR)
   get_filename_component(TESTS_DIR "${TESTS_DIR}" ABSOLUTE)
@@ -58,7 +85,12 @@ foreach(file IN LISTS files)
   quoted_includes("${SOURCE_DIR}/${file}" headers)
   foreach(header IN LISTS headers)
     if(NOT EXISTS "${SOURCE_DIR}/${header}")
-      continue() # generated (.moc) or beside the file
+      resolve_include("${SOURCE_DIR}/${file}" "${header}" found)
+      is_generated("${header}" generated)
+      if(NOT found AND NOT generated)
+        list(APPEND problems "${file} includes ${header}: no such file")
+      endif()
+      continue() # generated, or beside the file: of its own folder
     endif()
     layer_of("${header}" hrank hgroup)
     set(why)
@@ -81,17 +113,38 @@ endforeach()
 
 if(TESTS_DIR)
   file(GLOB_RECURSE unit_tests "${TESTS_DIR}/unit_*.cpp")
-  foreach(file IN LISTS unit_tests)
-    quoted_includes("${file}" headers)
-    foreach(header IN LISTS headers)
-      if(EXISTS "${SOURCE_DIR}/${header}")
-        layer_of("${header}" hrank hgroup)
-        if(hrank GREATER 2)
-          file(RELATIVE_PATH name "${TESTS_DIR}" "${file}")
-          list(APPEND problems "tests/${name} includes ${header}: a unit test stays below the window kit")
+  foreach(test IN LISTS unit_tests)
+    file(RELATIVE_PATH name "${TESTS_DIR}" "${test}")
+    # The test and every test support header it reaches.
+    set(queue "${test}")
+    set(seen "${test}")
+    while(queue)
+      list(POP_FRONT queue file)
+      quoted_includes("${file}" headers)
+      foreach(header IN LISTS headers)
+        if(EXISTS "${SOURCE_DIR}/${header}")
+          layer_of("${header}" hrank hgroup)
+          if(hrank GREATER 2)
+            file(RELATIVE_PATH via "${TESTS_DIR}" "${file}")
+            if(via STREQUAL name)
+              list(APPEND problems "tests/${name} includes ${header}: a unit test stays below the window kit")
+            else()
+              list(APPEND problems "tests/${name} includes ${header} through tests/${via}: a unit test stays below the window kit")
+            endif()
+          endif()
+          continue()
         endif()
-      endif()
-    endforeach()
+        resolve_include("${file}" "${header}" found)
+        is_generated("${header}" generated)
+        if(NOT found AND NOT generated)
+          file(RELATIVE_PATH via "${TESTS_DIR}" "${file}")
+          list(APPEND problems "tests/${via} includes ${header}: no such file")
+        elseif(found AND NOT found IN_LIST seen)
+          list(APPEND seen "${found}")
+          list(APPEND queue "${found}")
+        endif()
+      endforeach()
+    endwhile()
   endforeach()
 endif()
 

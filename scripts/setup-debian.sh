@@ -10,7 +10,7 @@ packages=(
   libpulse-dev libsndfile1-dev pulseaudio pulseaudio-utils
   sqlite3
   fonts-dejavu-core
-  xvfb xdotool x11-xserver-utils x11-utils openbox x11-xkb-utils libxtst-dev libx11-dev libxcb-xkb-dev libxcb1-dev
+  xvfb xdotool x11-xserver-utils x11-utils openbox x11-xkb-utils xkb-data libxtst-dev libx11-dev libxcb-xkb-dev libxcb1-dev
   imagemagick xdg-utils
   desktop-file-utils appstream
   libxdamage-dev
@@ -18,6 +18,10 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev libsqlite3-dev
 )
 
+# What tests would otherwise skip: desktop-file-validate (desktop-file-utils), the layouts that
+# e2e_layouts switches between (xkb-data), touch and mount (coreutils, util-linux: always there).
+# The full-disk test also needs root, as scripts/test.sh has in CI; CTest reports it as skipped
+# without.
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

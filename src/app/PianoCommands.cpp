@@ -11,11 +11,18 @@
 PianoCommands::PianoCommands(PianoInput& piano, QObject* parent) : QObject(parent), m_piano(piano)
 {
     connect(&piano, &PianoInput::sourceLost, this, &PianoCommands::showLost);
+    connect(&piano, &PianoInput::notRemembered, this, &PianoCommands::showNotRemembered);
+    // The piano answers again: the message that it is gone would now be wrong.
+    connect(&piano, &PianoInput::sourceOpened, this, [this] {
+        if (m_lost)
+            m_lost->close();
+    });
 }
 
 PianoCommands::~PianoCommands()
 {
     delete m_lost.data();
+    delete m_notRemembered.data();
 }
 
 void PianoCommands::attach(QMainWindow* window)
@@ -86,4 +93,24 @@ void PianoCommands::showLost(const MidiSource& source)
 QMessageBox* PianoCommands::lostMessage() const
 {
     return m_lost;
+}
+
+void PianoCommands::showNotRemembered(const QString& message)
+{
+    if (m_notRemembered) {
+        // The MIDI input and the placement can both fail before the box is closed: say both.
+        if (!m_notRemembered->text().contains(message))
+            m_notRemembered->setText(m_notRemembered->text() + QStringLiteral("\n\n") + message);
+        return;
+    }
+    m_notRemembered = new QMessageBox(QMessageBox::Warning, tr("Velmora"), message, QMessageBox::Ok, windowInFront());
+    m_notRemembered->setObjectName(QStringLiteral("pianoNotRememberedMessage"));
+    m_notRemembered->setAttribute(Qt::WA_DeleteOnClose);
+    m_notRemembered->setModal(false);
+    m_notRemembered->show();
+}
+
+QMessageBox* PianoCommands::notRememberedMessage() const
+{
+    return m_notRemembered;
 }

@@ -12,8 +12,9 @@ class QMessageBox;
 class QWidget;
 
 // The piano's commands in every exercise window (Options > "MIDI input…" and "Place hands…"),
-// the message when the piano goes away, and opening the remembered piano once the program is on
-// screen, so a chosen piano never delays the first window.
+// the messages when the piano goes away (closed when it is back) or a choice cannot be
+// remembered, and opening the remembered piano once the program is on screen, so a chosen piano
+// never delays the first window.
 class PianoCommands final : public QObject {
     Q_OBJECT
 public:
@@ -24,16 +25,19 @@ public:
     void openAfterFirstPaint(QWidget* window);
 
     QMessageBox* lostMessage() const;
+    QMessageBox* notRememberedMessage() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showLost(const MidiSource& source);
+    void showNotRemembered(const QString& message);
     QWidget* windowInFront() const;
 
     PianoInput& m_piano;
     QList<QPointer<QMainWindow>> m_windows;
     QPointer<QWidget> m_firstPaint;
     QPointer<QMessageBox> m_lost;
+    QPointer<QMessageBox> m_notRemembered;
 };

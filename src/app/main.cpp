@@ -46,6 +46,7 @@ int main(int argc, char* argv[])
     SteadyClock steadyClock;
     // Opens its file at the first Start, not here.
     HistoryRecorder history(HistoryStore::defaultPath(), clock, steadyClock);
+    history.setResultsLogPath(log.path());
     AppContext context{{settings, files, log, *sound, random, launcher, &createPreciseTimer, &piano, &history}, *registry, help,
                        &programSearchPath};
 

@@ -1,6 +1,8 @@
 #include "data/HistoryStore.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,6 +18,10 @@
 
 #ifdef VELMORA_SQLITE_HANDLE
 #include <sqlite3.h>
+#endif
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #endif
 
 namespace {
@@ -63,8 +69,10 @@ bool isDamage(const QSqlError& error)
 
 } // namespace
 
-HistoryStore::HistoryStore(QString path)
-    : m_path(std::move(path)), m_connection(QStringLiteral("history-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+HistoryStore::HistoryStore(QString path, Access access)
+    : m_path(std::move(path)),
+      m_connection(QStringLiteral("history-") + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_access(access)
 {
 }
 
@@ -81,9 +89,42 @@ QString HistoryStore::defaultPath()
         .filePath(QStringLiteral("velmora/history.sqlite"));
 }
 
+QByteArray HistoryStore::identity(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    // stat() only: opening the file would cost the program its locks on it.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+#else
+    // Windows does not let an open database be deleted or replaced; being there is enough.
+    return QFileInfo::exists(path) ? QByteArray("there") : QByteArray();
+#endif
+}
+
+bool HistoryStore::fileStillThere() const
+{
+    if (!m_open || m_access == Access::ReadOnly)
+        return true;
+    if (identity(m_path) != m_identity)
+        return false;
+    // The write-ahead log stays while the file is open; gone or new, our writes went elsewhere.
+    return m_logIdentity.isEmpty() || identity(m_path + QStringLiteral("-wal")) == m_logIdentity;
+}
+
+void HistoryStore::noteLog()
+{
+    if (m_logIdentity.isEmpty())
+        m_logIdentity = identity(m_path + QStringLiteral("-wal"));
+}
+
 void HistoryStore::close()
 {
     m_insertAnswer.reset();
+    m_open = false;
+    m_identity.clear();
+    m_logIdentity.clear();
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
@@ -91,7 +132,6 @@ void HistoryStore::close()
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
-    m_open = false;
 }
 
 HistoryStore::Outcome HistoryStore::fail(const QString& reason)
@@ -104,14 +144,72 @@ HistoryStore::Outcome HistoryStore::fail(const QString& reason)
 
 HistoryStore::Outcome HistoryStore::ensureOpen()
 {
-    if (!m_firstOpen) {
-        m_firstOpen = open();
-        return *m_firstOpen; // with the news of a damaged file set aside, told once
-    }
-    return m_open ? Outcome{} : *m_firstOpen;
+    if (m_open)
+        return {};
+    return open();
 }
 
 HistoryStore::Outcome HistoryStore::open()
+{
+    m_setAside.clear();
+    m_setAsideReason.clear();
+    return m_access == Access::ReadOnly ? openReadOnly() : openFile();
+}
+
+HistoryStore::Outcome HistoryStore::openReadOnly()
+{
+    close();
+    const QFileInfo info(m_path);
+    if (!info.exists())
+        return {}; // nothing kept yet
+    if (info.isDir())
+        return fail(QCoreApplication::translate("HistoryStore", "it is a folder, not a file."));
+    if (!info.isReadable())
+        return fail(QCoreApplication::translate("HistoryStore", "it cannot be read (Permission denied)."));
+
+    QString damage;
+    QString failure;
+    int version = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(m_path);
+        // Read-only: whatever happens here, the recorder's file is not changed.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        QSqlQuery q(db);
+        if (!db.open()) {
+            (isDamage(db.lastError()) ? damage : failure) = db.lastError().text();
+        } else if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+            (isDamage(q.lastError()) ? damage : failure) = isDamage(q.lastError()) ? q.lastError().databaseText() : q.lastError().text();
+        } else if ((version = q.value(0).toInt()) > kSchemaVersion) {
+            failure = QCoreApplication::translate("HistoryStore",
+                                                  "it was written by a newer version of Velmora (history version %1; "
+                                                  "this version reads up to %2). It is left as it is.")
+                          .arg(version)
+                          .arg(kSchemaVersion);
+        } else if (version == kSchemaVersion
+                   && (!q.exec(QStringLiteral("SELECT count(*) FROM runs")) || !q.exec(QStringLiteral("SELECT count(*) FROM answers")))) {
+            damage = q.lastError().databaseText();
+        }
+    }
+    if (!damage.isEmpty()) {
+        close();
+        m_lastError = QCoreApplication::translate("HistoryStore",
+                                                  "The history of answers\n\"%1\"\nis damaged (%2). It will be set aside and a new "
+                                                  "history started at the next Start of an exercise.")
+                          .arg(QDir::toNativeSeparators(m_path), damage);
+        return {false, m_lastError};
+    }
+    if (!failure.isEmpty())
+        return fail(failure);
+    if (version < kSchemaVersion) {
+        close(); // being made by the recorder this moment: nothing in it yet
+        return {};
+    }
+    m_open = true;
+    return {};
+}
+
+HistoryStore::Outcome HistoryStore::openFile()
 {
     close();
     const QFileInfo info(m_path);
@@ -127,14 +225,18 @@ HistoryStore::Outcome HistoryStore::open()
     if (info.exists()) {
         if (info.isDir())
             return fail(QCoreApplication::translate("HistoryStore", "it is a folder, not a file."));
-        QFile file(m_path);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(QCoreApplication::translate("HistoryStore", "it cannot be read (%1).").arg(file.errorString()));
-        const QByteArray header = file.read(16);
-        if (!header.isEmpty() && header != QByteArray("SQLite format 3\0", 16))
-            return setAsideAndRestart(QCoreApplication::translate("HistoryStore", "it is not a database"));
-        if (!QFileInfo(m_path).isWritable())
+        if (!info.isReadable())
+            return fail(QCoreApplication::translate("HistoryStore", "it cannot be read (Permission denied)."));
+        if (!info.isWritable())
             return fail(QCoreApplication::translate("HistoryStore", "it cannot be written (Permission denied)."));
+    }
+    // SQLite's own companions (left by another user's program, say): named, since SQLite's
+    // message would only speak of a read-only database.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const QFileInfo companion(m_path + QLatin1String(suffix));
+        if (companion.exists() && !companion.isWritable())
+            return fail(QCoreApplication::translate("HistoryStore", "its companion file \"%1\" cannot be written (Permission denied).")
+                            .arg(QDir::toNativeSeparators(companion.absoluteFilePath())));
     }
 
     // The connection's handles are let go before a failure closes it.
@@ -145,31 +247,53 @@ HistoryStore::Outcome HistoryStore::open()
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         db.setDatabaseName(m_path);
+        // Another Velmora may be making or checkpointing the same file: wait for it, not fail.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         QSqlQuery q(db);
         const auto failed = [&](const QSqlError& error) {
             found = isDamage(error) ? Found::Damaged : Found::Failed;
             reason = found == Found::Damaged ? error.databaseText() : error.text();
         };
+        // Each statement is finished at once: one left open keeps a read lock, and two programs
+        // making the file at the same moment would each wait for the other's.
+        const auto scalar = [&q](const QString& sql) -> std::optional<QVariant> {
+            if (!q.exec(sql) || !q.next())
+                return std::nullopt;
+            const QVariant value = q.value(0);
+            q.finish();
+            return value;
+        };
+        // SQLite answers a change of journal mode with "locked" at once, without waiting, while
+        // another program is making or converting the same file: try again for a while.
+        const auto walMode = [&] {
+            QDeadlineTimer patience(5000);
+            std::optional<QVariant> answer;
+            while (!(answer = scalar(QStringLiteral("PRAGMA journal_mode=WAL")))
+                   && q.lastError().nativeErrorCode() == QLatin1String("5") && !patience.hasExpired())
+                QThread::msleep(5);
+            return answer;
+        };
+        std::optional<QVariant> mode;
         if (!db.open()) {
             failed(db.lastError());
-        } else if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) {
+        } else if (const std::optional<QVariant> v = scalar(QStringLiteral("PRAGMA user_version")); !v) {
+            // A file that is not a database fails here, at SQLite's first read of it.
             failed(q.lastError());
-        } else if ((version = q.value(0).toInt()) > kSchemaVersion) {
+        } else if ((version = v->toInt()) > kSchemaVersion) {
             found = Found::Failed;
             reason = QCoreApplication::translate("HistoryStore",
                                                  "it was written by a newer version of Velmora (history version %1; "
                                                  "this version reads up to %2). It is left as it is.")
                          .arg(version)
                          .arg(kSchemaVersion);
-        } else if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !q.next()
-                   || q.value(0).toString() != QLatin1String("wal")) {
+        } else if (mode = walMode(); !mode || mode->toString() != QLatin1String("wal")) {
             // A commit then only writes to the log; the flush waits for a checkpoint. Writes still
             // reach the system at once, so a killed program loses nothing it committed.
             failed(q.lastError());
             if (reason.isEmpty())
                 reason = QStringLiteral("no write-ahead log");
         } else if (version == kSchemaVersion
-                   && (!q.exec(QStringLiteral("SELECT count(*) FROM runs")) || !q.exec(QStringLiteral("SELECT count(*) FROM answers")))) {
+                   && (!scalar(QStringLiteral("SELECT count(*) FROM runs")) || !scalar(QStringLiteral("SELECT count(*) FROM answers")))) {
             // The version says ours but the tables are not there: damaged.
             found = Found::Damaged;
             reason = q.lastError().databaseText();
@@ -177,7 +301,7 @@ HistoryStore::Outcome HistoryStore::open()
             q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
             // Checkpoints come when a run ends; this only bounds a very long run's log.
             q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=10000"));
-            q.exec(QStringLiteral("PRAGMA busy_timeout=2000"));
+            q.finish();
         }
     }
     if (found == Found::Damaged)
@@ -190,6 +314,8 @@ HistoryStore::Outcome HistoryStore::open()
         if (!upgraded.ok)
             return upgraded;
     }
+    m_identity = identity(m_path);
+    m_logIdentity = identity(m_path + QStringLiteral("-wal"));
     if (m_setAside.isEmpty())
         return {};
     m_lastError = QCoreApplication::translate("HistoryStore",
@@ -205,12 +331,17 @@ HistoryStore::Outcome HistoryStore::createOrUpgrade()
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         QSqlQuery q(db);
-        q.exec(QStringLiteral("PRAGMA user_version"));
-        const int from = q.next() ? q.value(0).toInt() : 0;
-        q.finish();
-        if (!db.transaction()) {
-            error = db.lastError();
+        // The write lock first, then the version: two programs making one new file at once take
+        // turns, and the second finds the tables made.
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            error = q.lastError();
         } else {
+            int from = 0;
+            if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+                error = q.lastError();
+            else
+                from = q.value(0).toInt();
+            q.finish();
             const QList<QStringList>& steps = upgradeSteps();
             for (int v = from; v < kSchemaVersion && !error.isValid(); ++v) {
                 for (const QString& statement : steps[v]) {
@@ -220,12 +351,13 @@ HistoryStore::Outcome HistoryStore::createOrUpgrade()
                     }
                 }
             }
-            if (!error.isValid() && !q.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)))
+            if (!error.isValid() && from < kSchemaVersion
+                && !q.exec(QStringLiteral("PRAGMA user_version=%1").arg(kSchemaVersion)))
                 error = q.lastError();
-            if (!error.isValid() && !db.commit())
-                error = db.lastError();
+            if (!error.isValid() && !q.exec(QStringLiteral("COMMIT")))
+                error = q.lastError();
             if (error.isValid())
-                db.rollback();
+                q.exec(QStringLiteral("ROLLBACK"));
         }
     }
     if (!error.isValid())
@@ -252,7 +384,7 @@ HistoryStore::Outcome HistoryStore::setAsideAndRestart(const QString& reason)
     QFile::remove(m_path + QStringLiteral("-shm"));
     m_setAside = target;
     m_setAsideReason = reason;
-    return open();
+    return openFile();
 }
 
 HistoryStore::Outcome HistoryStore::addRun(RunRow& run)
@@ -276,6 +408,7 @@ HistoryStore::Outcome HistoryStore::addRun(RunRow& run)
     if (!q.exec())
         return {false, m_lastError = q.lastError().databaseText()};
     run.id = q.lastInsertId().toLongLong();
+    noteLog();
     return {};
 }
 
@@ -302,6 +435,7 @@ HistoryStore::Outcome HistoryStore::addAnswer(const AnswerRow& a)
     q.bindValue(9, optional(a.velocity));
     if (!q.exec())
         return {false, m_lastError = q.lastError().databaseText()};
+    noteLog();
     return {};
 }
 
@@ -342,6 +476,27 @@ QStringList HistoryStore::names()
     }
     while (q.next())
         result << q.value(0).toString();
+    return result;
+}
+
+std::vector<HistoryStore::RunRow> HistoryStore::unfinishedRuns()
+{
+    std::vector<RunRow> result;
+    if (!m_open)
+        return result;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!select(q, QStringLiteral("SELECT id, exercise, name, started_at FROM runs WHERE ended_at IS NULL AND lost = 0 "
+                                  "ORDER BY started_at, id"),
+                {}))
+        return result;
+    while (q.next()) {
+        RunRow r;
+        r.id = q.value(0).toLongLong();
+        r.exercise = q.value(1).toString();
+        r.name = q.value(2).toString();
+        r.startedAt = q.value(3).toLongLong();
+        result.push_back(std::move(r));
+    }
     return result;
 }
 

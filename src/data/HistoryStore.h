@@ -17,9 +17,17 @@ class QSqlQuery;
 // Nothing here throws. Every operation returns an Outcome whose message names the file and the
 // system's reason. A file that is not a database (or is damaged) is set aside under a new name,
 // never overwritten, and a fresh history is started in its place.
+//
+// The file is only ever opened through SQLite. POSIX locks belong to the process, so any other
+// open and close of it (even a read of its header) would drop the locks of every SQLite connection
+// in the program, and another program would then take itself for the last reader, checkpoint and
+// delete the write-ahead log still being written.
 class HistoryStore {
 public:
     static constexpr int kSchemaVersion = 1;
+
+    // The recorder writes; readers (the statistics) never create, upgrade or set aside a file.
+    enum class Access { ReadWrite, ReadOnly };
 
     struct Outcome {
         bool ok = true;
@@ -64,7 +72,7 @@ public:
         bool lastRunOnly = false;
     };
 
-    explicit HistoryStore(QString path);
+    explicit HistoryStore(QString path, Access access = Access::ReadWrite);
     ~HistoryStore();
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
@@ -75,13 +83,18 @@ public:
     // Opens the file, creating it and its folder when missing, and upgrades an older schema.
     // When the file is damaged it is set aside (setAsidePath()) and a new one started: the
     // outcome is then ok, with a message saying so.
+    // Read-only, a missing file (or one not yet given its tables) is an empty history: ok, not
+    // open, every read empty; a damaged one is reported and left where it is.
     Outcome open();
     bool isOpen() const { return m_open; }
     QString path() const { return m_path; }
     QString setAsidePath() const { return m_setAside; }
-    // Opens on first use and gives that opening's outcome; later, ok while open, else the
-    // first opening's failure again.
+    // Ok while open; otherwise opens again, so a fault that has cleared (a full disk, another
+    // program holding the file while it made it) is got over at the next try.
     Outcome ensureOpen();
+    // Whether the file this store has open is still the one at its path: false once it was
+    // deleted or replaced under the program, whose writes would then go nowhere.
+    bool fileStillThere() const;
 
     Outcome addRun(RunRow& run); // fills run.id
     Outcome addAnswer(const AnswerRow& answer);
@@ -97,12 +110,20 @@ public:
     // The same answers one at a time, none held: a history of millions is read in constant memory.
     // Stops early when `each` returns false. False on failure, with lastError() set.
     bool forEachAnswer(const Filter& filter, const std::function<bool(const AnswerRow&)>& each);
+    // Runs with no end that lost no answer: cut off, or ended while the program was killed.
+    std::vector<RunRow> unfinishedRuns();
     // The start of the earliest run, or none for an empty history.
     std::optional<qint64> firstRunStart();
     QString lastError() const { return m_lastError; }
 
 private:
     Outcome fail(const QString& reason);
+    // The name of the file's identity (device and inode), to tell a replaced file from ours.
+    static QByteArray identity(const QString& path);
+    Outcome openFile();
+    // After a write: the write-ahead log is there now; remember which file it is.
+    void noteLog();
+    Outcome openReadOnly();
     Outcome createOrUpgrade();
     Outcome setAsideAndRestart(const QString& reason);
     void close();
@@ -115,6 +136,8 @@ private:
     QString m_setAsideReason;
     QString m_lastError;
     std::unique_ptr<QSqlQuery> m_insertAnswer;
-    std::optional<Outcome> m_firstOpen;
+    QByteArray m_identity;
+    QByteArray m_logIdentity;
+    Access m_access;
     bool m_open = false;
 };

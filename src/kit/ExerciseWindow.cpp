@@ -54,10 +54,10 @@ void ExerciseWindow::attachCore(ExerciseCore* core)
         m_canvas->repaint();
     });
     connect(core, &ExerciseCore::logFailed, this, &ExerciseWindow::showProblem);
-    m_keys = new KeyFilter(this, [this](FingerKey key) { m_core->keyReleased(key.side, key.finger); });
+    m_keys = new KeyFilter(this, [this](FingerKey key, int delayMs) { m_core->keyReleased(key.side, key.finger, std::nullopt, delayMs); });
     if (m_context.piano)
         new PianoKeys(this, m_context.piano,
-                      [this](Side side, int finger, int velocity) { m_core->keyReleased(side, finger, velocity); });
+                      [this](Side side, int finger, int velocity, int delayMs) { m_core->keyReleased(side, finger, velocity, delayMs); });
     if (m_context.history) {
         core->setAnswerObserver(m_context.history);
         // Told once, by the window in front.
@@ -153,8 +153,13 @@ void ExerciseWindow::showProblem(const QString& message)
         m_problem->setModal(false);
         // The keys stay with the exercise: the box must not take the focus from it.
         m_problem->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_problems.clear();
     }
-    m_problem->setText(message);
+    // A run's end can fail twice within milliseconds (the results log, then the history): the
+    // second message must not hide the first, or the user never learns the result went unlogged.
+    if (!m_problems.contains(message))
+        m_problems.append(message);
+    m_problem->setText(m_problems.join(QStringLiteral("\n\n")));
     m_problem->show();
     m_problem->raise();
 }

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 class ExerciseCore;
 class KeyFilter;
@@ -41,8 +42,9 @@ protected:
     QAction* action(const char* objectName) const { return menuAction(this, objectName); }
 
     void closeEvent(QCloseEvent* event) override;
-    // A problem the user must know of (the results log or the database failed); modeless, so the
-    // exercise goes on, and one box at a time, showing the latest message.
+    // A problem the user must know of (the results log, the history or the database failed);
+    // modeless, so the exercise goes on. One box at a time: a different problem while it is open
+    // is added below the ones it shows, never put in their place.
     void showProblem(const QString& message);
 
 private:
@@ -54,4 +56,5 @@ private:
     ExerciseCore* m_core = nullptr;
     KeyFilter* m_keys = nullptr;
     QPointer<QMessageBox> m_problem;
+    QStringList m_problems; // what the open box shows
 };

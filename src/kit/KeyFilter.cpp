@@ -1,10 +1,31 @@
 #include "kit/KeyFilter.h"
 
 #include "kit/X11AutoRepeat.h"
+#include "platform/MonotonicClock.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+
+#include <algorithm>
+
+qint64 EventClock::toMonotonic(quint64 eventStamp, qint64 now)
+{
+    if (eventStamp == 0)
+        return now;
+    const qint64 offset = now - qint64(eventStamp);
+    constexpr qint64 kJump = 60 * 1000;
+    if (!m_offset || offset < *m_offset || offset > *m_offset + kJump)
+        m_offset = offset;
+    return std::min(now, qint64(eventStamp) + *m_offset);
+}
+
+int stampDelay(qint64 stamp)
+{
+    if (stamp <= 0)
+        return 0;
+    return int(std::clamp<qint64>(monotonicMilliseconds() - stamp, 0, 60 * 1000));
+}
 
 KeyFilter::KeyFilter(QWidget* window, Handler onRelease)
     : QObject(window), m_window(window), m_onRelease(std::move(onRelease))
@@ -37,6 +58,8 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
     const std::optional<FingerKey> finger = fingerForKey(key->nativeScanCode(), key->key(), key->modifiers());
     if (!finger)
         return false;
+    // Presses too: every event sharpens the clocks' offset.
+    const qint64 stamp = m_eventClock.toMonotonic(key->timestamp(), monotonicMilliseconds());
 
     if (type == QEvent::KeyPress) {
         if (m_pending && m_pending->key == key->key() && m_pending->timestamp == key->timestamp()
@@ -47,7 +70,7 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
     if (key->isAutoRepeat())
         return true;
     flush(); // a different key's release was waiting: it was real
-    m_pending = Pending{key->key(), key->modifiers(), key->timestamp(), *finger};
+    m_pending = Pending{key->key(), key->modifiers(), key->timestamp(), *finger, stamp};
     QMetaObject::invokeMethod(this, &KeyFilter::flush, Qt::QueuedConnection);
     return true;
 }
@@ -57,6 +80,7 @@ void KeyFilter::flush()
     if (!m_pending)
         return;
     const FingerKey finger = m_pending->finger;
+    const qint64 stamp = m_pending->stamp;
     m_pending.reset();
-    m_onRelease(finger);
+    m_onRelease(finger, stampDelay(stamp));
 }

@@ -15,12 +15,14 @@ class QWidget;
 class PianoKeys final : public QObject {
     Q_OBJECT
 public:
-    using Handler = std::function<void(Side, int finger, int velocity)>;
+    // delayMs: how long before this call the MIDI system delivered the key.
+    using Handler = std::function<void(Side, int finger, int velocity, int delayMs)>;
 
     PianoKeys(QWidget* window, PianoInput* piano, Handler onStrike);
 
 private:
     QWidget* m_window;
+    PianoInput* m_piano;
     Handler m_onStrike;
 };
 

@@ -1,5 +1,6 @@
 #include "log/ResultsLog.h"
 
+#include "log/LogGrammar.h"
 #include "platform/Clock.h"
 
 #include <QFile>
@@ -12,22 +13,22 @@ ResultsLog::ResultsLog(QString path, const Clock& clock)
 
 QString ResultsLog::timeStamp() const
 {
-    return m_clock.now().toString(QStringLiteral("MM-dd HH:mm:ss"));
+    return LogGrammar::stamp(m_clock.now());
 }
 
 ResultsLog::Outcome ResultsLog::AppendLogEntry(const QString& text)
 {
-    return append(timeStamp() + QStringLiteral("\r\n") + text + QStringLiteral("\r\n"));
+    return append(timeStamp() + LogGrammar::kLineEnd + text + LogGrammar::kLineEnd);
 }
 
 ResultsLog::Outcome ResultsLog::AppendLogText(const QString& text)
 {
-    return append(text + QStringLiteral("\r\n"));
+    return append(text + LogGrammar::kLineEnd);
 }
 
 ResultsLog::Outcome ResultsLog::AppendLogTextAndEntry(const QString& line, const QString& text)
 {
-    return append(line + QStringLiteral("\r\n") + timeStamp() + QStringLiteral("\r\n") + text + QStringLiteral("\r\n"));
+    return append(line + LogGrammar::kLineEnd + timeStamp() + LogGrammar::kLineEnd + text + LogGrammar::kLineEnd);
 }
 
 ResultsLog::Outcome ResultsLog::append(const QString& text)

@@ -40,9 +40,16 @@ public:
     virtual void follow(const MidiSource& source) = 0;
     virtual bool isOpen() const = 0;
 
+    // While message() is emitted: when the MIDI system handed that message to the program
+    // (monotonicMilliseconds()), on its own thread, before the queue to the UI thread; 0 if unknown.
+    qint64 messageStamp() const { return m_messageStamp; }
+
 signals:
     void message(const QByteArray& bytes);
     void opened(const MidiSource& source);
     // The open source went away (unplugged, or its MIDI server stopped).
     void lost(const MidiSource& source);
+
+protected:
+    qint64 m_messageStamp = 0;
 };

@@ -30,6 +30,7 @@ int visibleTopLevels(const char* objectName)
     return count;
 }
 
+#ifndef Q_OS_WIN
 // A stand-in for a system information tool, in a directory to put on the search path.
 void addSystemInfoTool(const TempProgramDir& bin)
 {
@@ -37,6 +38,7 @@ void addSystemInfoTool(const TempProgramDir& bin)
     QVERIFY(writeFile(tool, "#!/bin/sh\n"));
     QVERIFY(QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
+#endif
 
 // The image names of a document, in order.
 QStringList imageNames(const QTextDocument* document)
@@ -69,8 +71,10 @@ private slots:
     void aboutIsOneModelessBoxForAllWindows();
     void aboutClosesWith_data();
     void aboutClosesWith();
+#ifndef Q_OS_WIN
     void systemInfoUnavailableIsSaidInAMessage();
     void systemInfoStartsAToolFromTheSearchPath();
+#endif
 
     void contentsAndF1OpenTheProgramsHelpFile_data();
     void contentsAndF1OpenTheProgramsHelpFile();
@@ -285,11 +289,9 @@ void InfoWindowsTest::aboutClosesWith()
     QVERIFY(info.about());
 }
 
+#ifndef Q_OS_WIN
 void InfoWindowsTest::systemInfoUnavailableIsSaidInAMessage()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows finds the tool in the registry");
-#else
     InfoWindows& info = m_windows->info();
     // A tool on the search path that starts, or does not.
     TempProgramDir bin;
@@ -327,14 +329,12 @@ void InfoWindowsTest::systemInfoUnavailableIsSaidInAMessage()
     // The About box stays open afterwards.
     QCOMPARE(info.about(), about);
     QVERIFY(about->isVisible());
-#endif
 }
+#endif
 
+#ifndef Q_OS_WIN
 void InfoWindowsTest::systemInfoStartsAToolFromTheSearchPath()
 {
-#ifdef Q_OS_WIN
-    QSKIP("Windows finds the tool in the registry");
-#else
     TempProgramDir bin;
     addSystemInfoTool(bin);
     const QByteArray oldPath = qgetenv("PATH");
@@ -346,8 +346,8 @@ void InfoWindowsTest::systemInfoStartsAToolFromTheSearchPath()
     QCOMPARE(m_app->launcher.calls.size(), 1);
     QCOMPARE(m_app->launcher.calls[0].program, bin.file(QStringLiteral("gnome-system-monitor")));
     QVERIFY(m_app->launcher.calls[0].arguments.isEmpty());
-#endif
 }
+#endif
 
 void InfoWindowsTest::contentsAndF1OpenTheProgramsHelpFile_data()
 {

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <map>
+
 using namespace e2e;
 
 class HistoryRun : public QObject, private Harness {
@@ -24,6 +26,7 @@ private slots:
 
     void playedPaceAndFingersAreWhatTheWindowShows();
     void killedMidRunLosesNoAnswerAlreadyPainted();
+    void paintedAnswersOfTwoProgramsSurviveReadersAndAKill();
 };
 
 namespace {
@@ -149,6 +152,95 @@ void HistoryRun::killedMidRunLosesNoAnswerAlreadyPainted()
     for (int i = 0; i < 10; ++i)
         QCOMPARE(rows[std::size_t(i)].released, std::optional<int>(5 - i % 5));
     QVERIFY(m_program->log().isEmpty()); // no entry for a run that never ended
+}
+
+void HistoryRun::paintedAnswersOfTwoProgramsSurviveReadersAndAKill()
+{
+    // The history is read by others while the program writes: its own statistics window (open and
+    // closed), the sqlite3 tool over and over, and a second Velmora writing to the same file and
+    // quitting. Then the program is killed. Every answer it painted must be in the file.
+    setCount(QStringLiteral("Choose number of tasks"), 40);
+    QVERIFY2(startRun(), "no tasks appeared after Del");
+    const QString path = m_program->historyPath();
+    const QStringList keys{"z", "x", "c", "v", "space"};
+    int painted = 0;
+    const auto play = [&](int count) {
+        const QRect area = windowArea();
+        Shot before = grabWindow(area);
+        for (int i = 0; i < count; ++i) {
+            tap(keys[painted % 5]);
+            QVERIFY(settle());
+            before = waitForNewPicture(area, before, 5000);
+            QVERIFY2(before.valid(), qPrintable(QStringLiteral("key %1 painted nothing new").arg(painted + 1)));
+            ++painted;
+        }
+    };
+    const auto closeStatistics = [&](const QString& id) {
+        QVERIFY(xdotool({"windowactivate", "--sync", id}, 5000).ok);
+        chord({QStringLiteral("Alt_L"), QStringLiteral("F4")}); // TEMP
+        QVERIFY2(waitForDialogGone(QStringLiteral("Statistics")), "Escape did not close the statistics window");
+        QVERIFY(m_program->focus());
+    };
+
+    play(4);
+    if (QTest::currentTestFailed())
+        return;
+    QProcess reader;
+    reader.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                        QStringLiteral("while :; do sqlite3 \"$0\" 'SELECT count(*) FROM answers' >/dev/null 2>&1; "
+                                                       "sleep 0.02; done"),
+                                        path});
+    QVERIFY(reader.waitForStarted());
+    const auto stopReader = qScopeGuard([&] {
+        reader.kill();
+        reader.waitForFinished();
+    });
+
+    QString statistics = openByMenu(QStringLiteral("u"), {QStringLiteral("s")}, QStringLiteral("Statistics"));
+    QVERIFY2(!statistics.isEmpty(), "User > Statistics showed no window");
+    QVERIFY(m_program->focus()); // the statistics stay open behind
+    play(4);
+    closeStatistics(statistics);
+    if (QTest::currentTestFailed())
+        return;
+
+    // A second Velmora of the same user plays five answers and quits.
+    {
+        auto second = std::make_unique<Program>();
+        second->useDataHome(m_program->dataHome());
+        QString error;
+        QVERIFY2(second->start(error), qPrintable(error));
+        std::swap(m_program, second);
+        const auto back = qScopeGuard([&] { std::swap(m_program, second); });
+        QVERIFY2(startRun(), "no tasks appeared after Del in the second program");
+        const int first = painted;
+        play(5);
+        painted = first;
+        if (QTest::currentTestFailed())
+            return;
+        chord({QStringLiteral("Alt_L"), QStringLiteral("F4")}); // the window manager closes it
+        QVERIFY2(m_program->waitForExit(10000), "the second program did not quit");
+    }
+    QVERIFY(m_program->focus());
+    play(4);
+    if (QTest::currentTestFailed())
+        return;
+    statistics = openByMenu(QStringLiteral("u"), {QStringLiteral("s")}, QStringLiteral("Statistics"));
+    QVERIFY2(!statistics.isEmpty(), "User > Statistics showed no window the second time");
+    QVERIFY(m_program->focus());
+    play(2);
+    if (QTest::currentTestFailed())
+        return;
+    m_program->killHard();
+
+    std::vector<HistoryStore::RunRow> runs;
+    const std::vector<HistoryStore::AnswerRow> rows = answersIn(path, &runs);
+    QCOMPARE(runs.size(), std::size_t(2));
+    std::map<qint64, int> perRun;
+    for (const HistoryStore::AnswerRow& row : rows)
+        ++perRun[row.runId];
+    QCOMPARE(perRun[runs[0].id], painted); // the killed program's run
+    QCOMPARE(perRun[runs[1].id], 5);       // the second program's
 }
 
 QTEST_MAIN(HistoryRun)

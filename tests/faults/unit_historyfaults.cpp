@@ -95,14 +95,18 @@ private slots:
     void fileThatCannotBeUsedIsNamedWithTheReason();
     void recorderTellsOnceAndTheExerciseGoesOn();
     void fullDiskDropsAnswersAndNeverMarksTheRunWhole();
+    void deletedFileIsStartedAgainWithTheRunsAnswers_data();
+    void deletedFileIsStartedAgainWithTheRunsAnswers();
+    void historyThatFailedAtStartIsTriedAgainAtTheNextStart();
+    void runTheLogEndedButTheHistoryDidNotIsEndedAtTheNextStart();
 };
 
 void HistoryFaultsTest::damagedFileIsSetAsideAndAFreshOneStarted_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("text") << QByteArray("left hand sequence1 40 points\r\n") << "it is not a database";
-    QTest::newRow("random bytes") << QByteArray::fromHex("8badf00d00ff13377ee1") << "it is not a database";
+    QTest::newRow("text") << QByteArray("left hand sequence1 40 points\r\n") << "file is not a database";
+    QTest::newRow("random bytes") << QByteArray::fromHex("8badf00d00ff13377ee1") << "file is not a database";
     // A real header over pages of noise.
     QTest::newRow("pages of noise") << QByteArray("SQLite format 3\0", 16) + QByteArray(8192, '\x5a') << "not a database";
 }
@@ -172,6 +176,9 @@ void HistoryFaultsTest::fileThatCannotBeUsedIsNamedWithTheReason_data()
                                                    << "failed: Velmora cannot keep the history of answers in\n\"%1\":\nits folder cannot be written (Permission denied).";
     QTest::newRow("folder in place of the file") << "folder" << "failed: Velmora cannot keep the history of answers in\n\"%1\":\nit is a folder, not a file.";
     QTest::newRow("folder that cannot be made") << "file-as-folder" << "failed: Velmora cannot keep the history of answers in\n\"%1\":\nits folder cannot be created.";
+    // Left by a program of another user: SQLite itself would only speak of a read-only database.
+    QTest::newRow("write-ahead log of another user")
+        << "foreign-wal" << "failed: Velmora cannot keep the history of answers in\n\"%1\":\nits companion file \"%1-wal\" cannot be written (Permission denied).";
 }
 
 void HistoryFaultsTest::fileThatCannotBeUsedIsNamedWithTheReason()
@@ -191,6 +198,14 @@ void HistoryFaultsTest::fileThatCannotBeUsedIsNamedWithTheReason()
         QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
     } else if (setup == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
+    } else if (setup == QLatin1String("foreign-wal")) {
+        {
+            HistoryStore made(path);
+            QVERIFY(made.open().ok);
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(0x6666)));
+        QVERIFY(writeAll(path + QStringLiteral("-wal"), QByteArray()));
+        QVERIFY(QFile::setPermissions(path + QStringLiteral("-wal"), QFileDevice::ReadOwner | QFileDevice::ReadOther));
     } else {
         QVERIFY(QDir(folder).removeRecursively());
         QVERIFY(writeAll(folder, "a file where the folder should be"));
@@ -282,6 +297,164 @@ void HistoryFaultsTest::fullDiskDropsAnswersAndNeverMarksTheRunWhole()
     // The exercise and its log entry are whole.
     QCOMPARE(core.TotalScore(), qint16(30));
     QVERIFY(p.logBytes().contains("Random 4 tasks\r\n30  points\r\n"));
+}
+
+void HistoryFaultsTest::deletedFileIsStartedAgainWithTheRunsAnswers_data()
+{
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<int>("keysBefore");
+    QTest::newRow("all three files, mid-run") << QStringList{"", "-wal", "-shm"} << 3;
+    QTest::newRow("the file alone, mid-run") << QStringList{""} << 3;
+    QTest::newRow("all three files, between runs") << QStringList{"", "-wal", "-shm"} << 0;
+}
+
+void HistoryFaultsTest::deletedFileIsStartedAgainWithTheRunsAnswers()
+{
+    QFETCH(QStringList, removed);
+    QFETCH(int, keysBefore);
+    FakeProgram p;
+    p.settings.LeftTaskCount = p.settings.RightTaskCount = 3;
+    p.settings.LeftFirstFinger = p.settings.RightFirstFinger = QStringLiteral("1");
+    p.settings.LeftFingerSpan = p.settings.RightFingerSpan = QStringLiteral("5");
+    FakeMonotonicClock steady;
+    const QString path = p.dir.file(QStringLiteral("history.sqlite"));
+    HistoryRecorder recorder(path, p.clock, steady);
+    QSignalSpy problems(&recorder, &HistoryRecorder::problem);
+    RandomCore core(p.services(), p.random);
+    core.setAnswerObserver(&recorder);
+    if (keysBefore == 0) { // a whole run first, then the files go while no run is on
+        core.Start();
+        for (int i = 0; i < 6; ++i)
+            core.keyReleased(i % 2 ? Side::Right : Side::Left, (i % 2 ? core.Desna() : core.Leva()).toInt());
+        QVERIFY(core.hasEnded(Side::Left) && core.hasEnded(Side::Right));
+    }
+    for (const QString& suffix : removed)
+        QFile::remove(path + suffix); // the first run may have left no companion files
+    core.Start();
+    for (int i = 0; i < keysBefore; ++i)
+        core.keyReleased(i % 2 ? Side::Right : Side::Left, (i % 2 ? core.Desna() : core.Leva()).toInt());
+    if (keysBefore > 0) {
+        for (const QString& suffix : removed)
+            QVERIFY(QFile::remove(path + suffix));
+    }
+    while (!core.hasEnded(Side::Left) || !core.hasEnded(Side::Right)) {
+        const Side side = core.hasEnded(Side::Left) ? Side::Right : Side::Left;
+        core.keyReleased(side, (side == Side::Left ? core.Leva() : core.Desna()).toInt());
+    }
+    QCOMPARE(problems.size(), 1); // said once, not once per answer
+    QVERIFY2(problems[0][0].toString().contains(QStringLiteral("was deleted or replaced while Velmora was using it")),
+             qPrintable(problems[0][0].toString()));
+    QCOMPARE(recorder.lostAnswers(), 0);
+
+    // A reader of the new file finds this run whole, every answer of it.
+    HistoryStore store(path, HistoryStore::Access::ReadOnly);
+    QVERIFY(store.open().ok);
+    const std::vector<HistoryStore::RunRow> runs = store.runs({});
+    QCOMPARE(runs.size(), std::size_t(1));
+    QCOMPARE(runs[0].total, std::optional<int>(core.TotalScore()));
+    const std::vector<HistoryStore::AnswerRow> answers = store.answers({});
+    QCOMPARE(answers.size(), std::size_t(6));
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        QCOMPARE(answers[i].seq, int(i));
+}
+
+void HistoryFaultsTest::historyThatFailedAtStartIsTriedAgainAtTheNextStart()
+{
+    // A fault that clears (a full disk emptied, another program done making the file) must not
+    // cost the rest of the session's answers.
+    FakeProgram p;
+    p.settings.LeftTaskCount = p.settings.RightTaskCount = 1;
+    p.settings.LeftFirstFinger = p.settings.RightFirstFinger = QStringLiteral("1");
+    p.settings.LeftFingerSpan = p.settings.RightFingerSpan = QStringLiteral("5");
+    FakeMonotonicClock steady;
+    const QString folder = p.dir.file(QStringLiteral("velmora"));
+    QVERIFY(writeAll(folder, "a file where the folder goes"));
+    const QString path = QDir(folder).filePath(QStringLiteral("history.sqlite"));
+    HistoryRecorder recorder(path, p.clock, steady);
+    QSignalSpy problems(&recorder, &HistoryRecorder::problem);
+    RandomCore core(p.services(), p.random);
+    core.setAnswerObserver(&recorder);
+    core.Start();
+    core.keyReleased(Side::Left, core.Leva().toInt());
+    core.keyReleased(Side::Right, core.Desna().toInt());
+    QCOMPARE(problems.size(), 1);
+    QVERIFY(QFile::remove(folder));
+    core.Start();
+    core.keyReleased(Side::Left, core.Leva().toInt());
+    core.keyReleased(Side::Right, core.Desna().toInt());
+    QCOMPARE(problems.size(), 1);
+    HistoryStore store(path, HistoryStore::Access::ReadOnly);
+    QVERIFY(store.open().ok);
+    QCOMPARE(store.runs({}).size(), std::size_t(1));
+    QCOMPARE(store.answers({}).size(), std::size_t(2));
+}
+
+namespace {
+
+// The program killed between the results log's entry and the history's end of the run: the
+// recorder hears everything but the end.
+class KilledBeforeTheEnd final : public AnswerObserver {
+public:
+    explicit KilledBeforeTheEnd(AnswerObserver& recorder) : m_recorder(recorder) {}
+    void runStarted(const RunInfo& run) override { m_recorder.runStarted(run); }
+    void taskShown(Side side) override { m_recorder.taskShown(side); }
+    void answered(const Answer& answer) override { m_recorder.answered(answer); }
+    void runEnded(int) override {}
+
+private:
+    AnswerObserver& m_recorder;
+};
+
+} // namespace
+
+void HistoryFaultsTest::runTheLogEndedButTheHistoryDidNotIsEndedAtTheNextStart()
+{
+    FakeProgram p;
+    p.settings.LeftTaskCount = p.settings.RightTaskCount = 2;
+    p.settings.LeftFirstFinger = p.settings.RightFirstFinger = QStringLiteral("1");
+    p.settings.LeftFingerSpan = p.settings.RightFingerSpan = QStringLiteral("5");
+    p.settings.UserName = QStringLiteral("Ana");
+    FakeMonotonicClock steady;
+    const QString path = p.dir.file(QStringLiteral("history.sqlite"));
+    const auto play = [&](RandomCore& core, int keys) {
+        core.Start();
+        for (int i = 0; i < keys; ++i) {
+            const Side side = i % 2 ? Side::Right : Side::Left;
+            core.keyReleased(side, (side == Side::Left ? core.Leva() : core.Desna()).toInt());
+        }
+    };
+    int loggedTotal = 0;
+    {
+        // The first session: a whole run, logged, killed before the history heard its end; then a
+        // run cut off in the middle, which the log never saw.
+        HistoryRecorder recorder(path, p.clock, steady);
+        KilledBeforeTheEnd killed(recorder);
+        RandomCore core(p.services(), p.random);
+        core.setAnswerObserver(&killed);
+        play(core, 4);
+        QVERIFY(core.hasEnded(Side::Left) && core.hasEnded(Side::Right));
+        loggedTotal = core.TotalScore();
+        QVERIFY(p.logBytes().contains("Ana"));
+        p.clock.time = p.clock.time.addSecs(60);
+        play(core, 1);
+    }
+    // The next session's first Start ends the logged run from the log, and only that one.
+    p.clock.time = p.clock.time.addSecs(60);
+    HistoryRecorder recorder(path, p.clock, steady);
+    recorder.setResultsLogPath(p.dir.file(QStringLiteral("Results Log.TXT")));
+    RandomCore core(p.services(), p.random);
+    core.setAnswerObserver(&recorder);
+    core.Start();
+    HistoryStore store(path, HistoryStore::Access::ReadOnly);
+    QVERIFY(store.open().ok);
+    const std::vector<HistoryStore::RunRow> runs = store.runs({});
+    QCOMPARE(runs.size(), std::size_t(3));
+    QCOMPARE(runs[0].total, std::optional<int>(loggedTotal));
+    QVERIFY(runs[0].endedAt);
+    QCOMPARE(QDateTime::fromMSecsSinceEpoch(*runs[0].endedAt).toString(QStringLiteral("MM-dd HH:mm:ss")),
+             QStringLiteral("03-05 09:07:04"));
+    QVERIFY(!runs[1].endedAt); // cut off: stays unfinished
+    QVERIFY(!runs[1].total);
 }
 
 QTEST_GUILESS_MAIN(HistoryFaultsTest)

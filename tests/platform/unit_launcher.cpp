@@ -7,15 +7,15 @@
 class LauncherTest : public QObject {
     Q_OBJECT
 private slots:
+#ifndef Q_OS_WIN
     void passesEachArgumentUntouched();
+#endif
     void reportsMissingProgram();
 };
 
+#ifndef Q_OS_WIN
 void LauncherTest::passesEachArgumentUntouched()
 {
-#ifdef Q_OS_WIN
-    QSKIP("uses the POSIX touch program");
-#else
     // A shell or a joined command line would split this name at the space and the ';'.
     const QString touch = QStandardPaths::findExecutable(QStringLiteral("touch"));
     if (touch.isEmpty())
@@ -28,8 +28,8 @@ void LauncherTest::passesEachArgumentUntouched()
 
     QTRY_VERIFY(dir.exists(name));
     QVERIFY(!dir.exists(QStringLiteral("Results")));
-#endif
 }
+#endif
 
 void LauncherTest::reportsMissingProgram()
 {

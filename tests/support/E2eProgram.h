@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDir>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -73,8 +74,12 @@ public:
     // The program's XDG_CONFIG_HOME; a test may put settings there before start().
     QString configPath() const { return m_dir.filePath(QStringLiteral("config")); }
     // The program's per-user data folder (XDG_DATA_HOME) and its history of answers there.
-    QString dataHome() const { return m_dir.filePath(QStringLiteral("data")); }
-    QString historyPath() const { return m_dir.filePath(QStringLiteral("data/velmora/history.sqlite")); }
+    QString dataHome() const { return m_dataHome.isEmpty() ? m_dir.filePath(QStringLiteral("data")) : m_dataHome; }
+    QString historyPath() const { return QDir(dataHome()).filePath(QStringLiteral("velmora/history.sqlite")); }
+    // Before start(): the per-user data folder of another program, a second Velmora of one user.
+    void useDataHome(const QString& folder) { m_dataHome = folder; }
+    // Waits for the program to end by itself (its last window closed, say).
+    bool waitForExit(int timeoutMs) { return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs); }
     // kill -9: the program gets no chance to tidy up.
     void killHard()
     {
@@ -87,6 +92,7 @@ private:
     QStringList visibleWindows() const;
 
     QTemporaryDir m_dir;
+    QString m_dataHome;
     QProcess m_process;
     QString m_windowId;
 };

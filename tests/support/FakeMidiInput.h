@@ -29,4 +29,10 @@ public:
         open = false;
         emit lost(source);
     }
+    // The source is there again (switched on, plugged in, its server restarted).
+    void regainSource(const MidiSource& source)
+    {
+        open = true;
+        emit opened(source);
+    }
 };

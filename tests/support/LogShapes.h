@@ -3,6 +3,8 @@
 // The lines the results log is made of, and a reader that checks a stretch of the log holds
 // whole entries only, in the order the exercises write them.
 
+#include "log/LogGrammar.h"
+
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -38,7 +40,7 @@ inline const QRegularExpression& handLine()
     static const QRegularExpression re(QStringLiteral(R"(^(left|right) hand (sequence|memory test)(\d+) (-?\d+) points$)"));
     return re;
 }
-inline QString lastTaskLine() { return QStringLiteral("+ last task points diference"); }
+inline QString lastTaskLine() { return LogGrammar::lastTaskLine(); }
 
 struct Reading {
     QString error; // empty when the text is whole
@@ -72,12 +74,12 @@ inline Reading read(const QString& text)
             ++i;
             continue;
         }
-        if (!timeStamp().match(line).hasMatch()) {
+        if (!LogGrammar::readStamp(line)) {
             r.error = QStringLiteral("line %1 is of no shape the program writes: \"%2\"").arg(i + 1).arg(line);
             return r;
         }
-        if (lines.size() - i < 5 || !nameLine().match(lines[i + 1]).hasMatch() || !whatLine().match(lines[i + 2]).hasMatch()
-            || !pointsLine().match(lines[i + 3]).hasMatch() || !lines[i + 4].isEmpty()) {
+        if (lines.size() - i < 5 || !nameLine().match(lines[i + 1]).hasMatch() || !LogGrammar::readWhat(lines[i + 2])
+            || !LogGrammar::readTotal(lines[i + 3]) || !lines[i + 4].isEmpty()) {
             r.error = QStringLiteral("the entry at line %1 is not whole").arg(i + 1);
             return r;
         }

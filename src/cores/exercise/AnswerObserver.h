@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -30,6 +31,9 @@ struct Answer {
     // The memory test shows its pattern first; keys then only step through it and are not judged.
     bool memorize = false;
     std::optional<int> velocity; // a key's force, where the input device reports one
+    // How long before the core handled it the input device stamped the key: a busy program
+    // handles a key late, but the pianist played it then.
+    int delayMs = 0;
 };
 
 // Told of every run and answer of an exercise core, on the core's thread, in order.

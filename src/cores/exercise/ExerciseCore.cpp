@@ -1,5 +1,7 @@
 #include "cores/exercise/ExerciseCore.h"
 
+#include "log/LogGrammar.h"
+
 #include "settings/Module1.h"
 #include "log/ResultsLog.h"
 #include "cores/exercise/Int16.h"
@@ -45,7 +47,7 @@ void ExerciseCore::setTimerInterval(int milliseconds)
     hand(Side::Right).timer->setInterval(milliseconds);
 }
 
-void ExerciseCore::keyReleased(Side side, int finger, std::optional<int> velocity)
+void ExerciseCore::keyReleased(Side side, int finger, std::optional<int> velocity, int delayMs)
 {
     Hand& h = hand(side);
     if (!acceptsKeys(h))
@@ -70,6 +72,7 @@ void ExerciseCore::keyReleased(Side side, int finger, std::optional<int> velocit
         answer.points = int(h.score) - int(scoreBefore);
         answer.memorize = memorizing(h);
         answer.velocity = velocity; // from a piano; none from the computer keyboard
+        answer.delayMs = delayMs;
         m_observer->answered(answer);
     }
     const bool runWasOn = !hand(Side::Left).ended || !hand(Side::Right).ended;
@@ -215,14 +218,12 @@ QString ExerciseCore::endOfExerciseText()
 
 void ExerciseCore::appendHandLine(const Hand& h, const QString& what, int number)
 {
-    const QString side = h.side == Side::Left ? QStringLiteral("left hand ") : QStringLiteral("right hand ");
-    appendText(side + what + QString::number(number) + QLatin1Char(' ') + h.view.score + QStringLiteral(" points"));
+    appendText(LogGrammar::handLine(h.side == Side::Left, what, number, h.view.score));
 }
 
 QString ExerciseCore::summaryText(const QString& whatLine) const
 {
-    const QString crlf = QStringLiteral("\r\n");
-    return nameLine() + crlf + whatLine + crlf + QString::number(m_total) + QStringLiteral("  points") + crlf;
+    return LogGrammar::summary(nameLine(), whatLine, m_total);
 }
 
 QString ExerciseCore::nameLine() const

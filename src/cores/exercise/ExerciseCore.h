@@ -46,8 +46,9 @@ public:
     QString totalText() const { return m_totalText; } // lblRezultat
 
     // The key handler, after the key assignment has named the hand and the finger. A key struck on
-    // a piano answers the same way and brings its velocity (1..127).
-    void keyReleased(Side side, int finger, std::optional<int> velocity = std::nullopt);
+    // a piano answers the same way and brings its velocity (1..127). `delayMs` is how long before
+    // this call the input device stamped the key.
+    void keyReleased(Side side, int finger, std::optional<int> velocity = std::nullopt, int delayMs = 0);
     // The velocity of the answer being handled, for whoever records answers; empty for a computer
     // key and outside keyReleased.
     std::optional<int> answerVelocity() const { return m_answerVelocity; }

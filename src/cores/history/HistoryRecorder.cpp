@@ -1,6 +1,7 @@
 #include "cores/history/HistoryRecorder.h"
 
 #include "cores/exercise/ExerciseCore.h"
+#include "cores/history/LogReader.h"
 #include "platform/Clock.h"
 #include "platform/MonotonicClock.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 HistoryRecorder::HistoryRecorder(QString path, const Clock& wallClock, const MonotonicClock& clock, QObject* parent)
     : QObject(parent), m_store(std::move(path)), m_wallClock(wallClock), m_clock(clock)
@@ -35,35 +37,109 @@ QString HistoryRecorder::writeProblem(const QString& what, const QString& reason
         + QStringLiteral("\n\n") + consequence;
 }
 
+bool HistoryRecorder::writeRun()
+{
+    m_run.id = 0;
+    const HistoryStore::Outcome added = m_store.addRun(m_run);
+    if (!added.ok) {
+        report(writeProblem(QCoreApplication::translate("HistoryRecorder", "Velmora could not write this run to the history of answers"),
+                            added.error, QCoreApplication::translate("HistoryRecorder", "The exercise goes on, but its answers are not kept.")));
+        m_runId = 0;
+        return false;
+    }
+    m_runId = m_run.id;
+    return true;
+}
+
+bool HistoryRecorder::recoverDeletedFile()
+{
+    const QString gone = (m_runOn ? QCoreApplication::translate("HistoryRecorder",
+                                                                "The history of answers\n\"%1\"\nwas deleted or replaced while Velmora "
+                                                                "was using it. A new history was started with this run's answers.")
+                                  : QCoreApplication::translate("HistoryRecorder",
+                                                                "The history of answers\n\"%1\"\nwas deleted or replaced while Velmora "
+                                                                "was using it. A new history was started."))
+                             .arg(QDir::toNativeSeparators(m_store.path()));
+    const HistoryStore::Outcome opened = m_store.open();
+    if (!opened.ok) {
+        report(opened.error);
+        m_runId = 0;
+        return false;
+    }
+    report(gone);
+    if (!m_runOn)
+        return true;
+    if (!writeRun())
+        return false;
+    for (HistoryStore::AnswerRow& row : m_runAnswers) {
+        row.runId = m_runId;
+        if (!m_store.addAnswer(row).ok) {
+            ++m_lost;
+            break;
+        }
+    }
+    return true;
+}
+
+void HistoryRecorder::finishRunsTheLogEnded()
+{
+    m_checkedUnfinished = true;
+    const std::vector<HistoryStore::RunRow> unfinished = m_store.unfinishedRuns();
+    if (unfinished.empty() || m_logPath.isEmpty())
+        return;
+    const std::vector<Statistics::LoggedRun> logged = LogReader::read(m_logPath);
+    for (const HistoryStore::RunRow& run : unfinished) {
+        // Its entry is the first of its name and exercise stamped after it began (the log keeps
+        // whole seconds) and before the next run of the same began.
+        HistoryStore::Filter same;
+        same.name = run.name;
+        same.exercise = run.exercise;
+        qint64 next = std::numeric_limits<qint64>::max();
+        for (const HistoryStore::RunRow& r : m_store.runs(same)) {
+            if (r.startedAt > run.startedAt || (r.startedAt == run.startedAt && r.id > run.id)) {
+                next = r.startedAt;
+                break;
+            }
+        }
+        for (const Statistics::LoggedRun& entry : logged) {
+            if (entry.name == run.name && entry.exercise == run.exercise && entry.at >= run.startedAt - 1000 && entry.at < next) {
+                m_store.finishRun(run.id, entry.at, entry.total, 0);
+                break;
+            }
+        }
+    }
+}
+
 void HistoryRecorder::runStarted(const RunInfo& run)
 {
     m_runId = 0;
     m_seq = 0;
     m_lost = 0;
-    // Opened at the first Start, after its sound: never at program start, never on a key.
+    m_runOn = false;
+    m_runAnswers.clear();
+    // Opened at the first Start, after its sound: never at program start, never on a key. A
+    // history that could not be opened is tried again at every Start.
     const HistoryStore::Outcome opened = m_store.ensureOpen();
     if (!opened.error.isEmpty())
         report(opened.error);
     if (!opened.ok)
         return;
-    HistoryStore::RunRow row;
-    row.exercise = run.exercise;
-    row.name = run.name;
-    row.startedAt = m_wallClock.now().toMSecsSinceEpoch();
-    row.levelMs = run.levelMs;
-    row.leftCount = run.leftCount;
-    row.rightCount = run.rightCount;
-    row.leftFingers = run.leftFingers;
-    row.rightFingers = run.rightFingers;
-    row.hanon = run.hanon;
-    row.notesPerTask = run.notesPerTask;
-    const HistoryStore::Outcome added = m_store.addRun(row);
-    if (!added.ok) {
-        report(writeProblem(QCoreApplication::translate("HistoryRecorder", "Velmora could not write this run to the history of answers"),
-                            added.error, QCoreApplication::translate("HistoryRecorder", "The exercise goes on, but its answers are not kept.")));
+    if (!m_store.fileStillThere() && !recoverDeletedFile())
         return;
-    }
-    m_runId = row.id;
+    if (!m_checkedUnfinished)
+        finishRunsTheLogEnded();
+    m_run = HistoryStore::RunRow{};
+    m_run.exercise = run.exercise;
+    m_run.name = run.name;
+    m_run.startedAt = m_wallClock.now().toMSecsSinceEpoch();
+    m_run.levelMs = run.levelMs;
+    m_run.leftCount = run.leftCount;
+    m_run.rightCount = run.rightCount;
+    m_run.leftFingers = run.leftFingers;
+    m_run.rightFingers = run.rightFingers;
+    m_run.hanon = run.hanon;
+    m_run.notesPerTask = run.notesPerTask;
+    m_runOn = writeRun();
 }
 
 void HistoryRecorder::taskShown(Side side)
@@ -81,11 +157,20 @@ void HistoryRecorder::answered(const Answer& answer)
     row.hand = int(answer.side);
     row.asked = answer.asked;
     row.released = answer.released;
-    row.ms = int(std::clamp<qint64>(m_clock.milliseconds() - m_shownAt[std::size_t(answer.side)], 0, INT_MAX));
+    // From the moment the input device stamped the key: a busy program handles a key late, but
+    // the pianist released it then.
+    const qint64 at = m_clock.milliseconds() - std::max(0, answer.delayMs);
+    row.ms = int(std::clamp<qint64>(at - m_shownAt[std::size_t(answer.side)], 0, INT_MAX));
     row.ticks = answer.ticks;
     row.points = answer.points;
     row.memorize = answer.memorize;
     row.velocity = answer.velocity;
+    // A stat of the file per answer (microseconds): answers written into a deleted file are lost.
+    if (!m_store.fileStillThere() && (!recoverDeletedFile() || m_runId == 0)) {
+        ++m_lost;
+        return;
+    }
+    row.runId = m_runId;
     const HistoryStore::Outcome added = m_store.addAnswer(row);
     if (!added.ok) {
         ++m_lost;
@@ -93,12 +178,17 @@ void HistoryRecorder::answered(const Answer& answer)
                             added.error, QCoreApplication::translate("HistoryRecorder", "The exercise goes on; this run is kept as unfinished.")));
         return;
     }
+    m_runAnswers.push_back(row);
     m_lastProblem.clear();
     emit recorded();
 }
 
 void HistoryRecorder::runEnded(int total)
 {
+    if (m_runId != 0 && !m_store.fileStillThere())
+        recoverDeletedFile();
+    m_runOn = false;
+    m_runAnswers.clear();
     if (m_runId == 0)
         return;
     const HistoryStore::Outcome finished = m_store.finishRun(m_runId, m_wallClock.now().toMSecsSinceEpoch(), total, m_lost);

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <array>
+#include <vector>
 
 class Clock;
 class MonotonicClock;
@@ -29,6 +30,9 @@ public:
     void runEnded(int total) override;
 
     QString path() const { return m_store.path(); }
+    // The results log: a run it holds as ended that the history does not (the program was
+    // killed between the two) is ended from it when the history is first opened.
+    void setResultsLogPath(const QString& path) { m_logPath = path; }
     // Answers of the current run that could not be written.
     int lostAnswers() const { return m_lost; }
 
@@ -40,6 +44,11 @@ signals:
 
 private:
     void report(const QString& message);
+    // The file was deleted or replaced under the program: a new one is started and this run's
+    // run row and answers so far are written to it again. False when that failed (reported).
+    bool recoverDeletedFile();
+    bool writeRun();
+    void finishRunsTheLogEnded();
     // "What failed", the file, the reason, and what happens now.
     QString writeProblem(const QString& what, const QString& reason, const QString& consequence) const;
 
@@ -48,6 +57,12 @@ private:
     const MonotonicClock& m_clock;
     std::array<qint64, 2> m_shownAt{};
     qint64 m_runId = 0; // 0: no run is being kept
+    // The current run as written, kept to write it again into a new file if its file goes.
+    HistoryStore::RunRow m_run;
+    std::vector<HistoryStore::AnswerRow> m_runAnswers;
+    bool m_runOn = false;
+    QString m_logPath;
+    bool m_checkedUnfinished = false;
     int m_seq = 0;
     int m_lost = 0;
     QString m_lastProblem;

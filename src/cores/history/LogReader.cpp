@@ -1,34 +1,17 @@
 #include "cores/history/LogReader.h"
 
+#include "log/LogGrammar.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace LogReader {
 
 namespace {
 
-struct Stamp {
-    int month = 0;
-    int day = 0;
-    QTime time;
-};
-
-std::optional<Stamp> stampOf(const QString& line)
-{
-    static const QRegularExpression re(QStringLiteral(R"(^(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)$)"));
-    if (line.size() != 14 || line[2] != QLatin1Char('-')) // most lines are no stamp: skip the expression
-        return std::nullopt;
-    const QRegularExpressionMatch m = re.match(line);
-    if (!m.hasMatch())
-        return std::nullopt;
-    Stamp s{m.captured(1).toInt(), m.captured(2).toInt(), QTime(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt())};
-    if (s.month < 1 || s.month > 12 || s.day < 1 || s.day > 31 || !s.time.isValid())
-        return std::nullopt;
-    return s;
-}
+using LogGrammar::Stamp;
 
 struct Entry {
     Stamp stamp;
@@ -37,34 +20,6 @@ struct Entry {
     int count = 0;
     int total = 0;
 };
-
-bool readWhat(const QString& line, Entry& e)
-{
-    static const QRegularExpression re(QStringLiteral(
-        R"(^(?:Random (-?\d+) tasks|Sequential (-?\d+) sequences|Memory test (-?\d+) memory tasks)$)"));
-    const QRegularExpressionMatch m = re.match(line);
-    if (!m.hasMatch())
-        return false;
-    static const char* const kinds[] = {"random", "sequential", "memory"};
-    for (int i = 1; i <= 3; ++i) {
-        if (m.capturedLength(i) > 0) {
-            e.exercise = QString::fromLatin1(kinds[i - 1]);
-            e.count = m.captured(i).toInt();
-        }
-    }
-    return true;
-}
-
-bool readPoints(const QString& line, int& total)
-{
-    static const QRegularExpression re(QStringLiteral(R"(^(-?\d+)  points$)"));
-    const QRegularExpressionMatch m = re.match(line);
-    if (!m.hasMatch())
-        return false;
-    bool ok = false;
-    total = m.captured(1).toInt(&ok);
-    return ok;
-}
 
 int order(const Stamp& s)
 {
@@ -84,15 +39,14 @@ std::vector<Statistics::LoggedRun> parse(const QByteArray& bytes, const QDate& l
     }
     std::vector<Entry> entries;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const std::optional<Stamp> stamp = stampOf(lines[i]);
+        const std::optional<Stamp> stamp = LogGrammar::readStamp(lines[i]);
         if (!stamp || i + 3 >= lines.size())
             continue;
-        Entry e;
-        e.stamp = *stamp;
-        e.name = lines[i + 1];
-        if (!readWhat(lines[i + 2], e) || !readPoints(lines[i + 3], e.total))
+        const std::optional<LogGrammar::What> what = LogGrammar::readWhat(lines[i + 2]);
+        const std::optional<int> total = LogGrammar::readTotal(lines[i + 3]);
+        if (!what || !total)
             continue; // cut short or garbled: the next time stamp starts afresh
-        entries.push_back(e);
+        entries.push_back({*stamp, lines[i + 1], what->exercise, what->count, *total});
         i += 3;
     }
     std::vector<Statistics::LoggedRun> runs(entries.size());

@@ -1,5 +1,7 @@
 #include "cores/memory/MemoryCore.h"
 
+#include "log/LogGrammar.h"
+
 #include "settings/Module1.h"
 #include "cores/exercise/Int16.h"
 #include "platform/RandomSource.h"
@@ -169,5 +171,5 @@ void MemoryCore::advance(Hand& h)
 
 void MemoryCore::appendRunEntry()
 {
-    appendEntry(summaryText(QStringLiteral("Memory test ") + QString::number(settings().LeftSequenceCount) + QStringLiteral(" memory tasks")));
+    appendEntry(summaryText(LogGrammar::whatLine(QStringLiteral("memory"), settings().LeftSequenceCount)));
 }

@@ -1,5 +1,6 @@
 #include "cores/piano/PianoInput.h"
 
+#include <QDir>
 #include <QSettings>
 
 namespace {
@@ -44,14 +45,7 @@ MidiListing PianoInput::listSources() const
 void PianoInput::setSource(const MidiSource& source)
 {
     m_source = source;
-    if (source.isNone()) {
-        m_settings->remove(kSystem);
-        m_settings->remove(kPort);
-    } else {
-        m_settings->setValue(kSystem, source.system);
-        m_settings->setValue(kPort, source.port);
-    }
-    m_settings->sync();
+    store(tr("The MIDI input"));
     if (m_input)
         m_input->follow(source);
 }
@@ -72,9 +66,44 @@ void PianoInput::setPlacement(const HandPlacement& placement)
     if (!placement.isValid())
         return;
     m_placement = placement;
-    m_settings->setValue(kLeft, HandPlacement::handText(placement.left));
-    m_settings->setValue(kRight, HandPlacement::handText(placement.right));
+    store(tr("The placement of your hands"));
+}
+
+QString PianoInput::settingsFile() const
+{
+    return QDir::toNativeSeparators(m_settings->fileName());
+}
+
+void PianoInput::store(const QString& what)
+{
+    if (m_storeFailed) {
+        // QSettings keeps its first error for good (reading the file counts too): a fresh one,
+        // made now rather than while the cause may still be there, judges this write on its own.
+        m_settings = std::make_unique<QSettings>(m_settings->fileName(), m_settings->format());
+        m_storeFailed = false;
+    }
+    // Every choice each time: after a failed write the file may hold none of them.
+    if (m_source.isNone()) {
+        m_settings->remove(kSystem);
+        m_settings->remove(kPort);
+    } else {
+        m_settings->setValue(kSystem, m_source.system);
+        m_settings->setValue(kPort, m_source.port);
+    }
+    m_settings->setValue(kLeft, HandPlacement::handText(m_placement.left));
+    m_settings->setValue(kRight, HandPlacement::handText(m_placement.right));
+    // QSettings writes nothing until sync() and fails silently: without this check the choice is
+    // simply gone at the next start.
     m_settings->sync();
+    // Only a file that cannot be written or read is told; a FormatError comes from parsing a
+    // hand-edited file, not from writing.
+    if (m_settings->status() != QSettings::AccessError)
+        return;
+    emit notRemembered(tr("%1 you chose holds until Velmora is closed, but it could not be remembered for the "
+                          "next start: the file\n\"%2\"\ncannot be written. Check that it and its folder are "
+                          "yours and not read-only.")
+                           .arg(what, settingsFile()));
+    m_storeFailed = true;
 }
 
 void PianoInput::onMessage(const QByteArray& bytes)

@@ -21,6 +21,7 @@ public:
 
     // The user's own settings file for these choices (the desktop's config folder).
     static std::unique_ptr<QSettings> userSettings();
+    QString settingsFile() const;
 
     bool hasMidi() const { return m_input != nullptr; }
     MidiListing listSources() const;
@@ -30,6 +31,10 @@ public:
     void openRemembered();
     // A source is chosen and open: the piano answers.
     bool inUse() const;
+
+    // While noteStruck/fingerStruck are emitted: when the MIDI system delivered the key
+    // (monotonicMilliseconds()); 0 if unknown.
+    qint64 strikeStamp() const { return m_input ? m_input->messageStamp() : 0; }
 
     HandPlacement placement() const { return m_placement; }
     void setPlacement(const HandPlacement& placement);
@@ -41,12 +46,17 @@ signals:
     void fingerStruck(PianoFinger key, int velocity);
     void sourceLost(const MidiSource& source);
     void sourceOpened(const MidiSource& source);
+    // A choice holds for this run but could not be written for the next (its file is not
+    // writable); the message names the file.
+    void notRemembered(const QString& message);
 
 private:
     void onMessage(const QByteArray& bytes);
+    void store(const QString& what);
 
     QPointer<MidiInput> m_input;
     std::unique_ptr<QSettings> m_settings;
     MidiSource m_source;
     HandPlacement m_placement;
+    bool m_storeFailed = false;
 };

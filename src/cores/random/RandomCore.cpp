@@ -1,5 +1,7 @@
 #include "cores/random/RandomCore.h"
 
+#include "log/LogGrammar.h"
+
 #include "settings/Module1.h"
 #include "cores/exercise/Int16.h"
 #include "platform/RandomSource.h"
@@ -108,5 +110,5 @@ void RandomCore::appendRunEntry()
 
 QString RandomCore::entryText() const
 {
-    return summaryText(QStringLiteral("Random ") + QString::number(settings().LeftTaskCount) + QStringLiteral(" tasks"));
+    return summaryText(LogGrammar::whatLine(QStringLiteral("random"), settings().LeftTaskCount));
 }

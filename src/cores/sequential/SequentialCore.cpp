@@ -1,5 +1,7 @@
 #include "cores/sequential/SequentialCore.h"
 
+#include "log/LogGrammar.h"
+
 #include "settings/Module1.h"
 #include "cores/exercise/Int16.h"
 
@@ -53,6 +55,5 @@ void SequentialCore::advance(Hand& h)
 void SequentialCore::appendRunEntry()
 {
     // The last-task line heads the summary; it is written with it or not at all.
-    appendTextAndEntry(QStringLiteral("+ last task points diference"),
-                       summaryText(QStringLiteral("Sequential ") + QString::number(settings().LeftSequenceCount) + QStringLiteral(" sequences")));
+    appendTextAndEntry(LogGrammar::lastTaskLine(), summaryText(LogGrammar::whatLine(QStringLiteral("sequential"), settings().LeftSequenceCount)));
 }

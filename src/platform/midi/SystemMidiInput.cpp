@@ -1,5 +1,7 @@
 #include "platform/midi/SystemMidiInput.h"
 
+#include "platform/MonotonicClock.h"
+
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -316,12 +318,17 @@ void SystemMidiInput::onMessage(double, std::vector<unsigned char>* bytes, void*
     auto* input = static_cast<SystemMidiInput*>(self);
     const QByteArray message(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()));
     const quint64 generation = input->m_generation.load();
+    // Stamped here, not when the UI thread gets to it: a busy program must not make a note late.
+    const qint64 stamp = monotonicMilliseconds();
     QMetaObject::invokeMethod(
         input,
-        [input, message, generation] {
+        [input, message, generation, stamp] {
             // Messages still queued from a port since closed are dropped.
-            if (generation == input->m_generation.load() && input->m_in)
+            if (generation == input->m_generation.load() && input->m_in) {
+                input->m_messageStamp = stamp;
                 emit input->message(message);
+                input->m_messageStamp = 0;
+            }
         },
         Qt::QueuedConnection);
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -42,19 +43,43 @@ KeyLayoutWindow::KeyLayoutWindow(QWidget* parent) : FixedDialog(Lifetime::OneSho
 
 KeyLayoutWindow::~KeyLayoutWindow() = default;
 
-void KeyLayoutWindow::addPianoPlacement(QWidget* picture)
+void KeyLayoutWindow::addPianoPlacement(QWidget* picture, const QString& caption)
 {
     picture->setParent(this);
-    auto* caption = new QLabel(tr("Piano keys :"), this);
-    caption->setObjectName(QStringLiteral("pianoCaption"));
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QStringLiteral("pianoCaption"));
     const int top = height() + 8;
-    caption->move(8, top);
-    caption->adjustSize();
+    label->move(8, top);
+    label->adjustSize();
     const QSize pictureSize = picture->sizeHint();
-    const int width = std::max(this->width(), pictureSize.width() + 16);
-    picture->setGeometry((width - pictureSize.width()) / 2, caption->geometry().bottom() + 6, pictureSize.width(),
+    const int width = std::max({this->width(), pictureSize.width() + 16, label->width() + 16});
+    picture->setGeometry((width - pictureSize.width()) / 2, label->geometry().bottom() + 6, pictureSize.width(),
                          pictureSize.height());
     setFixedSize(width, picture->geometry().bottom() + 10);
+}
+
+void KeyLayoutWindow::addNote(const QString& text)
+{
+    auto* note = new QLabel(text, this);
+    note->setObjectName(QStringLiteral("computerKeysNote"));
+    note->setWordWrap(true);
+    const int width = this->width() - 16;
+    note->setGeometry(8, height() + 6, width, note->heightForWidth(width));
+    setFixedSize(this->width(), note->geometry().bottom() + 8);
+}
+
+void KeyLayoutWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        close(); // as the close box: destroyed, and a running exec() ends
+        return;
+    default:
+        FixedDialog::keyPressEvent(event);
+    }
 }
 
 void KeyLayoutWindow::paintEvent(QPaintEvent* event)

@@ -4,6 +4,7 @@
 #include "cores/piano/PianoInput.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,7 +40,9 @@ MidiInputDialog::MidiInputDialog(PianoInput& piano, QWidget* parent)
     setObjectName(QStringLiteral("midiInputDialog"));
     setWindowTitle(tr("MIDI input"));
     auto* layout = new QVBoxLayout(this);
-    auto* caption = new QLabel(tr("Answer with the keys of:"), this);
+    auto* caption = new QLabel(tr("&Play the exercises on:"), this);
+    caption->setObjectName(QStringLiteral("caption"));
+    caption->setBuddy(m_list);
     layout->addWidget(caption);
     m_list->setObjectName(QStringLiteral("sourceList"));
     layout->addWidget(m_list);
@@ -47,6 +50,12 @@ MidiInputDialog::MidiInputDialog(PianoInput& piano, QWidget* parent)
     status->setObjectName(QStringLiteral("status"));
     status->setWordWrap(true);
     layout->addWidget(status);
+    // What the pianist does comes first; the MIDI system's own words below, for whoever helps.
+    auto* detail = new QLabel(this);
+    detail->setObjectName(QStringLiteral("statusDetail"));
+    detail->setWordWrap(true);
+    detail->setForegroundRole(QPalette::PlaceholderText);
+    layout->addWidget(detail);
 
     const MidiListing listing = piano.listSources();
     const MidiSource current = piano.source();
@@ -69,14 +78,21 @@ MidiInputDialog::MidiInputDialog(PianoInput& piano, QWidget* parent)
         selected = add(tr("%1 (not connected)").arg(current.displayName()), current);
     m_list->setCurrentItem(selected);
 
-    if (listing.systems.isEmpty())
-        status->setText(tr("No MIDI system was found: neither the ALSA sequencer nor a JACK server is running. "
-                           "The computer keys answer as always."));
-    else if (listing.sources.isEmpty())
+    if (listing.systems.isEmpty()) {
+        status->setText(tr("The computer cannot hear a piano yet. Connect the piano to the computer with its USB "
+                           "cable, switch it on and open this dialog again. If it is still not listed, the "
+                           "computer's MIDI service needs to be started (see Help, \"Playing on a digital "
+                           "piano\"). Until then the computer keys answer as always."));
+        detail->setText(tr("Details: no MIDI system answered (neither the ALSA sequencer nor a JACK server is "
+                           "running)."));
+    } else if (listing.sources.isEmpty()) {
         status->setText(tr("No MIDI source was found (looked in: %1). Connect the piano and switch it on, "
                            "then open this dialog again.").arg(listing.systems.join(QStringLiteral(", "))));
-    else
+        detail->hide();
+    } else {
         status->hide();
+        detail->hide();
+    }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
@@ -85,6 +101,9 @@ MidiInputDialog::MidiInputDialog(PianoInput& piano, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &MidiInputDialog::choose);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &MidiInputDialog::choose);
+    // Arrows choose in the list, Enter takes the choice (OK is the default), Esc cancels.
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    m_list->setFocus();
     resize(480, 280);
 }
 
@@ -106,7 +125,7 @@ void MidiInputDialog::choose()
 
 PlaceHandsDialog::PlaceHandsDialog(PianoInput& piano, QWidget* parent)
     : QDialog(parent), m_piano(piano), m_picture(new KeyboardPicture(this)), m_prompt(new QLabel(this)),
-      m_refusal(new QLabel(this))
+      m_refusal(new QLabel(this)), m_noInput(new QLabel(this))
 {
     setObjectName(QStringLiteral("placeHandsDialog"));
     setWindowTitle(tr("Place hands"));
@@ -121,26 +140,32 @@ PlaceHandsDialog::PlaceHandsDialog(PianoInput& piano, QWidget* parent)
     m_refusal->setObjectName(QStringLiteral("refusal"));
     m_refusal->setWordWrap(true);
     layout->addWidget(m_refusal);
-    if (!piano.inUse()) {
-        auto* noInput = new QLabel(tr("No piano is connected: choose one under Options > MIDI input… first."), this);
-        noInput->setObjectName(QStringLiteral("noInput"));
-        noInput->setWordWrap(true);
-        layout->addWidget(noInput);
-    }
+    m_noInput->setObjectName(QStringLiteral("noInput"));
+    m_noInput->setWordWrap(true);
+    layout->addWidget(m_noInput);
 
+    // Its own row, made before OK and Cancel: a button box orders the focus chain by how its
+    // platform lays buttons out, and with OK still off Tab then went round the two reset buttons
+    // without reaching Cancel.
+    auto* again = new QPushButton(tr("&Start again"), this);
+    again->setObjectName(QStringLiteral("restartButton"));
+    auto* standard = new QPushButton(tr("S&tandard placement"), this);
+    standard->setObjectName(QStringLiteral("standardButton"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(again);
+    row->addWidget(standard);
+    row->addStretch();
+    layout->addLayout(row);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
     m_ok->setObjectName(QStringLiteral("okButton"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
-    QPushButton* again = buttons->addButton(tr("Start again"), QDialogButtonBox::ResetRole);
-    again->setObjectName(QStringLiteral("restartButton"));
-    QPushButton* standard = buttons->addButton(tr("Standard placement"), QDialogButtonBox::ResetRole);
-    standard->setObjectName(QStringLiteral("standardButton"));
-    // The piano plays into this dialog, not into buttons: no key of the computer picks one by chance.
-    for (QAbstractButton* b : buttons->buttons())
-        if (auto* push = qobject_cast<QPushButton*>(b))
-            push->setAutoDefault(false);
     layout->addWidget(buttons);
+    // The computer keys work the buttons: Tab and the arrows move between them, Enter presses the
+    // one in focus (OK when none is), Esc cancels. The piano never reaches them, so playing the
+    // keys in cannot press one.
+    m_ok->setDefault(true);
+    again->setFocus();
 
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (m_result)
@@ -151,9 +176,27 @@ PlaceHandsDialog::PlaceHandsDialog(PianoInput& piano, QWidget* parent)
     connect(again, &QPushButton::clicked, this, &PlaceHandsDialog::restart);
     connect(standard, &QPushButton::clicked, this, &PlaceHandsDialog::useStandard);
     connect(&piano, &PianoInput::noteStruck, this, &PlaceHandsDialog::onNote);
+    // A piano switched on (or lost) while the dialog is open: the line about it follows.
+    connect(&piano, &PianoInput::sourceOpened, this, &PlaceHandsDialog::showConnection);
+    connect(&piano, &PianoInput::sourceLost, this, &PlaceHandsDialog::showConnection);
 
     m_picture->setPlacement(piano.placement());
+    showConnection();
     showPrompt();
+}
+
+void PlaceHandsDialog::showConnection()
+{
+    if (m_piano.inUse()) {
+        m_noInput->hide();
+    } else {
+        m_noInput->setText(m_piano.source().isNone()
+                               ? tr("No piano is chosen: choose one under Options > MIDI input… first.")
+                               : tr("The piano \"%1\" is not connected: switch it on or plug it in, and play "
+                                    "once this line has gone.").arg(m_piano.source().displayName()));
+        m_noInput->show();
+    }
+    adjustSize();
 }
 
 void PlaceHandsDialog::showPrompt()
@@ -161,6 +204,7 @@ void PlaceHandsDialog::showPrompt()
     m_ok->setEnabled(m_result.has_value());
     if (m_result) {
         m_prompt->setText(tr("Done. OK keeps this placement."));
+        m_ok->setFocus(); // Enter keeps it
         return;
     }
     m_prompt->setText(tr("Play the key for the %1's finger %2 (%3).")

@@ -44,6 +44,7 @@ private:
     void restart();
     void useStandard();
     void showPrompt();
+    void showConnection();
 
     PianoInput& m_piano;
     PlacementCapture m_capture;
@@ -51,5 +52,6 @@ private:
     KeyboardPicture* m_picture;
     QLabel* m_prompt;
     QLabel* m_refusal;
+    QLabel* m_noInput;
     QPushButton* m_ok;
 };

@@ -86,10 +86,12 @@ private slots:
     void registryValueTypes();
     void registryDecides_data();
     void registryDecides();
+#ifndef Q_OS_WIN // Windows finds the tool in the registry, tested above
     void searchPathDecides_data();
     void searchPathDecides();
-    void emptySearchPathFindsNothing();
     void platformPicksItsLookup();
+#endif
+    void emptySearchPathFindsNothing();
 };
 
 void SystemInfoTest::registryValueTypes_data()
@@ -186,6 +188,7 @@ void SystemInfoTest::registryDecides()
     QCOMPARE(lookedFor, filesLookedFor);
 }
 
+#ifndef Q_OS_WIN
 void SystemInfoTest::searchPathDecides_data()
 {
     QTest::addColumn<QStringList>("firstDir");  // name:x for an executable, name for a plain file
@@ -212,12 +215,11 @@ void SystemInfoTest::searchPathDecides_data()
         << QStringList{"hardinfo2:x"} << QStringList() << QStringList{"0/hardinfo2"}
         << QStringLiteral("0/hardinfo2") << false;
 }
+#endif
 
+#ifndef Q_OS_WIN
 void SystemInfoTest::searchPathDecides()
 {
-#ifdef Q_OS_WIN
-    QSKIP("executable stubs are POSIX shell scripts");
-#else
     QFETCH(QStringList, firstDir);
     QFETCH(QStringList, secondDir);
     QFETCH(QStringList, failing);
@@ -242,8 +244,8 @@ void SystemInfoTest::searchPathDecides()
     const QString searchPath = dirs[0].path() + QDir::listSeparator() + dirs[1].path();
     QCOMPARE(startSystemInfoFromPath(searchPath, launcher), started);
     QCOMPARE(launcher.started, expectedStart.isEmpty() ? QStringList() : QStringList{resolve(expectedStart)});
-#endif
 }
+#endif
 
 void SystemInfoTest::emptySearchPathFindsNothing()
 {
@@ -259,11 +261,9 @@ void SystemInfoTest::emptySearchPathFindsNothing()
     QCOMPARE(findProgram(everywhere, QString(QDir::listSeparator())), QString());
 }
 
+#ifndef Q_OS_WIN
 void SystemInfoTest::platformPicksItsLookup()
 {
-#ifdef Q_OS_WIN
-    QSKIP("the registry's way is covered above");
-#else
     TempProgramDir dir;
     addFile(dir.path(), QStringLiteral("lxtask"), true);
     FakeRegistry registry({string(kMsinfoKey, QStringLiteral("PATH"), "C:\\msinfo32.exe")});
@@ -272,8 +272,8 @@ void SystemInfoTest::platformPicksItsLookup()
 
     QVERIFY(StartSysInfo(services));
     QCOMPARE(launcher.started, QStringList{dir.file(QStringLiteral("lxtask"))});
-#endif
 }
+#endif
 
 QTEST_GUILESS_MAIN(SystemInfoTest)
 #include "unit_systeminfo.moc"

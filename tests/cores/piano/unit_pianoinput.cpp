@@ -4,6 +4,7 @@
 #include "cores/piano/PianoInput.h"
 #include "support/FakeMidiInput.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +24,7 @@ private slots:
     void messageAnswersForItsFinger();
     void keysOfOneHandStruckTogetherAreTwoAnswersInOrder();
     void choicesAreRememberedBetweenRuns();
+    void choiceThatCannotBeWrittenIsToldUntilItCanBe();
     void damagedPlacementFallsBackToTheStandard_data();
     void damagedPlacementFallsBackToTheStandard();
     void rememberedSourceOpensOnlyWhenAsked();
@@ -140,6 +142,33 @@ void PianoInputTest::choicesAreRememberedBetweenRuns()
     PianoInput piano(&input, settings());
     QVERIFY(piano.source().isNone());
     QCOMPARE(piano.placement(), kBlackKeys);
+}
+
+void PianoInputTest::choiceThatCannotBeWrittenIsToldUntilItCanBe()
+{
+    // A folder where the file should be: unwritable for root as well.
+    const QString path = m_dir->filePath(QStringLiteral("piano.ini"));
+    QVERIFY(QDir().mkpath(path));
+    PianoInput piano(nullptr, settings());
+    QSignalSpy told(&piano, &PianoInput::notRemembered);
+    const MidiSource source{QStringLiteral("ALSA"), QStringLiteral("Digital Piano:Digital Piano MIDI 1 24:0")};
+    piano.setSource(source);
+    piano.setPlacement(kBlackKeys);
+    QCOMPARE(told.size(), 2);
+    QVERIFY(told[0][0].toString().startsWith(QStringLiteral("The MIDI input you chose")));
+    QVERIFY(told[1][0].toString().startsWith(QStringLiteral("The placement of your hands you chose")));
+    QVERIFY(told[1][0].toString().contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(piano.source(), source); // held for this run
+    QCOMPARE(piano.placement(), kBlackKeys);
+
+    // Once the file can be written, storing says nothing and the next run reads the choice back.
+    QVERIFY(QDir(path).removeRecursively());
+    piano.setSource(source);
+    piano.setPlacement(kBlackKeys);
+    QCOMPARE(told.size(), 2);
+    PianoInput next(nullptr, settings());
+    QCOMPARE(next.source(), source);
+    QCOMPARE(next.placement(), kBlackKeys);
 }
 
 void PianoInputTest::damagedPlacementFallsBackToTheStandard_data()

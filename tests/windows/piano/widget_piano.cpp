@@ -1,5 +1,6 @@
 // The piano in the windows: its menu items, the two dialogs, answers in an exercise window, the
 // message when it goes away, and its placement in the key disposition window.
+#include "app/ExerciseWindows.h"
 #include "app/InfoWindows.h"
 #include "app/PianoCommands.h"
 #include "cores/piano/PianoInput.h"
@@ -10,7 +11,9 @@
 #include "windows/info/KeyLayoutWindow.h"
 #include "windows/piano/KeyboardPicture.h"
 #include "windows/piano/PianoDialogs.h"
+#include "windows/memory/MemoryWindow.h"
 #include "windows/random/RandomWindow.h"
+#include "windows/sequential/SequentialWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -18,7 +21,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -30,6 +35,35 @@ void strike(FakeMidiInput& input, int note, int velocity = 90)
 {
     input.play({0x90, note, velocity});
     input.play({0x80, note, 0});
+}
+
+QString focusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("<none>");
+}
+
+// Where focus goes from each press of `key`, starting where it is.
+QStringList focusWalk(QWidget& dialog, Qt::Key key, int presses)
+{
+    QStringList names;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, key);
+        names << focusName();
+    }
+    return names;
+}
+
+// The letter after a lone '&' in a caption, lower case; none when it has no mnemonic.
+QChar mnemonic(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        if (caption[i + 1] != u'&')
+            return caption[i + 1].toLower();
+        ++i; // "&&" is a plain ampersand
+    }
+    return {};
 }
 
 } // namespace
@@ -50,7 +84,14 @@ private slots:
     void struckKeyAnswersLikeItsComputerKey();
     void pianoAnswersOnlyInTheActiveWindow();
     void lostPianoShowsOneMessageAndLeavesTheKeys();
-    void keyDispositionShowsThePlacementWhileAPianoAnswers();
+    void lostMessageClosesWhenThePianoIsBack();
+    void choiceThatCannotBeWrittenIsSaidNamingTheFile_data();
+    void choiceThatCannotBeWrittenIsSaidNamingTheFile();
+    void placeHandsFollowsThePianoComingAndGoing();
+    void midiInputWorksFromTheKeyboard();
+    void placeHandsWorksFromTheKeyboard();
+    void keyDispositionShowsThePlacementWhileAPianoIsChosen();
+    void noTwoItemsOfAMenuShareAMnemonic();
 
 private:
     std::unique_ptr<QTemporaryDir> m_config;
@@ -88,8 +129,8 @@ void PianoWidgetsTest::optionsMenuEndsWithThePianoItems()
         names << a->objectName();
     QCOMPARE(names.mid(names.indexOf(QStringLiteral("mnuRComb"))),
              (QStringList{"mnuRComb", "crtaPiano", "mnuMidiInput", "mnuPlaceHands"}));
-    QCOMPARE(items[names.indexOf(QStringLiteral("mnuMidiInput"))]->text(), QStringLiteral("MIDI input…"));
-    QCOMPARE(items[names.indexOf(QStringLiteral("mnuPlaceHands"))]->text(), QStringLiteral("Place hands…"));
+    QCOMPARE(items[names.indexOf(QStringLiteral("mnuMidiInput"))]->text(), QStringLiteral("&MIDI input…"));
+    QCOMPARE(items[names.indexOf(QStringLiteral("mnuPlaceHands"))]->text(), QStringLiteral("&Place hands…"));
 }
 
 void PianoWidgetsTest::placementIsPlayedInFiveKeysPerHand()
@@ -98,7 +139,7 @@ void PianoWidgetsTest::placementIsPlayedInFiveKeysPerHand()
     PlaceHandsDialog dialog(*m_piano);
     dialog.show();
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("okButton"));
-    QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("noInput")));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("noInput"))->isHidden());
     QCOMPARE(labelText(dialog, "prompt"), QStringLiteral("Play the key for the left hand's finger 1 (thumb)."));
     const int notes[10] = {48, 49, 50, 51, 52, 72, 74, 75, 77, 79}; // black keys among them
     for (int i = 0; i < 10; ++i) {
@@ -160,7 +201,8 @@ void PianoWidgetsTest::cancelKeepsTheOldPlacement()
     m_piano->setPlacement({{30, 31, 32, 33, 34}, {40, 41, 42, 43, 44}});
     m_piano->setSource({});
     PlaceHandsDialog dialog(*m_piano);
-    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("noInput")));
+    QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("noInput"))->isHidden());
+    QCOMPARE(labelText(dialog, "noInput"), QStringLiteral("No piano is chosen: choose one under Options > MIDI input… first."));
     dialog.findChild<QPushButton*>(QStringLiteral("standardButton"))->click();
     dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
     QCOMPARE(m_piano->placement(), HandPlacement::standard());
@@ -196,8 +238,12 @@ void PianoWidgetsTest::midiInputListsSourcesAndRemembersTheChoice()
 
 void PianoWidgetsTest::midiInputSaysWhenNoMidiSystemAnswers()
 {
+    // What to do first, in a pianist's words; the MIDI system's words only below.
     MidiInputDialog none(*m_piano);
-    QVERIFY(labelText(none, "status").startsWith(QStringLiteral("No MIDI system was found")));
+    QVERIFY2(labelText(none, "status").startsWith(QStringLiteral("The computer cannot hear a piano yet. Connect the piano")),
+             qPrintable(labelText(none, "status")));
+    QVERIFY(!labelText(none, "status").contains(QStringLiteral("ALSA")));
+    QVERIFY(labelText(none, "statusDetail").contains(QStringLiteral("neither the ALSA sequencer nor a JACK server")));
     QCOMPARE(none.findChild<QListWidget*>(QStringLiteral("sourceList"))->count(), 1);
 
     m_input.listing = {{}, {QStringLiteral("JACK")}};
@@ -205,6 +251,7 @@ void PianoWidgetsTest::midiInputSaysWhenNoMidiSystemAnswers()
     QCOMPARE(labelText(empty, "status"),
              QStringLiteral("No MIDI source was found (looked in: JACK). Connect the piano and switch it on, then "
                             "open this dialog again."));
+    QVERIFY(empty.findChild<QLabel*>(QStringLiteral("statusDetail"))->isHidden());
 }
 
 void PianoWidgetsTest::rememberedSourceThatIsAwayStaysChosen()
@@ -293,25 +340,247 @@ void PianoWidgetsTest::lostPianoShowsOneMessageAndLeavesTheKeys()
     QTRY_VERIFY(window.isActiveWindow());
 }
 
-void PianoWidgetsTest::keyDispositionShowsThePlacementWhileAPianoAnswers()
+void PianoWidgetsTest::lostMessageClosesWhenThePianoIsBack()
+{
+    m_piano->setSource(kPiano);
+    RandomWindow window(m_app->context, m_links);
+    PianoCommands commands(*m_piano);
+    commands.attach(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m_input.loseSource(kPiano);
+    QPointer<QMessageBox> message = commands.lostMessage();
+    QVERIFY(message && message->isVisible());
+    m_input.regainSource(kPiano);
+    QTRY_VERIFY(!message);
+    QVERIFY(!commands.lostMessage());
+    // Lost again later: said again.
+    m_input.loseSource(kPiano);
+    QVERIFY(commands.lostMessage() && commands.lostMessage()->isVisible());
+}
+
+void PianoWidgetsTest::choiceThatCannotBeWrittenIsSaidNamingTheFile_data()
+{
+    // Kinds of unwritable that hold for root too.
+    QTest::addColumn<QString>("blocker"); // made a folder or a file
+    QTest::addColumn<bool>("blockerIsFolder");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the file is a folder") << QStringLiteral("piano.ini") << true << QStringLiteral("piano.ini");
+    QTest::newRow("its folder is a file") << QStringLiteral("velmora") << false << QStringLiteral("velmora/piano.ini");
+}
+
+void PianoWidgetsTest::choiceThatCannotBeWrittenIsSaidNamingTheFile()
+{
+    QFETCH(QString, blocker);
+    QFETCH(bool, blockerIsFolder);
+    QFETCH(QString, file);
+    QTemporaryDir config;
+    const QString blockerPath = config.filePath(blocker);
+    if (blockerIsFolder) {
+        QVERIFY(QDir().mkpath(blockerPath));
+    } else {
+        QFile f(blockerPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QString path = config.filePath(file);
+    PianoInput piano(&m_input, std::make_unique<QSettings>(path, QSettings::IniFormat));
+    RandomWindow window(m_app->context, m_links);
+    PianoCommands commands(piano);
+    commands.attach(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    m_input.listing = {{kPiano}, {QStringLiteral("JACK")}};
+    MidiInputDialog choose(piano, &window);
+    choose.findChild<QListWidget*>(QStringLiteral("sourceList"))->setCurrentRow(1);
+    choose.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    QMessageBox* message = commands.notRememberedMessage();
+    QVERIFY(message);
+    QVERIFY(message->isVisible());
+    QVERIFY(!message->isModal());
+    QVERIFY2(message->text().startsWith(QStringLiteral("The MIDI input you chose holds until Velmora is closed, but it "
+                                                       "could not be remembered")),
+             qPrintable(message->text()));
+    QVERIFY2(message->text().contains(QDir::toNativeSeparators(path)), qPrintable(message->text()));
+    QCOMPARE(piano.source(), kPiano); // for this run
+
+    // The placement fails too before the box is closed: one box says both.
+    PlaceHandsDialog place(piano, &window);
+    place.findChild<QPushButton*>(QStringLiteral("standardButton"))->click();
+    place.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
+    QCOMPARE(commands.notRememberedMessage(), message);
+    QVERIFY(message->text().contains(QStringLiteral("The MIDI input you chose")));
+    QVERIFY(message->text().contains(QStringLiteral("The placement of your hands you chose")));
+    QCOMPARE(window.findChildren<QMessageBox*>().size(), 1);
+
+    // Nothing is said where the file can be written.
+    PianoCommands writable(*m_piano);
+    m_piano->setSource(kPiano);
+    m_piano->setPlacement(HandPlacement::standard());
+    QVERIFY(!writable.notRememberedMessage());
+}
+
+void PianoWidgetsTest::placeHandsFollowsThePianoComingAndGoing()
+{
+    // Chosen, but switched off when the dialog opens.
+    m_piano->setSource(kPiano);
+    m_input.loseSource(kPiano);
+    PlaceHandsDialog dialog(*m_piano);
+    dialog.show();
+    auto* noInput = dialog.findChild<QLabel*>(QStringLiteral("noInput"));
+    QVERIFY(noInput->isVisible());
+    QCOMPARE(noInput->text(), QStringLiteral("The piano \"velmora-piano:keys (JACK)\" is not connected: switch it on or "
+                                             "plug it in, and play once this line has gone."));
+
+    m_input.regainSource(kPiano);
+    QVERIFY(!noInput->isVisible());
+    strike(m_input, 40);
+    QCOMPARE(labelText(dialog, "prompt"), QStringLiteral("Play the key for the left hand's finger 2 (index finger)."));
+
+    m_input.loseSource(kPiano);
+    QVERIFY(noInput->isVisible());
+    QVERIFY(noInput->text().contains(QStringLiteral("is not connected")));
+}
+
+void PianoWidgetsTest::midiInputWorksFromTheKeyboard()
+{
+    m_input.listing = {{{QStringLiteral("ALSA"), QStringLiteral("Midi Through:Midi Through Port-0 14:0")}, kPiano},
+                       {QStringLiteral("ALSA"), QStringLiteral("JACK")}};
+    {
+        MidiInputDialog dialog(*m_piano);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(focusName(), QStringLiteral("sourceList"));
+        QCOMPARE(focusWalk(dialog, Qt::Key_Tab, 3), (QStringList{"okButton", "cancelButton", "sourceList"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(m_piano->source(), kPiano);
+    }
+    {
+        MidiInputDialog dialog(*m_piano);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(m_piano->source(), kPiano);
+    }
+    // The caption's mnemonic takes the list.
+    MidiInputDialog dialog(*m_piano);
+    auto* caption = dialog.findChild<QLabel*>(QStringLiteral("caption"));
+    QCOMPARE(caption->text(), QStringLiteral("&Play the exercises on:"));
+    QCOMPARE(caption->buddy(), dialog.findChild<QListWidget*>(QStringLiteral("sourceList")));
+}
+
+void PianoWidgetsTest::placeHandsWorksFromTheKeyboard()
+{
+    m_piano->setSource(kPiano);
+    const HandPlacement played{{30, 31, 32, 33, 34}, {40, 41, 42, 43, 44}};
+    {
+        PlaceHandsDialog dialog(*m_piano);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        // OK is off until the ten keys are played: Tab passes it by.
+        QCOMPARE(focusName(), QStringLiteral("restartButton"));
+        QCOMPARE(focusWalk(dialog, Qt::Key_Tab, 3), (QStringList{"standardButton", "cancelButton", "restartButton"}));
+        QCOMPARE(focusWalk(dialog, Qt::Key_Right, 1), QStringList{"standardButton"});
+        for (int n : {30, 31, 32, 33, 34, 40, 41, 42, 43, 44})
+            strike(m_input, n);
+        // Complete: Enter keeps it.
+        QCOMPARE(focusName(), QStringLiteral("okButton"));
+        QCOMPARE(focusWalk(dialog, Qt::Key_Tab, 4),
+                 (QStringList{"cancelButton", "restartButton", "standardButton", "okButton"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(static_cast<QDialog&>(dialog).result(), int(QDialog::Accepted));
+        QCOMPARE(m_piano->placement(), played);
+    }
+    {
+        // Enter on another button presses that one; Esc cancels.
+        PlaceHandsDialog dialog(*m_piano);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // Standard placement
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(*dialog.result(), HandPlacement::standard());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(m_piano->placement(), played);
+    }
+}
+
+void PianoWidgetsTest::keyDispositionShowsThePlacementWhileAPianoIsChosen()
 {
     InfoWindows info(m_app->context);
     QWidget owner;
+    // No piano chosen: a line after the caption says what the picture is, and where a piano is chosen.
     info.showKeyLayout(&owner, false);
     QVERIFY(!info.keyLayout()->findChild<KeyboardPicture*>());
+    QVERIFY(labelText(*info.keyLayout(), "computerKeysNote").contains(QStringLiteral("Options > MIDI input…")));
+    const auto* note = info.keyLayout()->findChild<QLabel*>(QStringLiteral("computerKeysNote"));
+    QVERIFY(info.keyLayout()->rect().contains(note->geometry()));
+    QVERIFY(note->geometry().top() >= 469); // below the picture, never over it
     const QSize plain = info.keyLayout()->size();
-    info.keyLayout()->close();
+    // Esc closes it, as its close box does.
+    QVERIFY(QTest::qWaitForWindowActive(info.keyLayout()));
+    QTest::keyClick(info.keyLayout(), Qt::Key_Escape);
     QTRY_VERIFY(!info.keyLayout());
 
+    // Chosen but switched off: the placement, where the hands go once it is on.
+    const HandPlacement black{{61, 63, 66, 68, 70}, {73, 75, 78, 80, 82}};
     m_piano->setSource(kPiano);
-    m_piano->setPlacement({{61, 63, 66, 68, 70}, {73, 75, 78, 80, 82}});
+    m_piano->setPlacement(black);
+    m_input.loseSource(kPiano);
+    info.showKeyLayout(&owner, false);
+    QVERIFY(info.keyLayout()->findChild<KeyboardPicture*>());
+    QCOMPARE(labelText(*info.keyLayout(), "pianoCaption"),
+             QStringLiteral("Piano keys, once \"velmora-piano:keys (JACK)\" is connected :"));
+    QVERIFY(!info.keyLayout()->findChild<QLabel*>(QStringLiteral("computerKeysNote")));
+    QVERIFY(QTest::qWaitForWindowActive(info.keyLayout()));
+    QTest::keyClick(info.keyLayout(), Qt::Key_Return);
+    QTRY_VERIFY(!info.keyLayout());
+
+    m_input.regainSource(kPiano);
     info.showKeyLayout(&owner, false);
     const auto* picture = info.keyLayout()->findChild<KeyboardPicture*>();
     QVERIFY(picture);
+    QCOMPARE(labelText(*info.keyLayout(), "pianoCaption"), QStringLiteral("Piano keys :"));
     QCOMPARE(picture->fingers().at(66).finger, 3);
     QCOMPARE(picture->fingers().at(82).side, Side::Right);
     QVERIFY(info.keyLayout()->height() > plain.height());
     QVERIFY(info.keyLayout()->rect().contains(picture->geometry()));
+}
+
+void PianoWidgetsTest::noTwoItemsOfAMenuShareAMnemonic()
+{
+    ExerciseWindows windows(m_app->context);
+    const QList<QMainWindow*> all{&windows.random(), &windows.sequential(), &windows.memory()};
+    for (QMainWindow* window : all) {
+        QList<QPair<QString, QList<QAction*>>> menus{{QStringLiteral("menu bar"), window->menuBar()->actions()}};
+        for (const QMenu* menu : window->findChildren<QMenu*>())
+            menus.append({menu->objectName(), menu->actions()});
+        for (const auto& [menuName, actions] : menus) {
+            std::map<QChar, QString> holder;
+            for (const QAction* action : actions) {
+                const QChar letter = mnemonic(action->text());
+                if (letter.isNull())
+                    continue;
+                const QString name = action->objectName();
+                const auto [it, fresh] = holder.emplace(letter, name);
+                // The one clash the menus have always had, kept as it is: Options' "&Level" and
+                // "&Left hand combinations" (L goes to each in turn; Enter then picks).
+                const bool given = menuName == QLatin1String("mnuOptionsMenu") && letter == u'l'
+                    && QSet<QString>{it->second, name} == QSet<QString>{"mnuLevel", "mnuLComb"};
+                QVERIFY2(fresh || given, qPrintable(QStringLiteral("%1, %2: %3 and %4 both use '%5'")
+                                                        .arg(window->objectName(), menuName, it->second, name, letter)));
+            }
+        }
+        QCOMPARE(mnemonic(menuAction(window, "mnuMidiInput")->text()), QChar(u'm'));
+        QCOMPARE(mnemonic(menuAction(window, "mnuPlaceHands")->text()), QChar(u'p'));
+    }
 }
 
 QTEST_MAIN(PianoWidgetsTest)

@@ -1,4 +1,5 @@
 #include "windows/random/RandomWindow.h"
+#include "cores/history/HistoryRecorder.h"
 #include "cores/random/RandomCore.h"
 #include "support/AppFixture.h"
 #include "support/MenuCheck.h"
@@ -49,6 +50,7 @@ private slots:
     void heldKeyAnswersOnceAtItsRelease();
     void startUpSettingsAreSet();
     void failedLogIsShownAndWindowStaysUsable();
+    void logAndHistoryFailingTogetherAreBothShown();
     void viewResultsOpensTheLogAsOneArgument();
     void viewResultsBeforeTheFirstEntrySaysSoAndOpensNothing();
 
@@ -250,6 +252,45 @@ void RandomWindowTest::failedLogIsShownAndWindowStaysUsable()
     m_app->settings.LeftTaskCount = m_app->settings.RightTaskCount = 5;
     menuAction(m_window.get(), "mnuStart")->trigger();
     QCOMPARE(m_window->core().LeftTaskNumber(), qint16(1));
+}
+
+void RandomWindowTest::logAndHistoryFailingTogetherAreBothShown()
+{
+    // Both stores fail at one run's end: a folder stands where each file should be.
+    AppFixture app;
+    QVERIFY(QDir().mkpath(app.dir.file(QStringLiteral("Results Log.TXT"))));
+    const QString historyPath = app.dir.file(QStringLiteral("history.sqlite"));
+    QVERIFY(QDir().mkpath(historyPath));
+    FakeMonotonicClock steady;
+    HistoryRecorder history(historyPath, app.clock, steady);
+    app.context.history = &history;
+    RecordingLinks links;
+    RandomWindow window(app.context, links);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    app.settings.LeftTaskCount = app.settings.RightTaskCount = 0; // the run ends as it starts
+    const auto boxText = [&] {
+        auto* box = window.findChild<QMessageBox*>(QStringLiteral("problemMessage"));
+        return box && box->isVisible() ? box->text() : QString();
+    };
+    window.core().Start();
+    QTRY_VERIFY(!boxText().isEmpty());
+    const QString both = boxText();
+    QVERIFY2(both.contains(QStringLiteral("Results Log.TXT")), qPrintable(both));
+    QVERIFY2(both.contains(QStringLiteral("history of answers")), qPrintable(both));
+    QCOMPARE(window.findChildren<QMessageBox*>().size(), 1);
+
+    // The same problems again while the box is open add nothing.
+    window.core().Start();
+    QCOMPARE(boxText(), both);
+
+    // A box closed and opened anew starts from its new problem alone.
+    window.findChild<QMessageBox*>(QStringLiteral("problemMessage"))->close();
+    QTRY_VERIFY(!window.findChild<QMessageBox*>(QStringLiteral("problemMessage")));
+    menuAction(&window, "mnuViewLog")->trigger();
+    QTRY_VERIFY(boxText().startsWith(QStringLiteral("No results have been logged yet")));
+    QVERIFY(!boxText().contains(QStringLiteral("history of answers")));
 }
 
 void RandomWindowTest::viewResultsOpensTheLogAsOneArgument()

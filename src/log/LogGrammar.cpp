@@ -1,0 +1,107 @@
+#include "log/LogGrammar.h"
+
+#include <QRegularExpression>
+
+namespace LogGrammar {
+
+namespace {
+
+// Each exercise's what line: the words around the left hand's count.
+struct WhatWords {
+    const char* exercise;
+    const char* before;
+    const char* after;
+};
+constexpr WhatWords kWhat[] = {
+    {"random", "Random ", " tasks"},
+    {"sequential", "Sequential ", " sequences"},
+    {"memory", "Memory test ", " memory tasks"},
+};
+
+// "-12", "40": what the log writes for a number, nothing looser.
+bool isWholeNumber(QStringView text)
+{
+    const QStringView digits = text.startsWith(QLatin1Char('-')) ? text.mid(1) : text;
+    if (digits.isEmpty())
+        return false;
+    for (QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString stamp(const QDateTime& at)
+{
+    return at.toString(QStringLiteral("MM-dd HH:mm:ss"));
+}
+
+QString whatLine(const QString& exercise, int count)
+{
+    for (const WhatWords& w : kWhat) {
+        if (exercise == QLatin1String(w.exercise))
+            return QLatin1String(w.before) + QString::number(count) + QLatin1String(w.after);
+    }
+    return {};
+}
+
+QString summary(const QString& name, const QString& what, int total)
+{
+    return name + kLineEnd + what + kLineEnd + QString::number(total) + QStringLiteral("  points") + kLineEnd;
+}
+
+QString handLine(bool left, const QString& what, int number, const QString& score)
+{
+    return (left ? QStringLiteral("left hand ") : QStringLiteral("right hand ")) + what + QString::number(number)
+        + QLatin1Char(' ') + score + QStringLiteral(" points");
+}
+
+QString lastTaskLine()
+{
+    return QStringLiteral("+ last task points diference");
+}
+
+std::optional<Stamp> readStamp(const QString& line)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^(\d\d)-(\d\d) (\d\d):(\d\d):(\d\d)$)"));
+    if (line.size() != 14 || line[2] != QLatin1Char('-')) // most lines are no stamp: skip the expression
+        return std::nullopt;
+    const QRegularExpressionMatch m = re.match(line);
+    if (!m.hasMatch())
+        return std::nullopt;
+    Stamp s{m.captured(1).toInt(), m.captured(2).toInt(), QTime(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt())};
+    if (s.month < 1 || s.month > 12 || s.day < 1 || s.day > 31 || !s.time.isValid())
+        return std::nullopt;
+    return s;
+}
+
+std::optional<What> readWhat(const QString& line)
+{
+    for (const WhatWords& w : kWhat) {
+        const QLatin1String before(w.before);
+        const QLatin1String after(w.after);
+        if (!line.startsWith(before) || !line.endsWith(after) || line.size() <= before.size() + after.size())
+            continue;
+        const QStringView number = QStringView(line).mid(before.size(), line.size() - before.size() - after.size());
+        bool ok = false;
+        const int count = number.toInt(&ok);
+        if (ok && isWholeNumber(number))
+            return What{QLatin1String(w.exercise), count};
+    }
+    return std::nullopt;
+}
+
+std::optional<int> readTotal(const QString& line)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^(-?\d+)  points$)"));
+    const QRegularExpressionMatch m = re.match(line);
+    if (!m.hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const int total = m.captured(1).toInt(&ok);
+    return ok ? std::optional<int>(total) : std::nullopt;
+}
+
+} // namespace LogGrammar

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// The results log's lines, written and read in one place: the exercises write their entries
+// with these, the history's import reads them back with these, and a test runs every kind of
+// entry from one to the other. Lines end in CR LF; the log keeps its bytes whatever the
+// program's language, so nothing here is translated.
+//
+// An entry:            a hand's line (sequential and memory exercises, as they go):
+//   03-05 09:07:04       left hand sequence2 40 points
+//   Ana                  right hand memory test1 15 points
+//   Random 20 tasks
+//   75  points         the sequential exercise writes "+ last task points diference" on a
+//   (empty line)       line of its own right before its entry.
+namespace LogGrammar {
+
+inline const QString kLineEnd = QStringLiteral("\r\n");
+
+// Month, day and 24-hour time in local time; the log has no year.
+QString stamp(const QDateTime& at);
+
+// What a run was, by exercise ("random", "sequential", "memory") and the left hand's count.
+QString whatLine(const QString& exercise, int count);
+// The name line, what was done and the total, each ended; the entry's text after its stamp.
+QString summary(const QString& name, const QString& what, int total);
+// A hand's pass or task as it ends: "left hand " + what + number + " " + score + " points".
+QString handLine(bool left, const QString& what, int number, const QString& score);
+// Said by the sequential exercise before its entry.
+QString lastTaskLine();
+
+// Reading, line by line (without the line end). Each gives nothing for a line of another shape.
+struct Stamp {
+    int month = 0;
+    int day = 0;
+    QTime time;
+};
+std::optional<Stamp> readStamp(const QString& line);
+struct What {
+    QString exercise;
+    int count = 0;
+};
+std::optional<What> readWhat(const QString& line);
+std::optional<int> readTotal(const QString& line);
+
+} // namespace LogGrammar

@@ -1,0 +1,168 @@
+// What the exercises write to the results log is byte for byte the log's format, and the history's
+// import reads back exactly what was written, for every kind of entry.
+#include "cores/history/LogReader.h"
+#include "cores/memory/MemoryCore.h"
+#include "cores/random/RandomCore.h"
+#include "cores/sequential/SequentialCore.h"
+#include "log/LogGrammar.h"
+#include "support/FakeProgram.h"
+#include "support/FixtureDatabase.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Plays one run of the named exercise to its end, every key the one asked.
+using Play = std::function<bool(FakeProgram&)>;
+
+void playToTheEnd(ExerciseCore& core, const std::function<int(Side)>& asked)
+{
+    for (int guard = 0; guard < 1000 && (!core.hasEnded(Side::Left) || !core.hasEnded(Side::Right)); ++guard) {
+        const Side side = core.hasEnded(Side::Left) ? Side::Right : Side::Left;
+        core.keyReleased(side, asked(side));
+    }
+}
+
+bool playRandom(FakeProgram& p)
+{
+    p.settings.LeftTaskCount = 3;
+    p.settings.RightTaskCount = 2;
+    RandomCore core(p.services(), p.random);
+    core.Start();
+    playToTheEnd(core, [&](Side s) { return (s == Side::Left ? core.Leva() : core.Desna()).toInt(); });
+    return core.hasEnded(Side::Left) && core.hasEnded(Side::Right);
+}
+
+bool playSequential(FakeProgram& p)
+{
+    p.settings.LeftSequenceCount = p.settings.RightSequenceCount = 1;
+    p.settings.ExerciseIndex = 0;
+    const QString db = p.dir.file(QStringLiteral("piano.mdb"));
+    if (!writeFixtureDatabase(db, {{QStringLiteral("Levavezbe"), {{"2", "1", "0"}}}, {QStringLiteral("Desnavezbe"), {{"1", "2", "0"}}}}))
+        return false;
+    SequentialCore core(p.services());
+    if (!core.openDatabase(db))
+        return false;
+    core.Start();
+    playToTheEnd(core, [&](Side s) { return (s == Side::Left ? core.Leva() : core.Desna()).toInt(); });
+    return core.hasEnded(Side::Left) && core.hasEnded(Side::Right);
+}
+
+bool playMemory(FakeProgram& p)
+{
+    p.settings.LeftSequenceCount = p.settings.RightSequenceCount = 1;
+    const QString db = p.dir.file(QStringLiteral("piano.mdb"));
+    const FixtureTable three(59, std::vector<QString>{"1", "2", "3"});
+    const FixtureTable four(80, std::vector<QString>{"2", "3", "4", "5"});
+    const FixtureTable five(58, std::vector<QString>{"1", "2", "3", "4", "5"});
+    if (!writeFixtureDatabase(db, {{QStringLiteral("mem3"), three}, {QStringLiteral("mem4"), four}, {QStringLiteral("mem5"), five}}))
+        return false;
+    MemoryCore core(p.services(), p.random);
+    if (!core.openDatabase(db))
+        return false;
+    core.setNotesPerTask(3);
+    core.Start();
+    // Each hand steps through the pattern on display, then plays it back: 1 2 3 twice.
+    for (Side side : {Side::Left, Side::Right}) {
+        for (int round = 0; round < 2; ++round) {
+            for (int finger : {1, 2, 3})
+                core.keyReleased(side, finger);
+        }
+    }
+    return core.hasEnded(Side::Left) && core.hasEnded(Side::Right);
+}
+
+} // namespace
+
+class LogGrammarTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyEntryIsWrittenAsSpecifiedAndReadBackAsWritten_data();
+    void everyEntryIsWrittenAsSpecifiedAndReadBackAsWritten();
+    void linesOfOtherShapesAreNoEntry_data();
+    void linesOfOtherShapesAreNoEntry();
+};
+
+void LogGrammarTest::everyEntryIsWrittenAsSpecifiedAndReadBackAsWritten_data()
+{
+    QTest::addColumn<QString>("exercise");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("expected"); // the log, byte for byte
+    QTest::addColumn<QString>("logged");      // the name as its line holds it
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("total");
+    const auto row = [](const char* what, const char* exercise, const QString& name, const QByteArray& log, int count, int total) {
+        QString logged = name;
+        logged.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QTest::newRow(what) << QString::fromLatin1(exercise) << name << log << logged << count << total;
+    };
+    // Each entry ends with an empty line: the text handed over ends with its own line end. The random
+    // test's last task of each hand earns nothing.
+    row("random", "random", QStringLiteral("Ana"), "03-05 09:07:04\r\nAna\r\nRandom 3 tasks\r\n15  points\r\n\r\n", 3, 15);
+    row("sequential, pass lines first", "sequential", QStringLiteral("Ana"),
+        "left hand sequence1 10 points\r\nright hand sequence1 10 points\r\n+ last task points diference\r\n"
+        "03-05 09:07:04\r\nAna\r\nSequential 1 sequences\r\n30  points\r\n\r\n",
+        1, 30);
+    row("memory, task lines first", "memory", QStringLiteral("Ana"),
+        "left hand memory test1 15 points\r\nright hand memory test1 15 points\r\n"
+        "03-05 09:07:04\r\nAna\r\nMemory test 1 memory tasks\r\n30  points\r\n\r\n",
+        1, 30);
+    // A name is one line of the entry whatever was pasted; it reads back as written.
+    row("a name with a line break", "random", QStringLiteral("Ana\nMaria"), "03-05 09:07:04\r\nAna Maria\r\nRandom 3 tasks\r\n15  points\r\n\r\n", 3, 15);
+    row("no name", "random", QString(), "03-05 09:07:04\r\n\r\nRandom 3 tasks\r\n15  points\r\n\r\n", 3, 15);
+    row("a name like a total", "random", QStringLiteral("40  points"), "03-05 09:07:04\r\n40  points\r\nRandom 3 tasks\r\n15  points\r\n\r\n", 3, 15);
+}
+
+void LogGrammarTest::everyEntryIsWrittenAsSpecifiedAndReadBackAsWritten()
+{
+    QFETCH(QString, exercise);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, logged);
+    QFETCH(int, count);
+    QFETCH(int, total);
+    FakeProgram p;
+    p.settings.UserName = name;
+    p.settings.LeftFirstFinger = p.settings.RightFirstFinger = QStringLiteral("1");
+    p.settings.LeftFingerSpan = p.settings.RightFingerSpan = QStringLiteral("5");
+    const Play play = exercise == QLatin1String("random") ? Play(playRandom) : exercise == QLatin1String("sequential") ? Play(playSequential) : Play(playMemory);
+    QVERIFY(play(p));
+    QCOMPARE(p.logBytes(), expected);
+
+    const std::vector<Statistics::LoggedRun> runs = LogReader::parse(p.logBytes(), p.clock.time.date());
+    QCOMPARE(runs.size(), std::size_t(1));
+    QCOMPARE(runs[0].at, p.clock.time.toMSecsSinceEpoch());
+    QCOMPARE(runs[0].exercise, exercise);
+    QCOMPARE(runs[0].name, logged);
+    QCOMPARE(runs[0].count, count);
+    QCOMPARE(runs[0].total, total);
+}
+
+void LogGrammarTest::linesOfOtherShapesAreNoEntry_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("isWhat");
+    QTest::addColumn<bool>("isTotal");
+    QTest::newRow("what, negative count") << "Random -3 tasks" << true << false;
+    QTest::newRow("what, a plus sign") << "Random +3 tasks" << false << false;
+    QTest::newRow("what, a space too many") << "Random  3 tasks" << false << false;
+    QTest::newRow("what, no number") << "Sequential  sequences" << false << false;
+    QTest::newRow("what, too large") << "Memory test 99999999999 memory tasks" << false << false;
+    QTest::newRow("total") << "-12  points" << false << true;
+    QTest::newRow("total, one space") << "12 points" << false << false;
+    QTest::newRow("a hand line") << "left hand sequence1 10 points" << false << false;
+}
+
+void LogGrammarTest::linesOfOtherShapesAreNoEntry()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, isWhat);
+    QFETCH(bool, isTotal);
+    QCOMPARE(LogGrammar::readWhat(line).has_value(), isWhat);
+    QCOMPARE(LogGrammar::readTotal(line).has_value(), isTotal);
+}
+
+QTEST_GUILESS_MAIN(LogGrammarTest)
+#include "unit_loggrammar.moc"
