@@ -259,15 +259,13 @@ void merge(Bucket& into, Bucket& from)
     std::vector<int>().swap(from.correctMs);
 }
 
-// Groups of consecutive items, as even as can be, at most `most` of them.
+// Groups of consecutive items, as even in size as can be, at most `most` of them.
 std::vector<std::pair<std::size_t, std::size_t>> groups(std::size_t count, std::size_t most)
 {
     std::vector<std::pair<std::size_t, std::size_t>> result;
-    if (count == 0)
-        return result;
-    const std::size_t size = (count + most - 1) / most;
-    for (std::size_t begin = 0; begin < count; begin += size)
-        result.emplace_back(begin, std::min(count, begin + size));
+    const std::size_t n = std::min(count, most);
+    for (std::size_t k = 0; k < n; ++k)
+        result.emplace_back(k * count / n, (k + 1) * count / n);
     return result;
 }
 

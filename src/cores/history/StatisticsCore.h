@@ -90,9 +90,10 @@ struct Figures {
 // Runs with fewer days than this are charted run by run.
 constexpr int kMinimumDays = 3;
 // A chart point per day or run up to this many; beyond, consecutive days or runs share a point.
-constexpr int kMaxPoints = 200;
+// Every point is drawn with a marker on the UI thread: more would be felt there, not seen.
+constexpr int kMaxPoints = 120;
 // Each exercise's totals, and the imported ones, up to this many dots each; beyond, means of runs.
-constexpr int kMaxTotals = 300;
+constexpr int kMaxTotals = 120;
 
 double median(std::vector<int> values);
 // Third minus first quartile, quartiles interpolated between ranks.

@@ -7,12 +7,6 @@
 #include <QElapsedTimer>
 #include <QSaveFile>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 // Rows between looks at whether the request is still wanted and whether progress is due.
@@ -72,10 +66,6 @@ bool StatisticsWorker::current(const Job& job) const
 
 void StatisticsWorker::run()
 {
-#ifdef Q_OS_LINUX
-    // Behind the exercise whenever both want a core; on Linux a thread has a niceness of its own.
-    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
-#endif
     for (;;) {
         Job job;
         {
@@ -125,6 +115,7 @@ StatisticsWorker::Result StatisticsWorker::work(const Job& job)
         m_store = std::make_unique<HistoryStore>(m_historyPath, HistoryStore::Access::ReadOnly);
         const HistoryStore::Outcome opened = m_store->open();
         if (!opened.ok) {
+            // A damaged file is named as such by the store; only the recorder sets it aside.
             result.error = opened.error;
             m_store.reset(); // tried again at the next request
         }

@@ -450,7 +450,6 @@ void StatisticsWindow::received(const StatisticsWorker::Result& result)
     // Answers given while it read are read at the next turn.
     if (m_stale && isVisible() && !m_refreshSoon->isActive())
         m_refreshSoon->start();
-    emit refreshed();
 }
 
 void StatisticsWindow::render()
@@ -473,7 +472,26 @@ void StatisticsWindow::render()
     sizeSections(m_fingers, QHeaderView::ResizeToContents);
     sizeSections(m_confusion, QHeaderView::Stretch);
     renderPicture();
-    renderCharts();
+    // A chart a turn of the event loop, each painted before the next is built: a key pressed
+    // meanwhile waits for one chart at most, not for all three.
+    m_rendering = true;
+    renderCharts(++m_renderTurn, 0);
+}
+
+void StatisticsWindow::renderCharts(int turn, int which)
+{
+    // Each next chart is posted after the paint the last one asked for.
+    QTimer::singleShot(0, this, [this, turn, which] {
+        if (turn != m_renderTurn)
+            return; // newer figures have begun their own
+        renderChart(which);
+        if (which < 2) {
+            renderCharts(turn, which + 1);
+            return;
+        }
+        m_rendering = false;
+        emit refreshed();
+    });
 }
 
 void StatisticsWindow::renderSummary()
@@ -566,7 +584,7 @@ void StatisticsWindow::renderPicture()
     m_picture->setValues(values, measure != Accuracy, unit, m_measure->currentText() + tr(": light is best, dark is worst"));
 }
 
-void StatisticsWindow::renderCharts()
+void StatisticsWindow::renderChart(int which)
 {
     const Statistics::Hands h = hands();
     const std::vector<Statistics::SeriesPoint>& points = m_figures.series;
@@ -628,8 +646,16 @@ void StatisticsWindow::renderCharts()
             roundTicks(y, 0.0, std::ceil(std::max(top, 1.0) * 1.05 / step) * step, step);
         }
     };
-    fingerChart(m_reactionView, tr("Median reaction time per finger (correct answers)"), false);
-    fingerChart(m_accuracyView, tr("Accuracy per finger"), true);
+    if (which == 0) {
+        fingerChart(m_reactionView, tr("Median reaction time per finger (correct answers)"), false);
+        m_reactionView->viewport()->update();
+        return;
+    }
+    if (which == 1) {
+        fingerChart(m_accuracyView, tr("Accuracy per finger"), true);
+        m_accuracyView->viewport()->update();
+        return;
+    }
 
     QChart* totals = m_totalsView->chart();
     clearChart(totals);
@@ -687,8 +713,7 @@ void StatisticsWindow::renderCharts()
                 QDateTime::fromMSecsSinceEpoch(any ? last + margin : m_sources.clock.now().toMSecsSinceEpoch()));
     const double step = niceStep(std::max(10.0, top));
     roundTicks(y, 0.0, std::ceil(std::max(10.0, top) * 1.05 / step) * step, step);
-    for (QChartView* view : {m_reactionView, m_accuracyView, m_totalsView})
-        view->viewport()->update();
+    m_totalsView->viewport()->update();
 }
 
 void StatisticsWindow::exportCsv(const QString& path)

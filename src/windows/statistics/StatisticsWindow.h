@@ -50,7 +50,7 @@ public:
     // How long new answers gather before the window reads again (kRefreshMs; shorter in tests).
     void setRefreshInterval(int ms);
     // No request under way: the figures shown are those of the filters shown.
-    bool isCurrent() const { return !m_waiting; }
+    bool isCurrent() const { return !m_waiting && !m_rendering; }
     const Statistics::Figures& figures() const { return m_figures; }
     // Writes the chosen answers; the outcome comes with exportFinished().
     void exportCsv(const QString& path);
@@ -76,7 +76,10 @@ private:
     void renderSummary();
     void renderFingers();
     void renderConfusion();
-    void renderCharts();
+    // 0 reaction times, 1 accuracy, 2 totals.
+    void renderChart(int which);
+    // Builds chart `which` and the ones after it, a turn of the event loop each.
+    void renderCharts(int turn, int which);
     void renderPicture();
     void chooseExportFile();
     void exportDone(const StatisticsWorker::Result& result);
@@ -85,6 +88,8 @@ private:
     StatisticsWorker* m_worker;
     bool m_loaded = false;
     bool m_waiting = false;
+    bool m_rendering = false; // charts still to be built, a turn of the event loop each
+    int m_renderTurn = 0;
     bool m_stale = true; // answers came since the last reading
     Statistics::Figures m_figures;
     QString m_error; // the history could not be read

@@ -306,20 +306,23 @@ void StatisticsTest::manyRunsShareBoundedPoints()
     }
     const Statistics::Figures figures = Statistics::compute(runs, answers, Hands::Both);
     QVERIFY(!figures.perDay);
-    QCOMPARE(figures.series.size(), std::size_t(Statistics::kMaxPoints));
-    QCOMPARE(figures.series[0].label, QStringLiteral("runs 1–5"));
-    QCOMPARE(figures.series[0].medianMs[0][0], std::optional<double>(102));
-    QCOMPARE(figures.series.back().label, QStringLiteral("runs 996–1000"));
+    // 120 points of 8 or 9 runs each.
+    QCOMPARE(Statistics::kMaxPoints, 120);
+    QCOMPARE(figures.series.size(), std::size_t(120));
+    QCOMPARE(figures.series[0].label, QStringLiteral("runs 1–8"));
+    QCOMPARE(figures.series[0].medianMs[0][0], std::optional<double>(103.5));
+    QCOMPARE(figures.series.back().label, QStringLiteral("runs 992–1000"));
     int covered = 0;
     for (const Statistics::SeriesPoint& p : figures.series)
         covered += p.runs;
     QCOMPARE(covered, 1000);
-    // 1000 totals: means of four runs each, 40 40 41 41 alternating.
+    // 1000 totals, 40 and 41 by turns: 120 means of 8 or 9 runs, dated in the middle of them.
+    QCOMPARE(Statistics::kMaxTotals, 120);
     QVERIFY(figures.totalsGrouped);
-    QCOMPARE(figures.totals.size(), std::size_t(250));
-    QCOMPARE(figures.totals[0].runs, 4);
+    QCOMPARE(figures.totals.size(), std::size_t(120));
+    QCOMPARE(figures.totals[0].runs, 8);
     QCOMPARE(figures.totals[0].total, 40.5);
-    QCOMPARE(figures.totals[0].startedAt, start.addSecs(90).toMSecsSinceEpoch());
+    QCOMPARE(figures.totals[0].startedAt, start.addSecs(210).toMSecsSinceEpoch());
 }
 
 void StatisticsTest::totalsOfOneHandAreThatHandsPoints()
