@@ -7,6 +7,12 @@
 #include <QElapsedTimer>
 #include <QSaveFile>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Rows between looks at whether the request is still wanted and whether progress is due.
@@ -66,6 +72,11 @@ bool StatisticsWorker::current(const Job& job) const
 
 void StatisticsWorker::run()
 {
+#ifdef Q_OS_LINUX
+    // Behind the exercise and the display server whenever they want a core: on Linux a thread has a
+    // niceness of its own. A reading then takes longer on a busy machine, never an answer.
+    setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), 10);
+#endif
     for (;;) {
         Job job;
         {

@@ -301,7 +301,14 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
         if (m_worker->busy())
             m_refreshSoon->start();
         else
-            refresh();
+            reread(true);
+    });
+    m_holdForQuiet = new QTimer(this);
+    m_holdForQuiet->setSingleShot(true);
+    connect(m_holdForQuiet, &QTimer::timeout, this, [this] {
+        // Taken out first: received() lets go of what it holds.
+        if (const std::unique_ptr<StatisticsWorker::Result> held = std::move(m_held))
+            received(*held);
     });
     m_showProgress = new QTimer(this);
     m_showProgress->setSingleShot(true);
@@ -406,10 +413,19 @@ StatisticsWorker::Request StatisticsWindow::request() const
 
 void StatisticsWindow::refresh()
 {
+    reread(false);
+}
+
+void StatisticsWindow::reread(bool forAnswers)
+{
     m_stale = false;
     m_waiting = true;
-    m_worker->compute(request());
-    if (!m_showProgress->isActive() && m_progress->isHidden())
+    m_held.reset();
+    m_holdForQuiet->stop();
+    const int generation = m_worker->compute(request());
+    m_forAnswers = forAnswers ? generation : 0;
+    // New answers update figures already on show: no progress to watch then, nothing that moves.
+    if (!forAnswers && !m_showProgress->isActive() && m_progress->isHidden())
         m_showProgress->start();
 }
 
@@ -420,6 +436,7 @@ void StatisticsWindow::setRefreshInterval(int ms)
 
 void StatisticsWindow::answered()
 {
+    m_lastAnswer.start();
     m_stale = true;
     if (isVisible() && !m_refreshSoon->isActive())
         m_refreshSoon->start();
@@ -439,6 +456,15 @@ void StatisticsWindow::received(const StatisticsWorker::Result& result)
     // A result of filters since changed: the newer one is on its way.
     if (result.generation != m_worker->latest())
         return;
+    // Figures read for new answers wait for a pause in the playing: building the charts takes the
+    // UI thread for a moment, and a key pressed meanwhile would wait for it.
+    if (result.generation == m_forAnswers && m_lastAnswer.isValid() && m_lastAnswer.elapsed() < kQuietMs) {
+        if (!m_held || m_held->generation != result.generation)
+            m_held = std::make_unique<StatisticsWorker::Result>(result);
+        m_holdForQuiet->start(int(kQuietMs - m_lastAnswer.elapsed()) + 1);
+        return;
+    }
+    m_held.reset();
     m_waiting = false;
     m_showProgress->stop();
     m_progress->hide();

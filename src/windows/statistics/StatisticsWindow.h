@@ -3,6 +3,7 @@
 #include "cores/history/StatisticsCore.h"
 #include "cores/history/StatisticsWorker.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -41,6 +42,8 @@ class StatisticsWindow final : public QWidget {
 public:
     // How long new answers gather before the window reads again.
     static constexpr int kRefreshMs = 5000;
+    // Figures read for new answers are shown once no answer has come for this long.
+    static constexpr qint64 kQuietMs = 300;
 
     explicit StatisticsWindow(StatisticsSources sources, QWidget* parent = nullptr);
     ~StatisticsWindow() override;
@@ -70,6 +73,8 @@ private:
     StatisticsWorker::Request request() const;
     Statistics::Hands hands() const;
     void answered();
+    // forAnswers: read because answers came, not asked for by the user.
+    void reread(bool forAnswers);
     void received(const StatisticsWorker::Result& result);
     void showProgress(int generation, int done, int total);
     void render();
@@ -113,5 +118,9 @@ private:
     QChartView* m_accuracyView;
     QChartView* m_totalsView;
     QTimer* m_refreshSoon;
+    QTimer* m_holdForQuiet;
+    QElapsedTimer m_lastAnswer;
+    int m_forAnswers = 0; // the request made for new answers, if it is the latest
+    std::unique_ptr<StatisticsWorker::Result> m_held; // its figures, waiting for a pause
     QTimer* m_showProgress;
 };
