@@ -14,6 +14,7 @@
 //     --data-home DIR where to generate the history (default: a temporary folder), kept afterwards
 //     --span-days N   days the generated history spans, ending now (default 90; 1: all within one day)
 //     --statistics-open  keys: the statistics window open beside the exercise, over the history
+//     --screenshot FILE  statistics: the first opening, at 1024x768, saved as a picture
 //     --peer PATH     the program compare starts by turns with it (default: /usr/bin/tipp10)
 //
 // keys and startup need an X server with XTest and DAMAGE (Xvfb has both) and are meant to run
@@ -120,6 +121,7 @@ struct Options {
     int spanDays = 90;
     int busyMs = 0; // keys: the UI thread held up this long just after each new finger is painted
     bool statisticsOpen = false; // keys with the statistics window open beside the exercise
+    QString screenshot;          // statistics: the first opening's window at 1024x768, saved here
     QString program;
     QString dataHome; // XDG_DATA_HOME holding the generated history
     QString peer = QStringLiteral("/usr/bin/tipp10");
@@ -739,6 +741,14 @@ void benchStatistics(const Options& options)
         emit period->activated(period->currentIndex());
         const double change = shown(changed);
         const long peak = statusKiB("VmHWM:");
+        if (i == 0 && !options.screenshot.isEmpty()) {
+            window.setWindowState(Qt::WindowNoState);
+            window.resize(1024, 768);
+            const auto until = Clock_t::now() + std::chrono::milliseconds(500);
+            while (Clock_t::now() < until)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            window.grab().save(options.screenshot);
+        }
         const Statistics::Figures& f = window.figures();
         std::printf("opening %d: figures on screen after %7.1f ms; period changed, again after %7.1f ms; event loop still at most "
                     "%lld ms; peak %.1f MiB above the %.1f MiB before; %d answers in %d runs, %zu points per finger series, %zu "
@@ -1248,6 +1258,8 @@ int main(int argc, char* argv[])
             options.historyAnswers = std::max(0, args[++i].toInt());
         else if (a == QLatin1String("--data-home") && hasValue)
             options.dataHome = args[++i];
+        else if (a == QLatin1String("--screenshot") && hasValue)
+            options.screenshot = args[++i];
         else if (a == QLatin1String("--statistics-open"))
             options.statisticsOpen = true;
         else if (a == QLatin1String("--span-days") && hasValue)
@@ -1275,7 +1287,7 @@ int main(int argc, char* argv[])
         else {
             std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] "
                                  "[windows] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
-                                 "[--history N] [--span-days N] [--statistics-open] [--opens N] [--busy MS] [--data-home DIR] [--peer PATH]\n");
+                                 "[--history N] [--span-days N] [--statistics-open] [--screenshot FILE] [--opens N] [--busy MS] [--data-home DIR] [--peer PATH]\n");
             return 2;
         }
     }

@@ -232,6 +232,15 @@ void StatisticsWindowTest::chartsHaveASeriesPerFingerAndTheTotals()
     QCOMPARE(qobject_cast<QLineSeries*>(reaction->chart()->series()[3])->points(), QList<QPointF>({{0, 800}}));
     auto* accuracy = w->findChild<QChartView*>(QStringLiteral("chartAccuracy"));
     QCOMPARE(qobject_cast<QLineSeries*>(accuracy->chart()->series()[3])->points(), QList<QPointF>({{0, 50}}));
+    // Each finger's left and right lines differ in more than colour: line and marker; a marker on
+    // every point shows a lone point (left 4 has one) too.
+    for (int finger = 0; finger < 5; ++finger) {
+        auto* left = qobject_cast<QLineSeries*>(reaction->chart()->series()[finger]);
+        auto* right = qobject_cast<QLineSeries*>(reaction->chart()->series()[finger + 5]);
+        QVERIFY(left->pen().style() != right->pen().style());
+        QVERIFY(!left->lightMarker().isNull() && !right->lightMarker().isNull());
+        QVERIFY(left->lightMarker() != right->lightMarker());
+    }
     auto* totals = w->findChild<QChartView*>(QStringLiteral("chartTotals"));
     QCOMPARE(seriesNames(totals), QStringList({"Random test", "Random test (imported)", "Sequential exercises"}));
     QCOMPARE(qobject_cast<QScatterSeries*>(totals->chart()->series()[1])->points().value(0).y(), 61.0);
