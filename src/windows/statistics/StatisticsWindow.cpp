@@ -290,6 +290,12 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // Enter presses Export when it has the focus, as in a dialog (a plain window's buttons take Space only).
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), m_export);
+        enter->setContext(Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, m_export, &QPushButton::animateClick);
+    }
 
     m_refreshSoon = new QTimer(this);
     m_refreshSoon->setSingleShot(true);
@@ -707,8 +713,11 @@ void StatisticsWindow::renderChart(int which)
         for (bool imported : {false, true}) {
             auto* series = new QScatterSeries;
             series->setName(exerciseCaption(exercise) + (imported ? tr(" (imported)") : QString()));
-            series->setMarkerSize(imported ? 8 : 10);
-            series->setMarkerShape(imported ? QScatterSeries::MarkerShapeRectangle : QScatterSeries::MarkerShapeCircle);
+            // Each exercise its own shape, not its colour alone; imported runs hollow.
+            static constexpr QScatterSeries::MarkerShape kShapes[3] = {
+                QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeTriangle};
+            series->setMarkerSize(10);
+            series->setMarkerShape(kShapes[colour]);
             series->setColor(imported ? QColor(Qt::white) : kFingerColours[colour]);
             series->setBorderColor(kFingerColours[colour].darker(130));
             for (const Statistics::RunTotal& t : m_figures.totals) {
