@@ -367,9 +367,11 @@ void StatisticsWindowTest::newAnswersRefreshOnlyAShownWindowAndAtMostOnceAWhile(
         QVERIFY(store.open().ok);
         f.addRun(store, QStringLiteral("Ana"), QStringLiteral("random"), f.clock.time.toMSecsSinceEpoch() - 1000, 5, {{1, 3, 3, 450, 5}});
     }
-    for (int i = 0; i < 30; ++i) {
+    // Answers keep coming for well over the interval: the new figures wait for a pause in them,
+    // so that no key waits for the charts.
+    for (int i = 0; i < 24; ++i) {
         emit recorder.recorded();
-        QTest::qWait(5);
+        QTest::qWait(50);
     }
     QCOMPARE(refreshed.count(), 1);
     QTRY_COMPARE(refreshed.count(), 2);
