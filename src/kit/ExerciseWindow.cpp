@@ -54,7 +54,7 @@ void ExerciseWindow::attachCore(ExerciseCore* core)
         m_canvas->repaint();
     });
     connect(core, &ExerciseCore::logFailed, this, &ExerciseWindow::showProblem);
-    m_keys = new KeyFilter(this, [this](FingerKey key, int delayMs) { m_core->keyReleased(key.side, key.finger, std::nullopt, delayMs); });
+    m_keys = new KeyFilter(this, [this](Finger key, int delayMs) { m_core->keyReleased(key.side, key.number, std::nullopt, delayMs); });
     if (m_context.piano)
         new PianoKeys(this, m_context.piano,
                       [this](Side side, int finger, int velocity, int delayMs) { m_core->keyReleased(side, finger, velocity, delayMs); });

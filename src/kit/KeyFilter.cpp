@@ -55,7 +55,7 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
     if (!isForWindow(watched))
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    const std::optional<FingerKey> finger = fingerForKey(key->nativeScanCode(), key->key(), key->modifiers());
+    const std::optional<Finger> finger = fingerForKey(key->nativeScanCode(), key->key(), key->modifiers());
     if (!finger)
         return false;
     // Presses too: every event sharpens the clocks' offset.
@@ -79,7 +79,7 @@ void KeyFilter::flush()
 {
     if (!m_pending)
         return;
-    const FingerKey finger = m_pending->finger;
+    const Finger finger = m_pending->finger;
     const qint64 stamp = m_pending->stamp;
     m_pending.reset();
     m_onRelease(finger, stampDelay(stamp));

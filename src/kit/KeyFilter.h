@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cores/random/KeyAssignment.h"
+#include "cores/exercise/KeyAssignment.h"
 
 #include <QObject>
 
@@ -40,7 +40,7 @@ int stampDelay(qint64 stamp);
 class KeyFilter : public QObject {
     Q_OBJECT
 public:
-    using Handler = std::function<void(FingerKey, int delayMs)>;
+    using Handler = std::function<void(Finger, int delayMs)>;
 
     KeyFilter(QWidget* window, Handler onRelease);
     ~KeyFilter() override;
@@ -53,7 +53,7 @@ private:
         int key;
         Qt::KeyboardModifiers modifiers;
         quint64 timestamp;
-        FingerKey finger;
+        Finger finger;
         qint64 stamp; // the release on the monotonic clock
     };
     bool isForWindow(QObject* watched) const;

@@ -9,11 +9,11 @@
 PianoKeys::PianoKeys(QWidget* window, PianoInput* piano, Handler onStrike)
     : QObject(window), m_window(window), m_piano(piano), m_onStrike(std::move(onStrike))
 {
-    connect(piano, &PianoInput::fingerStruck, this, [this](PianoFinger key, int velocity) {
+    connect(piano, &PianoInput::fingerStruck, this, [this](Finger key, int velocity) {
         // Strictly this window: isActiveWindow() also counts a dialog of it in front, and the
         // Place hands dialog listens to the piano itself.
         if (QApplication::activeWindow() == m_window)
-            m_onStrike(key.side, key.finger, velocity, stampDelay(m_piano->strikeStamp()));
+            m_onStrike(key.side, key.number, velocity, stampDelay(m_piano->strikeStamp()));
     });
 }
 

@@ -6,7 +6,7 @@
 #include "support/LayoutCases.h"
 
 #include "platform/KeyboardLayout.h"
-#include "cores/random/KeyAssignment.h"
+#include "cores/exercise/KeyAssignment.h"
 
 #include <QDir>
 #include <QtTest>

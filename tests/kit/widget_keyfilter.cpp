@@ -50,8 +50,8 @@ void KeyFilterTest::answerCarriesHowLongAgoTheKeyWasReleased()
     QMainWindow window;
     QList<int> delays;
     QList<int> fingers;
-    new KeyFilter(&window, [&](FingerKey key, int delayMs) {
-        fingers << key.finger;
+    new KeyFilter(&window, [&](Finger key, int delayMs) {
+        fingers << key.number;
         delays << delayMs;
     });
     window.show();

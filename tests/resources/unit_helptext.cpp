@@ -1,6 +1,6 @@
 // The help as a pianist reads it, held against the program it describes.
 
-#include "cores/random/KeyAssignment.h"
+#include "cores/exercise/KeyAssignment.h"
 
 #include <QFile>
 #include <QRegularExpression>

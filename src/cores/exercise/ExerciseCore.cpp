@@ -8,7 +8,6 @@
 #include "platform/SoundPlayer.h"
 
 #include <QDir>
-#include <QScopeGuard>
 
 namespace {
 constexpr int kFullPoints = 5;
@@ -52,8 +51,6 @@ void ExerciseCore::keyReleased(Side side, int finger, std::optional<int> velocit
     Hand& h = hand(side);
     if (!acceptsKeys(h))
         return;
-    m_answerVelocity = velocity;
-    const auto forget = qScopeGuard([this] { m_answerVelocity.reset(); });
     bool isNumber = false;
     const double asked = h.task.toDouble(&isNumber);
     // Odd finger settings can ask for "0" or "9"; no key is such a finger, so none can score it.

@@ -49,9 +49,6 @@ public:
     // a piano answers the same way and brings its velocity (1..127). `delayMs` is how long before
     // this call the input device stamped the key.
     void keyReleased(Side side, int finger, std::optional<int> velocity = std::nullopt, int delayMs = 0);
-    // The velocity of the answer being handled, for whoever records answers; empty for a computer
-    // key and outside keyReleased.
-    std::optional<int> answerVelocity() const { return m_answerVelocity; }
 
     // One tick of a hand's pacing timer.
     void ldodavanje() { tick(Side::Left); }
@@ -162,7 +159,6 @@ private:
     ExerciseServices m_services;
     std::array<Hand, 2> m_hands;
     qint16 m_total = 0;
-    std::optional<int> m_answerVelocity;
     QString m_totalText = QStringLiteral("0");
     AnswerObserver* m_observer = nullptr;
 };

@@ -10,13 +10,13 @@ HandPlacement HandPlacement::standard()
     return {{55, 53, 52, 50, 48}, {60, 62, 64, 65, 67}};
 }
 
-std::optional<PianoFinger> HandPlacement::fingerForNote(int note) const
+std::optional<Finger> HandPlacement::fingerForNote(int note) const
 {
     for (Side side : {Side::Left, Side::Right}) {
         const auto& notes = hand(side);
         const auto it = std::find(notes.begin(), notes.end(), note);
         if (it != notes.end())
-            return PianoFinger{side, int(it - notes.begin()) + 1};
+            return Finger{side, int(it - notes.begin()) + 1};
     }
     return std::nullopt;
 }
@@ -83,11 +83,11 @@ PlacementCapture::Result PlacementCapture::offer(int note)
     return isComplete() ? Result::Complete : Result::Taken;
 }
 
-std::optional<PianoFinger> PlacementCapture::holder(int note) const
+std::optional<Finger> PlacementCapture::holder(int note) const
 {
     for (int i = 0; i < m_count; ++i)
         if (m_notes[std::size_t(i)] == note)
-            return PianoFinger{i < 5 ? Side::Left : Side::Right, i % 5 + 1};
+            return Finger{i < 5 ? Side::Left : Side::Right, i % 5 + 1};
     return std::nullopt;
 }
 

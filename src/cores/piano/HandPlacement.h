@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cores/exercise/Side.h"
+#include "cores/exercise/Finger.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,11 +8,6 @@
 #include <array>
 #include <optional>
 
-// A finger of a hand: 1 thumb .. 5 little finger.
-struct PianoFinger {
-    Side side;
-    int finger;
-};
 
 // Which piano key each finger answers with: MIDI note numbers, thumb (finger 1) first.
 struct HandPlacement {
@@ -24,7 +19,7 @@ struct HandPlacement {
 
     const std::array<int, 5>& hand(Side side) const { return side == Side::Left ? left : right; }
     std::array<int, 5>& hand(Side side) { return side == Side::Left ? left : right; }
-    std::optional<PianoFinger> fingerForNote(int note) const;
+    std::optional<Finger> fingerForNote(int note) const;
     // Ten distinct notes within 0..127.
     bool isValid() const;
 
@@ -60,7 +55,7 @@ public:
 
     Result offer(int note);
     // The finger that already holds the note, for the refusal's message.
-    std::optional<PianoFinger> holder(int note) const;
+    std::optional<Finger> holder(int note) const;
     // The notes so far, then the rest of `base` for the fingers still to come.
     HandPlacement placement(const HandPlacement& base) const;
     void restart() { m_count = 0; }

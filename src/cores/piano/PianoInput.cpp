@@ -112,6 +112,6 @@ void PianoInput::onMessage(const QByteArray& bytes)
     if (!strike)
         return;
     emit noteStruck(strike->note, strike->velocity);
-    if (const std::optional<PianoFinger> key = m_placement.fingerForNote(strike->note))
+    if (const std::optional<Finger> key = m_placement.fingerForNote(strike->note))
         emit fingerStruck(*key, strike->velocity);
 }

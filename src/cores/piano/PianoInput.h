@@ -43,7 +43,7 @@ signals:
     // Every key struck, placed or not (the placement dialog listens).
     void noteStruck(int note, int velocity);
     // A key of the placement struck: an answer by that finger.
-    void fingerStruck(PianoFinger key, int velocity);
+    void fingerStruck(Finger key, int velocity);
     void sourceLost(const MidiSource& source);
     void sourceOpened(const MidiSource& source);
     // A choice holds for this run but could not be written for the next (its file is not

@@ -40,14 +40,14 @@ KeyboardPicture::KeyboardPicture(QWidget* parent) : QWidget(parent)
 
 void KeyboardPicture::setPlacement(const HandPlacement& placement)
 {
-    std::map<int, PianoFinger> fingers;
+    std::map<int, Finger> fingers;
     for (Side side : {Side::Left, Side::Right})
         for (int i = 0; i < 5; ++i)
-            fingers[placement.hand(side)[std::size_t(i)]] = PianoFinger{side, i + 1};
+            fingers[placement.hand(side)[std::size_t(i)]] = Finger{side, i + 1};
     setFingers(fingers);
 }
 
-void KeyboardPicture::setFingers(const std::map<int, PianoFinger>& fingers)
+void KeyboardPicture::setFingers(const std::map<int, Finger>& fingers)
 {
     m_fingers = fingers;
     fitRange();
@@ -86,7 +86,7 @@ void KeyboardPicture::paintEvent(QPaintEvent*)
         return isBlack(note) ? QRect(x - kBlackWidth / 2, 0, kBlackWidth, kBlackHeight)
                              : QRect(x, 0, kWhiteWidth, kWhiteHeight);
     };
-    const auto finger = [&](int note) -> const PianoFinger* {
+    const auto finger = [&](int note) -> const Finger* {
         const auto it = m_fingers.find(note);
         return it == m_fingers.end() ? nullptr : &it->second;
     };
@@ -95,14 +95,14 @@ void KeyboardPicture::paintEvent(QPaintEvent*)
             if (isBlack(note) != black)
                 continue;
             const QRect r = keyRect(note);
-            const PianoFinger* f = finger(note);
+            const Finger* f = finger(note);
             p.setPen(Qt::black);
             p.setBrush(f ? handColour(f->side).lighter(black ? 100 : 160) : (black ? QColor(Qt::black) : QColor(Qt::white)));
             p.drawRect(r);
             if (f) {
                 p.setFont(bold);
                 p.setPen(black ? Qt::white : Qt::black);
-                p.drawText(QRect(r.left(), r.bottom() - 22, r.width(), 20), Qt::AlignCenter, QString::number(f->finger));
+                p.drawText(QRect(r.left(), r.bottom() - 22, r.width(), 20), Qt::AlignCenter, QString::number(f->number));
             }
             if (!black && note % 12 == 0) {
                 p.setFont(small);

@@ -15,8 +15,8 @@ public:
 
     void setPlacement(const HandPlacement& placement);
     // Only some fingers placed (while a placement is being played in).
-    void setFingers(const std::map<int, PianoFinger>& fingers);
-    const std::map<int, PianoFinger>& fingers() const { return m_fingers; }
+    void setFingers(const std::map<int, Finger>& fingers);
+    const std::map<int, Finger>& fingers() const { return m_fingers; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -27,7 +27,7 @@ protected:
 private:
     void fitRange();
 
-    std::map<int, PianoFinger> m_fingers; // note -> finger
+    std::map<int, Finger> m_fingers; // note -> finger
     int m_low = 36;
     int m_high = 96;
 };

@@ -220,16 +220,16 @@ void PlaceHandsDialog::onNote(int note)
     if (m_capture.count() == 0)
         m_picture->setFingers({}); // from the old placement to the one being played
     if (m_capture.offer(note) == PlacementCapture::Result::Refused) {
-        const PianoFinger holder = *m_capture.holder(note);
+        const Finger holder = *m_capture.holder(note);
         m_refusal->setText(tr("%1 is already finger %2 of the %3: play another key.")
                                .arg(noteName(note))
-                               .arg(holder.finger)
+                               .arg(holder.number)
                                .arg(handName(holder.side)));
         return;
     }
     m_refusal->clear();
-    std::map<int, PianoFinger> fingers = m_picture->fingers();
-    fingers[note] = PianoFinger{m_capture.count() <= 5 ? Side::Left : Side::Right, (m_capture.count() - 1) % 5 + 1};
+    std::map<int, Finger> fingers = m_picture->fingers();
+    fingers[note] = Finger{m_capture.count() <= 5 ? Side::Left : Side::Right, (m_capture.count() - 1) % 5 + 1};
     m_picture->setFingers(fingers);
     if (m_capture.isComplete())
         m_result = m_capture.placement(m_piano.placement());

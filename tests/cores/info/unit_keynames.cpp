@@ -2,7 +2,7 @@
 // into the picture and the help.
 #include "cores/info/KeyNameText.h"
 #include "platform/KeyboardLayout.h"
-#include "cores/random/KeyAssignment.h"
+#include "cores/exercise/KeyAssignment.h"
 #include "support/LayoutCases.h"
 
 #include <QFile>

@@ -93,8 +93,8 @@ void PianoInputTest::messageAnswersForItsFinger()
     PianoInput piano(&input, settings());
     if (blackKeys)
         piano.setPlacement(kBlackKeys);
-    QList<std::pair<PianoFinger, int>> answers;
-    connect(&piano, &PianoInput::fingerStruck, this, [&](PianoFinger key, int v) { answers.append({key, v}); });
+    QList<std::pair<Finger, int>> answers;
+    connect(&piano, &PianoInput::fingerStruck, this, [&](Finger key, int v) { answers.append({key, v}); });
     emit input.message(message);
     if (side < 0) {
         QVERIFY(answers.isEmpty());
@@ -102,7 +102,7 @@ void PianoInputTest::messageAnswersForItsFinger()
     }
     QCOMPARE(answers.size(), 1);
     QCOMPARE(int(answers[0].first.side), side);
-    QCOMPARE(answers[0].first.finger, finger);
+    QCOMPARE(answers[0].first.number, finger);
     QCOMPARE(answers[0].second, velocity);
 }
 
@@ -111,7 +111,7 @@ void PianoInputTest::keysOfOneHandStruckTogetherAreTwoAnswersInOrder()
     FakeMidiInput input;
     PianoInput piano(&input, settings());
     QList<int> fingers;
-    connect(&piano, &PianoInput::fingerStruck, this, [&](PianoFinger key, int) { fingers.append(key.finger); });
+    connect(&piano, &PianoInput::fingerStruck, this, [&](Finger key, int) { fingers.append(key.number); });
     input.play({0x90, 52, 80});
     input.play({0x90, 55, 81});
     input.play({0x80, 52, 0});
@@ -257,7 +257,7 @@ void PianoInputTest::placementIsPlayedInHandByHand()
     }
     // A key of the left hand again, for the right thumb: refused, the question stays.
     QCOMPARE(capture.offer(62), PlacementCapture::Result::Refused);
-    QCOMPARE(capture.holder(62)->finger, 3);
+    QCOMPARE(capture.holder(62)->number, 3);
     QCOMPARE(capture.side(), Side::Right);
     QCOMPARE(capture.finger(), 1);
     for (int i = 0; i < 5; ++i) {

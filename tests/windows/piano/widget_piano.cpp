@@ -153,7 +153,7 @@ void PianoWidgetsTest::placementIsPlayedInFiveKeysPerHand()
     QVERIFY(ok->isEnabled());
     const auto* picture = dialog.findChild<KeyboardPicture*>();
     QCOMPARE(picture->fingers().size(), std::size_t(10));
-    QCOMPARE(picture->fingers().at(49).finger, 2);
+    QCOMPARE(picture->fingers().at(49).number, 2);
     QCOMPARE(picture->fingers().at(79).side, Side::Right);
     strike(m_input, 90); // a key after the tenth changes nothing
     ok->click();
@@ -275,8 +275,15 @@ void PianoWidgetsTest::struckKeyAnswersLikeItsComputerKey()
     m_app->settings.RightTaskCount = 10;
     window.core().Start();
     RandomCore& core = window.core();
-    QList<std::optional<int>> velocities;
-    connect(&core, &ExerciseCore::changed, this, [&] { velocities.append(core.answerVelocity()); });
+    // The velocity travels with each answer to whoever keeps the answers.
+    struct Velocities final : AnswerObserver {
+        QList<std::optional<int>> seen;
+        void runStarted(const RunInfo&) override {}
+        void taskShown(Side) override {}
+        void answered(const Answer& answer) override { seen.append(answer.velocity); }
+        void runEnded(int) override {}
+    } velocities;
+    core.setAnswerObserver(&velocities);
 
     const int leftNotes[6] = {0, 55, 53, 52, 50, 48};
     const int rightNotes[6] = {0, 60, 62, 64, 65, 67};
@@ -287,8 +294,7 @@ void PianoWidgetsTest::struckKeyAnswersLikeItsComputerKey()
     const int right = core.Desna().toInt();
     m_input.play({0x90, rightNotes[right % 5 + 1], 12}); // the wrong finger: a step, no points
     QCOMPARE(core.RightScore(), qint16(0));
-    QCOMPARE(velocities, (QList<std::optional<int>>{77, 12}));
-    QVERIFY(!core.answerVelocity());
+    QCOMPARE(velocities.seen, (QList<std::optional<int>>{77, 12}));
 
     // Note-offs, keys outside the placement and velocity 0 are no answers.
     const QString leftTask = core.Leva();
@@ -296,7 +302,8 @@ void PianoWidgetsTest::struckKeyAnswersLikeItsComputerKey()
     m_input.play({0x80, leftNotes[1], 64});
     m_input.play({0x90, 54, 90});
     m_input.play({0x90, rightNotes[1], 0});
-    QCOMPARE(velocities.size(), 2);
+    QCOMPARE(velocities.seen.size(), 2);
+    core.setAnswerObserver(nullptr);
     QCOMPARE(core.Leva(), leftTask);
     QCOMPARE(core.Desna(), rightTask);
 }
@@ -548,7 +555,7 @@ void PianoWidgetsTest::keyDispositionShowsThePlacementWhileAPianoIsChosen()
     const auto* picture = info.keyLayout()->findChild<KeyboardPicture*>();
     QVERIFY(picture);
     QCOMPARE(labelText(*info.keyLayout(), "pianoCaption"), QStringLiteral("Piano keys :"));
-    QCOMPARE(picture->fingers().at(66).finger, 3);
+    QCOMPARE(picture->fingers().at(66).number, 3);
     QCOMPARE(picture->fingers().at(82).side, Side::Right);
     QVERIFY(info.keyLayout()->height() > plain.height());
     QVERIFY(info.keyLayout()->rect().contains(picture->geometry()));

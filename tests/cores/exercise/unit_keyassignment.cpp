@@ -1,7 +1,7 @@
 // The ten answer keys as physical places: each scan code of the X11/Wayland set and of the Windows
 // set answers its hand and finger, neighbouring keys of the same symbol answer nothing, and the key
 // symbol decides only where no scan code came with the event.
-#include "cores/random/KeyAssignment.h"
+#include "cores/exercise/KeyAssignment.h"
 
 #include <QtTest>
 
@@ -10,9 +10,9 @@ Q_DECLARE_METATYPE(ScanCodeSet)
 namespace {
 
 // 0 for no answer, else hand and finger: left 1..5 as 1..5, right as 11..15.
-int answerOf(const std::optional<FingerKey>& key)
+int answerOf(const std::optional<Finger>& key)
 {
-    return !key ? 0 : (key->side == Side::Left ? 0 : 10) + key->finger;
+    return !key ? 0 : (key->side == Side::Left ? 0 : 10) + key->number;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "cores/random/KeyAssignment.h"
+#include "cores/exercise/KeyAssignment.h"
 
 const std::array<KeyAssignmentRow, 10>& keyAssignment()
 {
@@ -20,17 +20,17 @@ const std::array<KeyAssignmentRow, 10>& keyAssignment()
     return table;
 }
 
-std::optional<FingerKey> fingerForScanCode(ScanCodeSet set, quint32 scanCode)
+std::optional<Finger> fingerForScanCode(ScanCodeSet set, quint32 scanCode)
 {
     for (const KeyAssignmentRow& row : keyAssignment()) {
         const int code = set == ScanCodeSet::Windows ? row.windowsScanCode : row.x11ScanCode;
         if (quint32(code) == scanCode)
-            return FingerKey{row.side, row.finger};
+            return Finger{row.side, row.finger};
     }
     return std::nullopt;
 }
 
-std::optional<FingerKey> fingerForKey(quint32 nativeScanCode, int qtKey, Qt::KeyboardModifiers modifiers)
+std::optional<Finger> fingerForKey(quint32 nativeScanCode, int qtKey, Qt::KeyboardModifiers modifiers)
 {
     // Real keyboards: Qt delivers the scan code under xcb, wayland and windows.
 #if defined(Q_OS_WIN)
@@ -46,7 +46,7 @@ std::optional<FingerKey> fingerForKey(quint32 nativeScanCode, int qtKey, Qt::Key
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     for (const KeyAssignmentRow& row : keyAssignment()) {
         if (row.qtKey == qtKey && (row.needsKeypad ? keypad : (row.qtKey != Qt::Key_PageDown || !keypad)))
-            return FingerKey{row.side, row.finger};
+            return Finger{row.side, row.finger};
     }
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cores/exercise/Side.h"
+#include "cores/exercise/Finger.h"
 #include "platform/KeyboardLayout.h"
 
 #include <Qt>
@@ -8,10 +8,6 @@
 #include <array>
 #include <optional>
 
-struct FingerKey {
-    Side side;
-    int finger; // 1 thumb .. 5 little finger
-};
 
 // The ten answer keys, in the order in which they are tested. They are physical places, the same
 // on every layout: the four keys of the bottom letter row from the one a US keyboard prints Z on
@@ -38,13 +34,13 @@ const std::array<KeyAssignmentRow, 10>& keyAssignment();
 enum class ScanCodeSet { X11, Windows };
 
 // The hand and finger of a physical key, by its scan code in the given set.
-std::optional<FingerKey> fingerForScanCode(ScanCodeSet set, quint32 scanCode);
+std::optional<Finger> fingerForScanCode(ScanCodeSet set, quint32 scanCode);
 
 // Maps a released key to its hand and finger, by the scan code of the platform this is built for.
 // A scan code of 0 means none was delivered (Qt's offscreen platform): the key symbol decides then.
 // Shift, Ctrl and Alt are never looked at; by symbol, the keypad's minus, asterisk and slash answer
 // only with the keypad modifier and Page Down only without it, so keypad 3 is not the thumb's key.
-std::optional<FingerKey> fingerForKey(quint32 nativeScanCode, int qtKey, Qt::KeyboardModifiers modifiers);
+std::optional<Finger> fingerForKey(quint32 nativeScanCode, int qtKey, Qt::KeyboardModifiers modifiers);
 
 // The left hand's four letter keys, little finger first: the keys whose names differ by layout.
 QList<KeyboardLayout::PhysicalKey> leftLetterKeys();
