@@ -12,6 +12,9 @@
 //                     (default 100000; 0: keys records nothing, startup has no history)
 //     --opens N       openings of the statistics window measured (default 5)
 //     --data-home DIR where to generate the history (default: a temporary folder), kept afterwards
+//     --span-days N   days the generated history spans, ending now (default 90; 1: all within one day)
+//     --statistics-open  keys: the statistics window open beside the exercise, over the history
+//     --screenshot FILE  statistics: the first opening, at 1024x768, saved as a picture
 //     --peer PATH     the program compare starts by turns with it (default: /usr/bin/tipp10)
 //
 // keys and startup need an X server with XTest and DAMAGE (Xvfb has both) and are meant to run
@@ -44,6 +47,7 @@
 #include "windows/sequential/SequentialWindow.h"
 
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -114,7 +118,10 @@ struct Options {
     int period = 256;
     int historyAnswers = 100000;
     int opens = 5;
+    int spanDays = 90;
     int busyMs = 0; // keys: the UI thread held up this long just after each new finger is painted
+    bool statisticsOpen = false; // keys with the statistics window open beside the exercise
+    QString screenshot;          // statistics: the first opening's window at 1024x768, saved here
     QString program;
     QString dataHome; // XDG_DATA_HOME holding the generated history
     QString peer = QStringLiteral("/usr/bin/tipp10");
@@ -125,7 +132,7 @@ struct Options {
 // months, the fourth fingers slower and less sure than the others, every finger a little faster
 // as the weeks go by.
 
-void generateHistory(const QString& path, int answers)
+void generateHistory(const QString& path, int answers, int spanDays)
 {
     QFile::remove(path);
     {
@@ -142,7 +149,8 @@ void generateHistory(const QString& path, int answers)
     const int perRun = 100;
     const int runs = std::max(1, answers / perRun);
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const qint64 span = qint64(90) * 24 * 3600 * 1000;
+    // Within one day the runs end before now, so "last 7 days" and "all" take the same runs.
+    const qint64 span = spanDays > 1 ? qint64(spanDays) * 24 * 3600 * 1000 : qint64(20) * 3600 * 1000;
     const int baseMs[2][5] = {{430, 450, 470, 610, 520}, {420, 440, 460, 590, 530}};
     const double wrong[5] = {0.03, 0.04, 0.05, 0.14, 0.08};
     db.transaction();
@@ -510,6 +518,26 @@ void benchKeys(const Options& options)
     }
     if (!showActive(window))
         return;
+    // The statistics window beside the exercise, over the same history, refreshed by its answers.
+    std::unique_ptr<StatisticsWindow> statistics;
+    int statisticsReadings = 0;
+    if (options.statisticsOpen && recorder) {
+        statistics = std::make_unique<StatisticsWindow>(StatisticsSources{
+            historyPathIn(options.dataHome), QString(), services.clock, [] { return QStringLiteral("Ana"); }, recorder.get(), {}});
+        QObject::connect(statistics.get(), &StatisticsWindow::refreshed, [&statisticsReadings] { ++statisticsReadings; });
+        statistics->setWindowState(Qt::WindowNoState);
+        statistics->resize(1024, 768);
+        statistics->show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!statistics->isCurrent() && waited.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        std::printf("statistics window open beside it: first reading in %lld ms, %d answers\n", waited.elapsed(),
+                    statistics->figures().answers);
+        statisticsReadings = 0;
+        if (!showActive(window))
+            return;
+    }
     startLeftHandRun(window, settings, options.releases);
     if (options.busyMs > 0) {
         // A program busy just after each new finger (as a statistics refresh on the UI thread
@@ -616,64 +644,128 @@ void benchKeys(const Options& options)
         }
         printRow("|stored reaction time - sent| (ms)", errors);
     }
+    if (statistics)
+        std::printf("the statistics window read the history %d times during the releases\n", statisticsReadings);
 }
 
 // ---------------------------------------------------------------------------------------------
-// Opening the statistics window over the generated history, to its first paint with every figure
-// filled.
+// Opening the statistics window over the generated history, to the first paint of its figures,
+// then a change of period; the longest the event loop stood still meanwhile, and the memory it
+// took above what the program held before.
+
+// Kibibytes of a /proc/self/status line ("VmRSS", "VmHWM").
+long statusKiB(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key)) + 1).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Starts the peak resident size afresh from the current one (Linux 4.0 and later).
+void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// The longest gap between turns of the event loop while it runs.
+class StallWatch {
+public:
+    StallWatch()
+    {
+        m_beat.setInterval(10);
+        QObject::connect(&m_beat, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.elapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_clock.start();
+        m_beat.start();
+    }
+    qint64 longest() const { return m_longest; }
+
+private:
+    QTimer m_beat;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
 
 void benchStatistics(const Options& options)
 {
     const QString path = historyPathIn(options.dataHome);
-    std::printf("\n== Statistics window: open to first paint, history of %d answers, %d openings ==\n",
-                options.historyAnswers, options.opens);
+    std::printf("\n== Statistics window over a history of %d answers (%d days), %d openings ==\n", options.historyAnswers,
+                options.spanDays, options.opens);
     SystemClock clock;
-    std::vector<double> opens;
+    std::vector<double> opens, changes, stalls;
+    std::vector<double> above;
     for (int i = 0; i < options.opens; ++i) {
+        const long before = statusKiB("VmRSS:");
+        resetPeak();
         const auto started = Clock_t::now();
-        StatisticsWindow window({path, QString(), clock, [] { return QStringLiteral("Ana"); }, nullptr});
-        // Every figure: the picture, both tables and the three charts.
-        QList<QWidget*> parts;
-        parts << window.findChild<HandsPicture*>();
-        for (const char* name : {"tblFingers", "tblConfusion", "chartReaction", "chartAccuracy", "chartTotals"}) {
-            auto* area = window.findChild<QAbstractScrollArea*>(QString::fromLatin1(name));
-            parts << (area ? area->viewport() : nullptr);
-        }
-        struct Watch final : QObject {
-            QSet<QObject*> painted;
-            bool eventFilter(QObject* watched, QEvent* event) override
+        StallWatch watch;
+        StatisticsWindow window({path, QString(), clock, [] { return QStringLiteral("Ana"); }, nullptr, {}});
+        // The last chart built; the others were painted before it.
+        auto* reaction = window.findChild<QAbstractScrollArea*>(QStringLiteral("chartTotals"));
+        struct Painted final : QObject {
+            bool painted = false;
+            bool eventFilter(QObject*, QEvent* event) override
             {
-                if (event->type() == QEvent::Paint)
-                    painted.insert(watched);
+                painted = painted || event->type() == QEvent::Paint;
                 return false;
             }
-        } watch;
-        for (QWidget* w : parts) {
-            if (w)
-                w->installEventFilter(&watch);
-        }
+        } painted;
+        reaction->viewport()->installEventFilter(&painted);
         window.show();
-        const auto deadline = started + std::chrono::seconds(10);
-        while (watch.painted.size() < parts.size() && Clock_t::now() < deadline)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const double ms = msBetween(started, Clock_t::now());
+        // The figures on screen: read, rendered, and the chart painted after.
+        const auto shown = [&](Clock_t::time_point since) {
+            const auto deadline = since + std::chrono::seconds(120);
+            // Waiting for events, not spinning: a spinning loop takes the core the reading needs.
+            while (!window.isCurrent() && Clock_t::now() < deadline)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            painted.painted = false;
+            while (!painted.painted && Clock_t::now() < deadline)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            return msBetween(since, Clock_t::now());
+        };
+        const double open = shown(started);
+        auto* period = window.findChild<QComboBox*>(QStringLiteral("cboPeriod"));
+        const auto changed = Clock_t::now();
+        period->setCurrentIndex(period->findData(7));
+        emit period->activated(period->currentIndex());
+        const double change = shown(changed);
+        const long peak = statusKiB("VmHWM:");
+        if (i == 0 && !options.screenshot.isEmpty()) {
+            window.setWindowState(Qt::WindowNoState);
+            window.resize(1024, 768);
+            const auto until = Clock_t::now() + std::chrono::milliseconds(500);
+            while (Clock_t::now() < until)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            window.grab().save(options.screenshot);
+        }
         const Statistics::Figures& f = window.figures();
-        int filled = 0;
-        for (const auto& hand : f.fingers) {
-            for (const auto& finger : hand)
-                filled += finger.medianMs && finger.accuracy ? 1 : 0;
-        }
-        std::printf("opening %d: %7.1f ms to first paint; %d answers, %d of 10 fingers filled, %zu points per finger "
-                    "series, %zu run totals\n  \"%s\"\n",
-                    i + 1, ms, f.answers, filled, f.series.size(), f.totals.size(), qPrintable(f.weakest));
+        std::printf("opening %d: figures on screen after %7.1f ms; period changed, again after %7.1f ms; event loop still at most "
+                    "%lld ms; peak %.1f MiB above the %.1f MiB before; %d answers in %d runs, %zu points per finger series, %zu "
+                    "dots of totals\n  \"%s\"\n",
+                    i + 1, open, change, watch.longest(), double(peak - before) / 1024.0, double(before) / 1024.0, f.answers, f.runs,
+                    f.series.size(), f.totals.size(), qPrintable(f.weakest));
         std::fflush(stdout);
-        opens.push_back(ms);
-        for (QWidget* w : parts) {
-            if (w)
-                w->removeEventFilter(&watch);
-        }
+        opens.push_back(open);
+        changes.push_back(change);
+        stalls.push_back(double(watch.longest()));
+        above.push_back(double(peak - before) / 1024.0);
+        reaction->viewport()->removeEventFilter(&painted);
     }
-    std::printf("median %.1f ms, max %.1f ms\n", percentile(opens, 0.5), percentile(opens, 1.0));
+    std::printf("open: median %.1f ms, max %.1f ms; change of period: median %.1f ms, max %.1f ms; longest stall %.0f ms; "
+                "peak memory above before: max %.1f MiB\n",
+                percentile(opens, 0.5), percentile(opens, 1.0), percentile(changes, 0.5), percentile(changes, 1.0),
+                percentile(stalls, 1.0), percentile(above, 1.0));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1166,6 +1258,12 @@ int main(int argc, char* argv[])
             options.historyAnswers = std::max(0, args[++i].toInt());
         else if (a == QLatin1String("--data-home") && hasValue)
             options.dataHome = args[++i];
+        else if (a == QLatin1String("--screenshot") && hasValue)
+            options.screenshot = args[++i];
+        else if (a == QLatin1String("--statistics-open"))
+            options.statisticsOpen = true;
+        else if (a == QLatin1String("--span-days") && hasValue)
+            options.spanDays = std::max(1, args[++i].toInt());
         else if (a == QLatin1String("--busy") && hasValue)
             options.busyMs = std::clamp(args[++i].toInt(), 0, 1000);
         else if (a == QLatin1String("--opens") && hasValue)
@@ -1189,7 +1287,7 @@ int main(int argc, char* argv[])
         else {
             std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] "
                                  "[windows] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
-                                 "[--history N] [--opens N] [--busy MS] [--data-home DIR] [--peer PATH]\n");
+                                 "[--history N] [--span-days N] [--statistics-open] [--screenshot FILE] [--opens N] [--busy MS] [--data-home DIR] [--peer PATH]\n");
             return 2;
         }
     }
@@ -1201,7 +1299,7 @@ int main(int argc, char* argv[])
     if (options.dataHome.isEmpty())
         options.dataHome = dataHome.path();
     if (options.historyAnswers > 0 && (keys || startup || statistics || compare))
-        generateHistory(historyPathIn(options.dataHome), options.historyAnswers);
+        generateHistory(historyPathIn(options.dataHome), options.historyAnswers, options.spanDays);
 
     if (timers)
         benchTimers(options);

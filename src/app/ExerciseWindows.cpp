@@ -116,7 +116,8 @@ void ExerciseWindows::showStatistics()
     if (!m_statistics) {
         Module1& settings = m_context.settings;
         m_statistics = std::make_unique<StatisticsWindow>(StatisticsSources{
-            HistoryStore::defaultPath(), m_context.log.path(), m_clock, [&settings] { return settings.UserName; }, m_context.history});
+            HistoryStore::defaultPath(), m_context.log.path(), m_clock, [&settings] { return settings.UserName; }, m_context.history,
+            [this] { showHelp(); }});
     }
     m_statistics->show();
     m_statistics->raise();

@@ -607,26 +607,37 @@ std::vector<HistoryStore::RunRow> HistoryStore::runs(const Filter& filter)
 
 std::vector<HistoryStore::AnswerRow> HistoryStore::answers(const Filter& filter)
 {
-    std::vector<HistoryStore::AnswerRow> result;
+    std::vector<AnswerRow> result;
+    if (!forEachAnswer(filter, [&result](const AnswerRow& a) {
+            result.push_back(a);
+            return true;
+        }))
+        result.clear();
+    return result;
+}
+
+bool HistoryStore::forEachAnswer(const Filter& filter, const std::function<bool(const AnswerRow&)>& each)
+{
     if (!m_open)
-        return result;
+        return false;
     const RunCondition c = runCondition(filter);
-    // In the order they were written: the answers' key, no sorting.
+    // Runs through their start index, each run's answers through the answers' key: the rows come
+    // in playing order without a sort that would hold them all. Left to itself, SQLite finds the
+    // runs by name and then sorts every answer.
     const QString sql = QStringLiteral("SELECT a.run_id, a.seq, a.hand, a.asked, a.released, a.ms, a.ticks, a.points, a.memorize, "
-                                       "a.velocity FROM runs r JOIN answers a ON a.run_id = r.id WHERE ")
-        + c.sql;
+                                       "a.velocity FROM runs r INDEXED BY runs_by_start JOIN answers a ON a.run_id = r.id WHERE ")
+        + c.sql + QStringLiteral(" ORDER BY r.started_at, r.id, a.seq");
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
 #ifdef VELMORA_SQLITE_HANDLE
-    // A statistics window reads every answer of a history; through QSqlQuery each value becomes a
-    // QVariant and 100,000 answers take a third of a second. The connection's own handle reads
-    // them in a tenth of that. Only where Qt's driver uses the same SQLite library as this program.
+    // Through QSqlQuery each value becomes a QVariant and 100,000 answers take a third of a
+    // second; the connection's own handle reads them in a tenth of that. Only where Qt's driver
+    // uses the same SQLite library as this program.
     const QVariant handle = db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
         sqlite3* native = *static_cast<sqlite3* const*>(handle.constData());
         sqlite3_stmt* statement = nullptr;
         const QByteArray text = sql.toUtf8();
         if (native && sqlite3_prepare_v2(native, text.constData(), int(text.size()), &statement, nullptr) == SQLITE_OK) {
-            result.reserve(1 << 16);
             int index = 1;
             for (const QVariant& v : c.values) {
                 if (v.typeId() == QMetaType::QString) {
@@ -642,7 +653,8 @@ std::vector<HistoryStore::AnswerRow> HistoryStore::answers(const Filter& filter)
                 return sqlite3_column_int(statement, column);
             };
             int step = SQLITE_ROW;
-            while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+            bool more = true;
+            while (more && (step = sqlite3_step(statement)) == SQLITE_ROW) {
                 AnswerRow a;
                 a.runId = sqlite3_column_int64(statement, 0);
                 a.seq = sqlite3_column_int(statement, 1);
@@ -654,14 +666,13 @@ std::vector<HistoryStore::AnswerRow> HistoryStore::answers(const Filter& filter)
                 a.points = sqlite3_column_int(statement, 7);
                 a.memorize = sqlite3_column_int(statement, 8) != 0;
                 a.velocity = optionalColumn(9);
-                result.push_back(a);
+                more = each(a);
             }
-            if (step != SQLITE_DONE) {
+            const bool ok = !more || step == SQLITE_DONE;
+            if (!ok)
                 m_lastError = QString::fromUtf8(sqlite3_errmsg(native));
-                result.clear();
-            }
             sqlite3_finalize(statement);
-            return result;
+            return ok;
         }
         if (statement)
             sqlite3_finalize(statement);
@@ -669,7 +680,7 @@ std::vector<HistoryStore::AnswerRow> HistoryStore::answers(const Filter& filter)
 #endif
     QSqlQuery q(db);
     if (!select(q, sql, c.values))
-        return result;
+        return false;
     while (q.next()) {
         AnswerRow a;
         a.runId = q.value(0).toLongLong();
@@ -682,7 +693,12 @@ std::vector<HistoryStore::AnswerRow> HistoryStore::answers(const Filter& filter)
         a.points = q.value(7).toInt();
         a.memorize = q.value(8).toBool();
         a.velocity = optionalInt(q.value(9));
-        result.push_back(a);
+        if (!each(a))
+            return true;
     }
-    return result;
+    if (q.lastError().isValid()) {
+        m_lastError = q.lastError().databaseText();
+        return false;
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -104,7 +105,11 @@ public:
     // Reads; empty on failure, with lastError() set.
     QStringList names();
     std::vector<RunRow> runs(const Filter& filter);
+    // In playing order: by run start, run, then the answer's place in its run.
     std::vector<AnswerRow> answers(const Filter& filter);
+    // The same answers one at a time, none held: a history of millions is read in constant memory.
+    // Stops early when `each` returns false. False on failure, with lastError() set.
+    bool forEachAnswer(const Filter& filter, const std::function<bool(const AnswerRow&)>& each);
     // Runs with no end that lost no answer: cut off, or ended while the program was killed.
     std::vector<RunRow> unfinishedRuns();
     // The start of the earliest run, or none for an empty history.

@@ -106,9 +106,10 @@ void HistoryRun::playedPaceAndFingersAreWhatTheWindowShows()
 
     // The window shows it: per finger, the answers, accuracy and the median of what was kept.
     SystemClock wall;
-    StatisticsWindow window({m_program->historyPath(), m_program->logPath(), wall, [] { return QString(); }, nullptr});
+    StatisticsWindow window({m_program->historyPath(), m_program->logPath(), wall, [] { return QString(); }, nullptr, {}});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.isCurrent(), 10000); // read on the window's worker thread
     auto* fingers = window.findChild<QTableWidget*>(QStringLiteral("tblFingers"));
     QCOMPARE(fingers->item(5 + 3, 0)->text(), QStringLiteral("2"));  // right 4 asked twice
     QCOMPARE(fingers->item(5 + 3, 1)->text(), QStringLiteral("0"));  // and never played
@@ -177,7 +178,7 @@ void HistoryRun::paintedAnswersOfTwoProgramsSurviveReadersAndAKill()
     };
     const auto closeStatistics = [&](const QString& id) {
         QVERIFY(xdotool({"windowactivate", "--sync", id}, 5000).ok);
-        chord({QStringLiteral("Alt_L"), QStringLiteral("F4")}); // TEMP
+        tap(QStringLiteral("Escape"));
         QVERIFY2(waitForDialogGone(QStringLiteral("Statistics")), "Escape did not close the statistics window");
         QVERIFY(m_program->focus());
     };

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QHash>
 #include <QMap>
 
 #include <algorithm>
@@ -17,15 +16,31 @@ QString tr(const char* text)
     return QCoreApplication::translate("Statistics", text);
 }
 
+QString tr(const char* text, int n)
+{
+    return QCoreApplication::translate("Statistics", text, nullptr, n);
+}
+
 bool handChosen(Hands hands, int hand)
 {
     return hands == Hands::Both || (hands == Hands::Left && hand == 0) || (hands == Hands::Right && hand == 1);
 }
 
-// An answer the statistics count: judged, to a finger that exists.
-bool counts(const HistoryStore::AnswerRow& a)
+bool askedAFinger(const HistoryStore::AnswerRow& a)
 {
-    return !a.memorize && a.asked && *a.asked >= 1 && *a.asked <= 5 && (a.hand == 0 || a.hand == 1);
+    return a.asked && *a.asked >= 1 && *a.asked <= 5;
+}
+
+int releasedFinger(const HistoryStore::AnswerRow& a)
+{
+    return a.released && *a.released >= 1 && *a.released <= 5 ? *a.released : 0;
+}
+
+// The random test scores nothing for a hand's last task (its run's count of tasks): the points
+// left out of the mean, so that finger's mean is not pulled down by the rules.
+bool isUnscoredLastTask(const HistoryStore::RunRow* run, int hand, int answersOfHand)
+{
+    return run && run->exercise == QLatin1String("random") && answersOfHand == (hand == 0 ? run->leftCount : run->rightCount);
 }
 
 double quantile(const std::vector<int>& sorted, double p)
@@ -36,23 +51,38 @@ double quantile(const std::vector<int>& sorted, double p)
     return sorted[below] + (rank - double(below)) * (sorted[above] - sorted[below]);
 }
 
-struct Bucket {
+} // namespace
+
+struct Accumulator::Bucket {
     int answers = 0;
     int correct = 0;
+    int scored = 0; // answers whose points count towards the mean
     long long points = 0;
     std::vector<int> correctMs;
     std::vector<int> correctVelocities;
 };
 
-FingerFigures figuresOf(Bucket& b)
+struct Accumulator::RunState {
+    std::array<std::array<Bucket, 5>, 2> buckets{};
+    std::array<int, 2> answersOfHand{}; // judged answers so far, for the last task
+    std::array<long long, 2> pointsOfHand{};
+    bool counted = false;
+};
+
+namespace {
+
+using Bucket = Accumulator::Bucket;
+using HandBuckets = std::array<std::array<Bucket, 5>, 2>;
+
+FingerFigures figuresOf(const Bucket& b)
 {
     FingerFigures f;
     f.answers = b.answers;
     f.correct = b.correct;
-    if (b.answers > 0) {
+    if (b.answers > 0)
         f.accuracy = double(b.correct) / b.answers;
-        f.meanPoints = double(b.points) / b.answers;
-    }
+    if (b.scored > 0)
+        f.meanPoints = double(b.points) / b.scored;
     if (!b.correctMs.empty()) {
         f.medianMs = median(b.correctMs);
         f.spreadMs = interquartileRange(b.correctMs);
@@ -63,20 +93,37 @@ FingerFigures figuresOf(Bucket& b)
         for (int v : b.correctVelocities)
             sum += v;
         const double mean = sum / n;
-        double squares = 0;
-        for (int v : b.correctVelocities)
-            squares += (v - mean) * (v - mean);
         f.meanVelocity = mean;
-        f.velocitySpread = std::sqrt(squares / n);
+        // One strike has no spread to speak of.
+        if (b.correctVelocities.size() >= 2) {
+            double squares = 0;
+            for (int v : b.correctVelocities)
+                squares += (v - mean) * (v - mean);
+            f.velocitySpread = std::sqrt(squares / n);
+        }
     }
     return f;
 }
 
-QString weakestSentence(const std::array<std::array<Bucket, 5>, 2>& buckets, Hands hands)
+// The standard error of a median, from the interquartile range as a robust standard deviation.
+double medianError(const std::vector<int>& values)
 {
-    // A finger stands out by how much slower it is than the rest of its hand, relative to the
-    // rest, plus how much more often it is wrong; too few answers prove nothing.
+    if (values.empty())
+        return 0;
+    const double sigma = interquartileRange(values) / 1.349;
+    return 1.2533 * sigma / std::sqrt(double(values.size()));
+}
+
+QString weakestSentence(const HandBuckets& buckets, Hands hands)
+{
+    // Too few answers prove nothing; fewer than this and a finger is not weighed at all.
     constexpr int kEnough = 2;
+    // Differences smaller than these are noise whatever the counts: key timing is good to a few ms.
+    constexpr double kLeastMs = 20.0;
+    constexpr double kLeastRelative = 0.05;
+    constexpr double kLeastWrong = 0.05;
+    bool anyEligible = false;
+    bool anyCompared = false;
     double worst = -1e300;
     int worstHand = -1;
     int worstFinger = -1;
@@ -90,6 +137,7 @@ QString weakestSentence(const std::array<std::array<Bucket, 5>, 2>& buckets, Han
             const Bucket& b = buckets[hand][finger];
             if (b.answers < kEnough)
                 continue;
+            anyEligible = true;
             std::vector<int> rest;
             int restAnswers = 0;
             int restCorrect = 0;
@@ -101,14 +149,29 @@ QString weakestSentence(const std::array<std::array<Bucket, 5>, 2>& buckets, Han
                 restAnswers += o.answers;
                 restCorrect += o.correct;
             }
+            if (restAnswers == 0)
+                continue; // nothing to weigh it against
+            anyCompared = true;
             const double wrong = 1.0 - double(b.correct) / b.answers;
-            const double restWrong = restAnswers ? 1.0 - double(restCorrect) / restAnswers : 0.0;
+            const double restWrong = 1.0 - double(restCorrect) / restAnswers;
             std::optional<double> m;
             std::optional<double> r;
             if (!b.correctMs.empty())
                 m = median(b.correctMs);
             if (!rest.empty())
                 r = median(rest);
+            // A finger stands out when it is slower, or more often wrong, than the rest of its
+            // hand by more than chance: two standard errors of the difference.
+            bool slower = false;
+            if (m && r) {
+                const double noise = 2.0 * std::hypot(medianError(b.correctMs), medianError(rest));
+                slower = *m - *r > std::max({noise, kLeastMs, kLeastRelative * *r});
+            }
+            const double pooled = double(b.answers - b.correct + restAnswers - restCorrect) / (b.answers + restAnswers);
+            const double wrongNoise = 2.0 * std::sqrt(pooled * (1.0 - pooled) * (1.0 / b.answers + 1.0 / restAnswers));
+            const bool moreWrong = wrong - restWrong > std::max(wrongNoise, kLeastWrong);
+            if (!slower && !moreWrong)
+                continue;
             const double slowness = (m && r && *r > 0) ? (*m - *r) / *r : 0.0;
             const double score = slowness + (wrong - restWrong) + (m ? 0.0 : 1.0);
             if (score > worst) {
@@ -121,8 +184,12 @@ QString weakestSentence(const std::array<std::array<Bucket, 5>, 2>& buckets, Han
             }
         }
     }
-    if (worstHand < 0)
+    if (!anyEligible)
         return tr("Too few answers yet to name the weakest finger.");
+    if (!anyCompared)
+        return tr("Only one finger of a hand has answers enough: nothing to compare it with yet.");
+    if (worstHand < 0)
+        return tr("No finger stands out: each is as fast and as sure as the rest of its hand, within chance.");
     const QString who = tr("%1, finger %2").arg(handName(worstHand)).arg(worstFinger + 1);
     const QString wrongText = tr("%1% wrong").arg(qRound(worstWrong * 100));
     if (!worstMedian)
@@ -140,31 +207,96 @@ QString weakestSentence(const std::array<std::array<Bucket, 5>, 2>& buckets, Han
     return sentence + QStringLiteral("; ") + wrongText;
 }
 
-QString confusionSentence(const std::array<ConfusionTable, 2>& tables, Hands hands)
+std::vector<ConfusionCell> topConfusions(const std::array<ConfusionTable, 2>& tables, Hands hands)
 {
+    // A key of no finger is no finger moving in place of another: only finger for finger.
     int best = 0;
-    int bestHand = 0;
-    int bestAsked = 0;
-    int bestMoved = 0;
+    std::vector<ConfusionCell> cells;
     for (int hand = 0; hand < 2; ++hand) {
         if (!handChosen(hands, hand))
             continue;
         for (int asked = 1; asked <= 5; ++asked) {
             for (int moved = 1; moved <= 5; ++moved) {
                 const int n = tables[hand][asked - 1][moved];
-                if (moved != asked && n > best) {
+                if (moved == asked || n == 0 || n < best)
+                    continue;
+                if (n > best) {
                     best = n;
-                    bestHand = hand;
-                    bestAsked = asked;
-                    bestMoved = moved;
+                    cells.clear();
                 }
+                cells.push_back({hand, asked, moved});
             }
         }
     }
-    if (best == 0)
-        return tr("No finger moved in place of another.");
-    const QString times = best == 1 ? tr("once") : tr("%1 times").arg(best);
-    return tr("%1: when %2 was asked, %3 moved %4").arg(handName(bestHand)).arg(bestAsked).arg(bestMoved).arg(times);
+    return cells;
+}
+
+QString confusionSentence(const std::array<ConfusionTable, 2>& tables, const std::vector<ConfusionCell>& cells, int answers)
+{
+    if (answers == 0)
+        return {};
+    if (cells.empty()) {
+        return answers == 1 ? tr("No finger moved in place of another in %n answer.", answers)
+                            : tr("No finger moved in place of another in %n answers.", answers);
+    }
+    const ConfusionCell& first = cells.front();
+    const int n = tables[first.hand][first.asked - 1][first.moved];
+    const QString times = n == 1 ? tr("once") : tr("%n times", n);
+    QString sentence = tr("%1: when %2 was asked, %3 moved %4").arg(handName(first.hand)).arg(first.asked).arg(first.moved).arg(times);
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        const ConfusionCell& c = cells[i];
+        sentence += tr("; as often, %1: %2 for %3").arg(handName(c.hand)).arg(c.moved).arg(c.asked);
+    }
+    return sentence;
+}
+
+void merge(Bucket& into, Bucket& from)
+{
+    into.answers += from.answers;
+    into.correct += from.correct;
+    into.correctMs.insert(into.correctMs.end(), from.correctMs.begin(), from.correctMs.end());
+    // The run's times are needed once: given back as soon as they are merged.
+    std::vector<int>().swap(from.correctMs);
+}
+
+// Groups of consecutive items, as even in size as can be, at most `most` of them.
+std::vector<std::pair<std::size_t, std::size_t>> groups(std::size_t count, std::size_t most)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> result;
+    const std::size_t n = std::min(count, most);
+    for (std::size_t k = 0; k < n; ++k)
+        result.emplace_back(k * count / n, (k + 1) * count / n);
+    return result;
+}
+
+// Beyond kMaxTotals dots, a series of totals is shown as the means of consecutive runs.
+std::vector<RunTotal> groupTotals(const std::vector<RunTotal>& totals, bool& grouped)
+{
+    QMap<std::pair<QString, bool>, std::vector<const RunTotal*>> series;
+    for (const RunTotal& t : totals)
+        series[{t.exercise, t.imported}].push_back(&t);
+    std::vector<RunTotal> result;
+    for (auto it = series.cbegin(); it != series.cend(); ++it) {
+        const std::vector<const RunTotal*>& one = it.value();
+        if (one.size() <= std::size_t(kMaxTotals)) {
+            for (const RunTotal* t : one)
+                result.push_back(*t);
+            continue;
+        }
+        grouped = true;
+        for (const auto& [begin, end] : groups(one.size(), std::size_t(kMaxTotals))) {
+            RunTotal mean = *one[begin];
+            double sum = 0;
+            for (std::size_t i = begin; i < end; ++i)
+                sum += one[i]->total;
+            mean.runs = int(end - begin);
+            mean.total = sum / mean.runs;
+            mean.startedAt = one[begin]->startedAt + (one[end - 1]->startedAt - one[begin]->startedAt) / 2;
+            result.push_back(mean);
+        }
+    }
+    std::stable_sort(result.begin(), result.end(), [](const RunTotal& a, const RunTotal& b) { return a.startedAt < b.startedAt; });
+    return result;
 }
 
 } // namespace
@@ -196,139 +328,251 @@ double interquartileRange(std::vector<int> values)
     return quantile(values, 0.75) - quantile(values, 0.25);
 }
 
+Accumulator::Accumulator(std::vector<HistoryStore::RunRow> runs, Hands hands, std::vector<LoggedRun> imported)
+    : m_runs(std::move(runs)), m_hands(hands), m_imported(std::move(imported)), m_all(std::make_unique<HandBuckets>())
+{
+    for (std::size_t i = 0; i < m_runs.size(); ++i)
+        m_index.insert(m_runs[i].id, i);
+    m_state.resize(m_runs.size());
+}
+
+Accumulator::~Accumulator() = default;
+
+void Accumulator::add(const HistoryStore::AnswerRow& a)
+{
+    if ((a.hand != 0 && a.hand != 1) || !handChosen(m_hands, a.hand))
+        return;
+    if (a.memorize) {
+        ++m_notJudged; // nothing is judged while the pattern shows
+        return;
+    }
+    if (!askedAFinger(a))
+        return;
+    // Answers come run by run: the run is looked up once per run.
+    if (a.runId != m_lastRunId) {
+        m_lastRunId = a.runId;
+        const auto found = m_index.constFind(a.runId);
+        m_last = nullptr;
+        if (found != m_index.constEnd()) {
+            m_lastIndex = *found;
+            std::unique_ptr<RunState>& state = m_state[m_lastIndex];
+            if (!state) {
+                state = std::make_unique<RunState>();
+                ++m_runsSeen;
+            }
+            m_last = state.get();
+        }
+    }
+    const int asked = *a.asked;
+    const int released = releasedFinger(a);
+    const bool correct = released == asked;
+    ++m_answers;
+    m_confusion[a.hand][asked - 1][released] += 1;
+    bool unscored = false;
+    if (m_last) {
+        m_last->counted = true;
+        m_last->pointsOfHand[a.hand] += a.points;
+        unscored = isUnscoredLastTask(&m_runs[m_lastIndex], a.hand, ++m_last->answersOfHand[a.hand]);
+    }
+    m_unscored += unscored ? 1 : 0;
+    Bucket* targets[2] = {&(*m_all)[a.hand][asked - 1], m_last ? &m_last->buckets[a.hand][asked - 1] : nullptr};
+    for (Bucket* b : targets) {
+        if (!b)
+            continue;
+        ++b->answers;
+        if (!unscored) {
+            ++b->scored;
+            b->points += a.points;
+        }
+        if (correct) {
+            ++b->correct;
+            b->correctMs.push_back(a.ms);
+            if (a.velocity && b == targets[0]) // the touch is shown overall only
+                b->correctVelocities.push_back(*a.velocity);
+        }
+    }
+}
+
+Figures Accumulator::finish()
+{
+    Figures out;
+    out.answers = m_answers;
+    out.notJudged = m_notJudged;
+    out.unscored = m_unscored;
+    out.confusion = m_confusion;
+    for (int hand = 0; hand < 2; ++hand) {
+        for (int finger = 0; finger < 5; ++finger)
+            out.fingers[hand][finger] = figuresOf((*m_all)[hand][finger]);
+    }
+    out.weakest = weakestSentence(*m_all, m_hands);
+    out.topConfusions = topConfusions(m_confusion, m_hands);
+    out.confusionText = confusionSentence(m_confusion, out.topConfusions, m_answers);
+
+    // Only runs with answers: a Start with nothing played adds no point, no day and no total.
+    std::vector<std::size_t> counted;
+    for (std::size_t i = 0; i < m_runs.size(); ++i) {
+        if (m_state[i] && m_state[i]->counted)
+            counted.push_back(i);
+    }
+    out.runs = int(counted.size());
+
+    // The units of the series: days of the desktop's time zone, or runs while there are few days.
+    QMap<QDate, std::vector<std::size_t>> days;
+    for (std::size_t i : counted)
+        days[QDateTime::fromMSecsSinceEpoch(m_runs[i].startedAt).date()].push_back(i);
+    out.perDay = days.size() >= kMinimumDays;
+    struct Unit {
+        qint64 x = 0;
+        QString label;
+        std::vector<std::size_t> runs;
+    };
+    std::vector<Unit> units;
+    if (out.perDay) {
+        for (auto it = days.begin(); it != days.end(); ++it)
+            units.push_back({it.key().startOfDay().toMSecsSinceEpoch(), it.key().toString(QStringLiteral("MM-dd")), std::move(it.value())});
+    } else {
+        for (std::size_t i : counted)
+            units.push_back({m_runs[i].startedAt, QString(), {i}});
+    }
+    for (const auto& [begin, end] : groups(units.size(), std::size_t(kMaxPoints))) {
+        SeriesPoint p;
+        p.x = units[begin].x;
+        if (out.perDay)
+            p.label = units[begin].label;
+        else if (end - begin == 1)
+            p.label = tr("run %1").arg(begin + 1);
+        else
+            p.label = tr("runs %1–%2").arg(begin + 1).arg(end);
+        HandBuckets merged{};
+        for (std::size_t u = begin; u < end; ++u) {
+            for (std::size_t run : units[u].runs) {
+                ++p.runs;
+                HandBuckets& b = m_state[run]->buckets;
+                for (int hand = 0; hand < 2; ++hand) {
+                    for (int finger = 0; finger < 5; ++finger)
+                        merge(merged[hand][finger], b[hand][finger]);
+                }
+            }
+        }
+        for (int hand = 0; hand < 2; ++hand) {
+            for (int finger = 0; finger < 5; ++finger) {
+                const Bucket& b = merged[hand][finger];
+                if (b.answers > 0)
+                    p.accuracy[hand][finger] = double(b.correct) / b.answers;
+                if (!b.correctMs.empty())
+                    p.medianMs[hand][finger] = median(b.correctMs);
+            }
+        }
+        out.series.push_back(std::move(p));
+    }
+
+    // The log keeps each run's total of both hands only: its runs are shown for both hands.
+    std::vector<RunTotal> totals;
+    if (m_hands == Hands::Both) {
+        for (const LoggedRun& l : m_imported)
+            totals.push_back({l.at, l.exercise, double(l.total), true, 1});
+        out.importedRuns = int(m_imported.size());
+    }
+    for (std::size_t i : counted) {
+        const HistoryStore::RunRow& r = m_runs[i];
+        if (!r.total) // a run that did not end whole has no total
+            continue;
+        double total = *r.total;
+        if (m_hands != Hands::Both)
+            total = double(m_state[i]->pointsOfHand[m_hands == Hands::Left ? 0 : 1]);
+        totals.push_back({r.startedAt, r.exercise, total, false, 1});
+    }
+    out.totals = groupTotals(totals, out.totalsGrouped);
+    return out;
+}
+
 Figures compute(const std::vector<HistoryStore::RunRow>& runs, const std::vector<HistoryStore::AnswerRow>& answers,
                 Hands hands, const std::vector<LoggedRun>& imported)
 {
-    Figures out;
-    QHash<qint64, std::size_t> runIndex;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        runIndex.insert(runs[i].id, i);
+    Accumulator accumulator(runs, hands, imported);
+    for (const HistoryStore::AnswerRow& a : answers)
+        accumulator.add(a);
+    return accumulator.finish();
+}
 
-    // Days of the runs that have answers, in the desktop's time zone.
-    QMap<QDate, int> days;
+QString safeCell(QString text)
+{
+    text.remove(QChar(0));
+    if (!text.isEmpty()) {
+        const QChar first = text.front();
+        if (first == QLatin1Char('=') || first == QLatin1Char('+') || first == QLatin1Char('-') || first == QLatin1Char('@')
+            || first == QLatin1Char('\t') || first == QLatin1Char('\r'))
+            text.prepend(QLatin1Char('\''));
+    }
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return text;
+}
+
+CsvWriter::CsvWriter(const std::vector<HistoryStore::RunRow>& runs, Hands hands) : m_hands(hands)
+{
     for (const HistoryStore::RunRow& r : runs)
-        days.insert(QDateTime::fromMSecsSinceEpoch(r.startedAt).date(), 0);
-    out.perDay = days.size() >= kMinimumDays;
+        m_byId.insert(r.id, &r);
+}
 
-    // One bucket per point of the series and finger; the point is a day or a run.
-    std::vector<std::array<std::array<Bucket, 5>, 2>> pointBuckets;
-    QHash<qint64, std::size_t> pointOfRun;
-    if (out.perDay) {
-        int n = 0;
-        for (auto it = days.begin(); it != days.end(); ++it) {
-            it.value() = n++;
-            SeriesPoint p;
-            p.x = it.key().startOfDay().toMSecsSinceEpoch();
-            p.label = it.key().toString(QStringLiteral("MM-dd"));
-            out.series.push_back(p);
-        }
-        for (const HistoryStore::RunRow& r : runs)
-            pointOfRun.insert(r.id, std::size_t(days.value(QDateTime::fromMSecsSinceEpoch(r.startedAt).date())));
-    } else {
-        for (const HistoryStore::RunRow& r : runs) {
-            pointOfRun.insert(r.id, out.series.size());
-            SeriesPoint p;
-            p.x = r.startedAt;
-            p.label = tr("run %1").arg(out.series.size() + 1);
-            out.series.push_back(p);
-        }
-    }
-    pointBuckets.resize(out.series.size());
+QString CsvWriter::header()
+{
+    return QStringLiteral("run,started,exercise,name,level_ms,hand,asked,released,correct,ms,ticks,points,velocity,answer,"
+                          "last_task,left_count,right_count,left_fingers,right_fingers,hanon,notes_per_task,total\r\n");
+}
 
-    std::array<std::array<Bucket, 5>, 2> buckets{};
-    qint64 lastRun = -1;
-    std::array<std::array<Bucket, 5>, 2>* lastPoint = nullptr;
-    for (const HistoryStore::AnswerRow& a : answers) {
-        if (!counts(a) || !handChosen(hands, a.hand))
-            continue;
-        const int asked = *a.asked;
-        const int released = a.released && *a.released >= 1 && *a.released <= 5 ? *a.released : 0;
-        const bool correct = released == asked;
-        ++out.answers;
-        out.confusion[a.hand][asked - 1][released] += 1;
-        Bucket* targets[2] = {&buckets[a.hand][asked - 1], nullptr};
-        // Answers come run by run: look the run's point up once per run.
-        if (a.runId != lastRun) {
-            lastRun = a.runId;
-            const auto point = pointOfRun.constFind(a.runId);
-            lastPoint = point == pointOfRun.constEnd() ? nullptr : &pointBuckets[*point];
-        }
-        if (lastPoint)
-            targets[1] = &(*lastPoint)[a.hand][asked - 1];
-        for (Bucket* b : targets) {
-            if (!b)
-                continue;
-            ++b->answers;
-            b->points += a.points;
-            if (correct) {
-                ++b->correct;
-                b->correctMs.push_back(a.ms);
-                if (a.velocity)
-                    b->correctVelocities.push_back(*a.velocity);
-            }
-        }
+QString CsvWriter::line(const HistoryStore::AnswerRow& a)
+{
+    // The same answers the window counts, so the file's lines and the window's count agree.
+    if ((a.hand != 0 && a.hand != 1) || !handChosen(m_hands, a.hand) || a.memorize || !askedAFinger(a))
+        return {};
+    if (a.runId != m_lastRunId) {
+        m_lastRunId = a.runId;
+        m_perHand = {};
     }
-    for (int hand = 0; hand < 2; ++hand) {
-        for (int finger = 0; finger < 5; ++finger)
-            out.fingers[hand][finger] = figuresOf(buckets[hand][finger]);
+    const HistoryStore::RunRow* r = m_byId.value(a.runId);
+    const bool lastTask = isUnscoredLastTask(r, a.hand, ++m_perHand[std::size_t(a.hand)]);
+    const auto number = [](const std::optional<int>& v) { return v ? QString::number(*v) : QString(); };
+    QString started;
+    if (r) {
+        // With the desktop's offset, so the time reads the same in any time zone.
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(r->startedAt);
+        started = local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate);
     }
-    for (std::size_t i = 0; i < out.series.size(); ++i) {
-        for (int hand = 0; hand < 2; ++hand) {
-            for (int finger = 0; finger < 5; ++finger) {
-                const FingerFigures f = figuresOf(pointBuckets[i][hand][finger]);
-                out.series[i].medianMs[hand][finger] = f.medianMs;
-                out.series[i].accuracy[hand][finger] = f.accuracy;
-            }
-        }
-    }
-    out.weakest = weakestSentence(buckets, hands);
-    out.confusionText = confusionSentence(out.confusion, hands);
-
-    for (const LoggedRun& l : imported)
-        out.totals.push_back({l.at, l.exercise, l.total, true});
-    for (const HistoryStore::RunRow& r : runs) {
-        if (r.total)
-            out.totals.push_back({r.startedAt, r.exercise, *r.total, false});
-    }
-    std::stable_sort(out.totals.begin(), out.totals.end(),
-                     [](const RunTotal& a, const RunTotal& b) { return a.startedAt < b.startedAt; });
-    return out;
+    const QStringList fields = {
+        QString::number(a.runId),
+        started,
+        r ? safeCell(r->exercise) : QString(),
+        r ? safeCell(r->name) : QString(),
+        r ? QString::number(r->levelMs) : QString(),
+        a.hand == 0 ? QStringLiteral("left") : QStringLiteral("right"),
+        number(a.asked),
+        number(a.released),
+        releasedFinger(a) == *a.asked ? QStringLiteral("1") : QStringLiteral("0"),
+        QString::number(a.ms),
+        QString::number(a.ticks),
+        QString::number(a.points),
+        number(a.velocity),
+        QString::number(a.seq + 1),
+        lastTask ? QStringLiteral("1") : QStringLiteral("0"),
+        r ? QString::number(r->leftCount) : QString(),
+        r ? QString::number(r->rightCount) : QString(),
+        r ? safeCell(r->leftFingers) : QString(),
+        r ? safeCell(r->rightFingers) : QString(),
+        r ? number(r->hanon) : QString(),
+        r ? number(r->notesPerTask) : QString(),
+        r ? number(r->total) : QString(),
+    };
+    ++m_written;
+    return fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
 QString csv(const std::vector<HistoryStore::RunRow>& runs, const std::vector<HistoryStore::AnswerRow>& answers, Hands hands)
 {
-    const auto quote = [](QString s) {
-        if (s.contains(QLatin1Char(',')) || s.contains(QLatin1Char('"')) || s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r')))
-            return QLatin1Char('"') + s.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-        return s;
-    };
-    const auto number = [](const std::optional<int>& v) { return v ? QString::number(*v) : QString(); };
-    QHash<qint64, const HistoryStore::RunRow*> byId;
-    for (const HistoryStore::RunRow& r : runs)
-        byId.insert(r.id, &r);
-    QString text = QStringLiteral("run,started,exercise,name,level_ms,hand,asked,released,correct,ms,ticks,points,memorize,velocity\r\n");
-    for (const HistoryStore::AnswerRow& a : answers) {
-        if (!handChosen(hands, a.hand))
-            continue;
-        const HistoryStore::RunRow* r = byId.value(a.runId);
-        const QStringList fields = {
-            QString::number(a.runId),
-            r ? QDateTime::fromMSecsSinceEpoch(r->startedAt).toString(Qt::ISODate) : QString(),
-            r ? r->exercise : QString(),
-            quote(r ? r->name : QString()),
-            r ? QString::number(r->levelMs) : QString(),
-            a.hand == 0 ? QStringLiteral("left") : QStringLiteral("right"),
-            number(a.asked),
-            number(a.released),
-            a.asked && a.released == a.asked ? QStringLiteral("1") : QStringLiteral("0"),
-            QString::number(a.ms),
-            QString::number(a.ticks),
-            QString::number(a.points),
-            a.memorize ? QStringLiteral("1") : QStringLiteral("0"),
-            number(a.velocity),
-        };
-        text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    }
+    CsvWriter writer(runs, hands);
+    QString text = CsvWriter::header();
+    for (const HistoryStore::AnswerRow& a : answers)
+        text += writer.line(a);
     return text;
 }
 

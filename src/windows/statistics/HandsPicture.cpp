@@ -1,8 +1,11 @@
 #include "windows/statistics/HandsPicture.h"
 
 #include <QLinearGradient>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,9 +19,16 @@ QColor blend(const QColor& a, const QColor& b, double t)
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
-const QColor kGood(0x2e, 0x9d, 0x4f);
-const QColor kMiddle(0xf2, 0xc1, 0x2e);
-const QColor kBad(0xd6, 0x3a, 0x2f);
+// Cividis at its quarters: blue to yellow, its lightness rising all the way, so that every kind of
+// colour blindness, and a greyscale print, still tells the best from the worst.
+const QColor kScale[5] = {QColor(0x00, 0x22, 0x4e), QColor(0x35, 0x45, 0x6c), QColor(0x7c, 0x7b, 0x78), QColor(0xbc, 0xaf, 0x6f),
+                          QColor(0xfe, 0xe8, 0x38)};
+const QColor kNothing(Qt::white);
+
+QString formatted(double v, const QString& unit)
+{
+    return unit == QLatin1String("%") ? QString::number(qRound(v)) + unit : QString::number(qRound(v)) + QLatin1Char(' ') + unit;
+}
 
 } // namespace
 
@@ -51,18 +61,31 @@ void HandsPicture::setValues(const std::array<std::array<std::optional<double>, 
     update();
 }
 
+QColor HandsPicture::scale(double t)
+{
+    t = std::clamp(t, 0.0, 1.0) * 4.0;
+    const int below = std::min(3, int(t));
+    return blend(kScale[below], kScale[below + 1], t - below);
+}
+
 QColor HandsPicture::colourFor(double value) const
 {
-    double t = m_max > m_min ? (value - m_min) / (m_max - m_min) : 0.0; // 0 at the lowest value
-    if (!m_lowerIsBetter)
+    double t = m_max > m_min ? (value - m_min) / (m_max - m_min) : 1.0; // 0 at the lowest value
+    if (m_lowerIsBetter)
         t = 1.0 - t;
-    return t < 0.5 ? blend(kGood, kMiddle, t * 2) : blend(kMiddle, kBad, (t - 0.5) * 2);
+    return scale(t);
 }
 
 QColor HandsPicture::colourOf(int hand, int finger) const
 {
     const std::optional<double>& v = m_values[std::size_t(hand)][std::size_t(finger - 1)];
-    return v ? colourFor(*v) : QColor(0xb0, 0xb0, 0xb0);
+    return v ? colourFor(*v) : kNothing;
+}
+
+QString HandsPicture::valueText(int hand, int finger) const
+{
+    const std::optional<double>& v = m_values[std::size_t(hand)][std::size_t(finger - 1)];
+    return v ? formatted(*v, m_unit) : QString();
 }
 
 void HandsPicture::paintEvent(QPaintEvent*)
@@ -95,22 +118,39 @@ void HandsPicture::paintEvent(QPaintEvent*)
                 tip.setX(kIconSize - tip.x());
             const QPointF centre = box.topLeft() + tip * (side / kIconSize);
             const double radius = side * 0.075;
-            p.setPen(QPen(QColor(0x3a, 0x20, 0x10), 1.5));
-            p.setBrush(colourOf(hand, finger));
+            const QColor fill = colourOf(hand, finger);
+            QPen rim(QColor(0x3a, 0x20, 0x10), 1.5);
+            if (!m_values[std::size_t(hand)][std::size_t(finger - 1)])
+                rim.setStyle(Qt::DashLine);
+            p.setPen(rim);
+            p.setBrush(fill);
             p.drawEllipse(centre, radius, radius);
-            p.setPen(Qt::black);
+            p.setPen(fill.lightnessF() < 0.5 ? Qt::white : Qt::black);
+            p.setFont(bold);
             p.drawText(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
                        QString::number(finger));
+            // The value itself, below the tip on a light ground: the shade alone is no figure.
+            const QString value = valueText(hand, finger);
+            if (value.isEmpty())
+                continue;
+            p.setFont(font());
+            const QRectF label = p.fontMetrics().boundingRect(value).adjusted(-3, -1, 3, 1);
+            const QRectF at(centre.x() - label.width() / 2, centre.y() + radius + 1, label.width(), label.height());
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 215));
+            p.drawRoundedRect(at, 3, 3);
+            p.setPen(Qt::black);
+            p.drawText(at, Qt::AlignCenter, value);
         }
+        p.setFont(bold);
     }
 
     // The legend: the colour scale between the best and the worst value shown.
     p.setFont(font());
     const QRectF bar(width() * 0.2, height() - legendHeight + 18, width() * 0.6, 12);
     QLinearGradient gradient(bar.topLeft(), bar.topRight());
-    gradient.setColorAt(0, kGood);
-    gradient.setColorAt(0.5, kMiddle);
-    gradient.setColorAt(1, kBad);
+    for (int i = 0; i <= 4; ++i)
+        gradient.setColorAt(i / 4.0, kScale[4 - i]); // best on the left
     p.setPen(Qt::NoPen);
     p.setBrush(gradient);
     p.drawRect(bar);
@@ -122,7 +162,7 @@ void HandsPicture::paintEvent(QPaintEvent*)
         return;
     const double best = m_lowerIsBetter ? m_min : m_max;
     const double worst = m_lowerIsBetter ? m_max : m_min;
-    const auto text = [this](double v) { return QString::number(qRound(v)) + QLatin1Char(' ') + m_unit; };
+    const auto text = [this](double v) { return formatted(v, m_unit); };
     p.drawText(QRectF(0, bar.top() - 2, bar.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter, text(best));
     p.drawText(QRectF(bar.right() + 6, bar.top() - 2, width() - bar.right() - 6, 16), Qt::AlignLeft | Qt::AlignVCenter, text(worst));
 }

@@ -8,8 +8,9 @@
 class QSvgRenderer;
 
 // Both hands as seen from above on the keys, the left with its thumb to the right, each
-// fingertip coloured by a measure: green for the best finger shown, red for the worst, grey where
-// there is nothing to show. The hand is the program's own icon.
+// fingertip shaded by a measure on a scale that colour-blind eyes and greyscale read alike
+// (cividis: light yellow for the best finger shown, dark blue for the worst), with its value
+// written beside it; white where there is nothing to show. The hand is the program's own icon.
 class HandsPicture final : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +23,10 @@ public:
                    const QString& unit, const QString& title);
     // The colour a value gets, for tests and the legend.
     QColor colourOf(int hand, int finger) const;
+    // The value written beside the fingertip ("446 ms", "87%"); empty where there is none.
+    QString valueText(int hand, int finger) const;
+    // The scale's colour at t, 0 the worst and 1 the best.
+    static QColor scale(double t);
 
     QSize sizeHint() const override { return {460, 250}; }
 

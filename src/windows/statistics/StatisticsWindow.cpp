@@ -1,7 +1,6 @@
 #include "windows/statistics/StatisticsWindow.h"
 
 #include "cores/history/HistoryRecorder.h"
-#include "cores/history/LogReader.h"
 #include "platform/Clock.h"
 #include "windows/statistics/HandsPicture.h"
 #include "kit/Resources.h"
@@ -12,29 +11,36 @@
 #include <QCategoryAxis>
 #include <QDateTimeAxis>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScatterSeries>
-#include <QSet>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <cmath>
+
 namespace {
 
-// A colour per finger, the same in every chart and the same for both hands.
-const QColor kFingerColours[5] = {QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
-                                  QColor(0x94, 0x67, 0xbd), QColor(0xd6, 0x27, 0x28)};
+// A colour per finger, the same in every chart and for both hands, told apart by colour-blind
+// eyes too (Okabe and Ito's palette); the hands differ in line and marker besides.
+const QColor kFingerColours[5] = {QColor(0x00, 0x72, 0xb2), QColor(0xe6, 0x9f, 0x00), QColor(0x00, 0x9e, 0x73),
+                                  QColor(0xcc, 0x79, 0xa7), QColor(0xd5, 0x5e, 0x00)};
+constexpr int kMarkerSize = 9;
+// Long enough that nothing blinks for a quick reading; a slow one shows how far it has come.
+constexpr int kProgressAfterMs = 200;
 
 enum Measure { MedianTime, Accuracy, Spread };
 
@@ -73,16 +79,72 @@ QChartView* chartView(const char* name, QWidget* parent)
     auto* view = new QChartView(new QChart(), parent);
     view->setObjectName(QString::fromLatin1(name));
     view->setRenderHint(QPainter::Antialiasing);
-    view->chart()->legend()->setAlignment(Qt::AlignRight);
+    // Points taken away leave no trace of their edges behind.
+    view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    QLegend* legend = view->chart()->legend();
+    legend->setAlignment(Qt::AlignRight);
+    legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
     view->chart()->setMargins(QMargins(4, 4, 4, 4));
-    view->setMinimumSize(420, 220);
+    // Tall enough for the legend of ten fingers; the window scrolls on a small screen.
+    view->setMinimumSize(420, 330);
     return view;
+}
+
+// A marker for each point of a finger's line: a disc for the left hand, a square for the right.
+QImage markerImage(const QColor& colour, bool square)
+{
+    QImage image(kMarkerSize * 2, kMarkerSize * 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour.darker(140), 2));
+    p.setBrush(square ? QBrush(Qt::white) : QBrush(colour));
+    const QRectF box(3, 3, image.width() - 6, image.height() - 6);
+    if (square)
+        p.drawRect(box);
+    else
+        p.drawEllipse(box);
+    return image;
+}
+
+// A step of 1, 2 or 5 times a power of ten that parts 0..top into about five: ticks at round values.
+double niceStep(double top)
+{
+    const double rough = std::max(top, 1.0) / 5.0;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double m : {1.0, 2.0, 5.0}) {
+        if (m * power >= rough)
+            return m * power;
+    }
+    return 10.0 * power;
+}
+
+// Ticks at whole multiples of `step` from 0; the range a little beyond them so that dots on the
+// first and last tick are drawn whole.
+void roundTicks(QValueAxis* axis, double low, double high, double step)
+{
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(step);
+    axis->setLabelFormat(QStringLiteral("%d"));
+    const double pad = step * 0.08;
+    axis->setRange(low - pad, high + pad);
+}
+
+void clearChart(QChart* chart)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis); // the chart gives the axis back to us
+        delete axis;
+    }
 }
 
 } // namespace
 
 StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_sources(std::move(sources)), m_store(m_sources.historyPath, HistoryStore::Access::ReadOnly)
+    : QWidget(parent, Qt::Window), m_sources(std::move(sources)),
+      m_worker(new StatisticsWorker(m_sources.historyPath, m_sources.logPath, this))
 {
     ensureResources(); // the hand picture
     setObjectName(QStringLiteral("FormStatistics"));
@@ -92,6 +154,25 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
 
     m_summary = new QLabel(this);
     m_summary->setObjectName(QStringLiteral("lblSummary"));
+    m_summary->setWordWrap(true);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("prgReading"));
+    m_progress->setMaximumWidth(220);
+    m_progress->hide();
+    m_empty = new QLabel(this);
+    m_empty->setObjectName(QStringLiteral("lblEmpty"));
+    m_empty->setWordWrap(true);
+    m_empty->setTextFormat(Qt::RichText);
+    m_empty->setText(
+        tr("<b>No answers here yet.</b> Open an exercise from the Test menu, choose Start and answer with the finger "
+           "keys: every answer is kept and shown here, finger by finger. A good answer comes within the level's pace: "
+           "before the first tick it earns all 5 points, and each tick costs one. <a href=\"help\">How to read the "
+           "statistics</a>"));
+    m_empty->hide();
+    connect(m_empty, &QLabel::linkActivated, this, [this] {
+        if (m_sources.showHelp)
+            m_sources.showHelp();
+    });
     m_weakest = new QLabel(this);
     m_weakest->setObjectName(QStringLiteral("lblWeakest"));
     m_weakest->setWordWrap(true);
@@ -105,11 +186,16 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     m_fingers->setObjectName(QStringLiteral("tblFingers"));
     m_fingers->setHorizontalHeaderLabels({tr("Answers"), tr("% correct"), tr("Median ms"), tr("Spread ms"), tr("Points"),
                                           tr("Velocity"), tr("Velocity spread")});
+    m_fingers->horizontalHeaderItem(2)->setToolTip(
+        tr("Median time of the correct answers. A good one is within the level's pace: an answer before the first tick "
+           "earns all 5 points, one less for each tick."));
     m_fingers->horizontalHeaderItem(3)->setToolTip(tr("Interquartile range of the correct answers' times"));
-    m_fingers->horizontalHeaderItem(4)->setToolTip(tr("Mean points per answer"));
+    m_fingers->horizontalHeaderItem(4)->setToolTip(
+        tr("Mean points per answer. The last task of a random run earns nothing by the rules; it is left out here "
+           "(marked last_task in the exported file)."));
     m_fingers->horizontalHeaderItem(5)->setToolTip(tr("Mean velocity (1-127) of the correct answers played on a piano"));
     m_fingers->horizontalHeaderItem(6)->setToolTip(
-        tr("Standard deviation of those velocities: the smaller, the more even the finger's touch"));
+        tr("Standard deviation of those velocities: the smaller, the more even the finger's touch (from two answers on)"));
     QStringList fingerRows;
     for (int hand = 0; hand < 2; ++hand) {
         for (int finger = 1; finger <= 5; ++finger)
@@ -131,6 +217,8 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
         table->setEditTriggers(QAbstractItemView::NoEditTriggers);
         table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Arrows move within a table; Tab goes on to the next control.
+        table->setTabKeyNavigation(false);
     }
     m_confusionText = new QLabel(this);
     m_confusionText->setObjectName(QStringLiteral("lblConfusion"));
@@ -179,8 +267,10 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     // Export beside the count of what it writes; the filters' row stays within a small screen.
     auto* summary = new QHBoxLayout;
     summary->addWidget(m_summary, 1);
+    summary->addWidget(m_progress);
     summary->addWidget(m_export);
     contentLayout->addLayout(summary);
+    contentLayout->addWidget(m_empty);
     contentLayout->addLayout(body, 1);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrContent"));
@@ -198,16 +288,47 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     else
         setWindowState(Qt::WindowMaximized);
 
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    // Enter presses Export when it has the focus, as in a dialog (a plain window's buttons take Space only).
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), m_export);
+        enter->setContext(Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, m_export, &QPushButton::animateClick);
+    }
+
     m_refreshSoon = new QTimer(this);
     m_refreshSoon->setSingleShot(true);
-    m_refreshSoon->setInterval(250);
+    m_refreshSoon->setInterval(kRefreshMs);
     connect(m_refreshSoon, &QTimer::timeout, this, [this] {
-        if (isVisible())
-            refresh();
+        if (!isVisible() || !m_stale)
+            return;
+        // A reading under way finishes first: restarted at every answer, a long one never would.
+        if (m_worker->busy())
+            m_refreshSoon->start();
+        else
+            reread(true);
     });
-    if (m_sources.recorder) {
-        connect(m_sources.recorder, &HistoryRecorder::recorded, m_refreshSoon, qOverload<>(&QTimer::start));
-    }
+    m_holdForQuiet = new QTimer(this);
+    m_holdForQuiet->setSingleShot(true);
+    connect(m_holdForQuiet, &QTimer::timeout, this, [this] {
+        // Taken out first: received() lets go of what it holds.
+        if (const std::unique_ptr<StatisticsWorker::Result> held = std::move(m_held))
+            received(*held);
+    });
+    m_showProgress = new QTimer(this);
+    m_showProgress->setSingleShot(true);
+    m_showProgress->setInterval(kProgressAfterMs);
+    connect(m_showProgress, &QTimer::timeout, this, [this] {
+        m_progress->setRange(0, 0); // busy until the first figure of progress
+        m_progress->show();
+        m_summary->setText(tr("Reading the history…"));
+    });
+    connect(m_worker, &StatisticsWorker::computed, this, &StatisticsWindow::received);
+    connect(m_worker, &StatisticsWorker::progress, this, &StatisticsWindow::showProgress);
+    connect(m_worker, &StatisticsWorker::exported, this, &StatisticsWindow::exportDone);
+    if (m_sources.recorder)
+        connect(m_sources.recorder, &HistoryRecorder::recorded, this, &StatisticsWindow::answered);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
@@ -250,25 +371,26 @@ void StatisticsWindow::buildFilters()
 void StatisticsWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    refresh();
+    if (!m_loaded || m_stale)
+        refresh();
 }
 
-void StatisticsWindow::fillNames()
+void StatisticsWindow::fillNames(const QStringList& found, const QString& chosen)
 {
-    const QString chosen = m_name->currentIndex() >= 0 ? m_name->currentData().toString() : QString();
-    QStringList names = m_store.names();
-    for (const Statistics::LoggedRun& r : m_logRuns)
-        names << r.name;
-    names.removeDuplicates();
+    QStringList names = found;
     // The current name first, when there is anything of it to show.
     const QString current = m_sources.currentName ? m_sources.currentName() : QString();
     if (names.removeAll(current) > 0 || names.isEmpty())
         names.prepend(current);
+    QStringList shown;
+    for (int i = 0; i < m_name->count(); ++i)
+        shown << m_name->itemData(i).toString();
+    if (shown == names && m_name->currentData().toString() == chosen)
+        return;
     m_name->clear();
     for (const QString& n : names)
         m_name->addItem(n.isEmpty() ? tr("(no name)") : n, n);
-    const int keep = m_name->findData(chosen);
-    m_name->setCurrentIndex(m_loaded && keep >= 0 ? keep : 0);
+    m_name->setCurrentIndex(std::max(0, m_name->findData(chosen)));
 }
 
 Statistics::Hands StatisticsWindow::hands() const
@@ -276,66 +398,101 @@ Statistics::Hands StatisticsWindow::hands() const
     return Statistics::Hands(m_hand->currentData().toInt());
 }
 
-HistoryStore::Filter StatisticsWindow::filter() const
+StatisticsWorker::Request StatisticsWindow::request() const
 {
-    HistoryStore::Filter f;
-    f.name = m_name->currentData().toString();
-    if (f.name.isNull())
-        f.name = QLatin1String("");
-    f.exercise = m_exercise->currentData().toString();
+    StatisticsWorker::Request r;
+    r.hands = hands();
+    if (m_loaded && m_name->currentIndex() >= 0) {
+        r.filter.name = m_name->currentData().toString();
+    } else {
+        r.chooseName = true;
+        r.preferredName = m_sources.currentName ? m_sources.currentName() : QString();
+    }
+    r.filter.exercise = m_exercise->currentData().toString();
     const int days = m_period->currentData().toInt();
     if (days < 0)
-        f.lastRunOnly = true;
+        r.filter.lastRunOnly = true;
     else if (days > 0)
-        f.since = m_sources.clock.now().addDays(-days).toMSecsSinceEpoch();
-    return f;
+        r.filter.since = m_sources.clock.now().addDays(-days).toMSecsSinceEpoch();
+    return r;
 }
 
 void StatisticsWindow::refresh()
 {
-    if (!m_loaded) {
-        const HistoryStore::Outcome opened = m_store.ensureOpen();
-        m_error = opened.ok ? QString() : opened.error;
-        m_logRuns = LogReader::read(m_sources.logPath);
-        fillNames();
-        m_loaded = true;
-    } else if (m_sources.currentName && m_name->findData(m_sources.currentName()) < 0) {
-        fillNames(); // a name's first run since the window opened
-    }
-    const HistoryStore::Filter f = filter();
-    m_runs = m_store.runs(f);
-    m_answers = m_store.answers(f);
+    reread(false);
+}
 
-    std::vector<Statistics::LoggedRun> imported;
-    if (!f.lastRunOnly) {
-        // Only what the history cannot hold: runs logged before its first run.
-        const std::optional<qint64> firstKept = m_store.firstRunStart();
-        for (const Statistics::LoggedRun& r : m_logRuns) {
-            if (r.name == f.name && (f.exercise.isEmpty() || r.exercise == f.exercise) && (!f.since || r.at >= *f.since)
-                && (!firstKept || r.at < *firstKept))
-                imported.push_back(r);
-        }
+void StatisticsWindow::reread(bool forAnswers)
+{
+    m_stale = false;
+    m_waiting = true;
+    m_held.reset();
+    m_holdForQuiet->stop();
+    const int generation = m_worker->compute(request());
+    m_forAnswers = forAnswers ? generation : 0;
+    // New answers update figures already on show: no progress to watch then, nothing that moves.
+    if (!forAnswers && !m_showProgress->isActive() && m_progress->isHidden())
+        m_showProgress->start();
+}
+
+void StatisticsWindow::setRefreshInterval(int ms)
+{
+    m_refreshSoon->setInterval(ms);
+}
+
+void StatisticsWindow::answered()
+{
+    m_lastAnswer.start();
+    m_stale = true;
+    if (isVisible() && !m_refreshSoon->isActive())
+        m_refreshSoon->start();
+}
+
+void StatisticsWindow::showProgress(int generation, int done, int total)
+{
+    if (generation != m_worker->latest() || !m_waiting)
+        return;
+    m_progress->setRange(0, std::max(1, total));
+    m_progress->setValue(std::min(done, total));
+    m_progress->setFormat(tr("%v of %m runs"));
+}
+
+void StatisticsWindow::received(const StatisticsWorker::Result& result)
+{
+    // A result of filters since changed: the newer one is on its way.
+    if (result.generation != m_worker->latest())
+        return;
+    // Figures read for new answers wait for a pause in the playing: building the charts takes the
+    // UI thread for a moment, and a key pressed meanwhile would wait for it.
+    if (result.generation == m_forAnswers && m_lastAnswer.isValid() && m_lastAnswer.elapsed() < kQuietMs) {
+        if (!m_held || m_held->generation != result.generation)
+            m_held = std::make_unique<StatisticsWorker::Result>(result);
+        m_holdForQuiet->start(int(kQuietMs - m_lastAnswer.elapsed()) + 1);
+        return;
     }
-    m_figures = Statistics::compute(m_runs, m_answers, hands(), imported);
+    m_held.reset();
+    m_waiting = false;
+    m_showProgress->stop();
+    m_progress->hide();
+    m_error = result.error;
+    fillNames(result.names, m_loaded ? m_name->currentData().toString() : result.name);
+    m_loaded = true;
+    m_figures = result.figures;
     render();
+    // Answers given while it read are read at the next turn.
+    if (m_stale && isVisible() && !m_refreshSoon->isActive())
+        m_refreshSoon->start();
 }
 
 void StatisticsWindow::render()
 {
-    if (!m_error.isEmpty()) {
-        m_summary->setText(m_error);
-    } else {
-        std::size_t importedRuns = 0;
-        for (const Statistics::RunTotal& t : m_figures.totals)
-            importedRuns += t.imported ? 1 : 0;
-        QString summary = tr("%1 answers in %2 runs").arg(m_figures.answers).arg(m_runs.size());
-        if (importedRuns)
-            summary += tr("; %1 earlier runs from the results log").arg(importedRuns);
-        m_summary->setText(summary);
-    }
-    m_weakest->setText(m_figures.weakest);
+    renderSummary();
+    const bool empty = m_figures.answers == 0 && m_error.isEmpty();
+    m_empty->setVisible(empty);
+    m_weakest->setText(empty ? QString() : m_figures.weakest);
+    m_weakest->setVisible(!empty);
     m_confusionText->setText(m_figures.confusionText);
-    m_export->setEnabled(!m_answers.empty());
+    m_export->setEnabled(m_figures.answers > 0);
     // Filled with their sections' sizes held, then sized once: sized to their contents all along,
     // every cell and every hidden row laid the table out again (13 ms for the two).
     for (QTableWidget* table : {m_fingers, m_confusion}) {
@@ -347,7 +504,42 @@ void StatisticsWindow::render()
     sizeSections(m_fingers, QHeaderView::ResizeToContents);
     sizeSections(m_confusion, QHeaderView::Stretch);
     renderPicture();
-    renderCharts();
+    // A chart a turn of the event loop, each painted before the next is built: a key pressed
+    // meanwhile waits for one chart at most, not for all three.
+    m_rendering = true;
+    renderCharts(++m_renderTurn, 0);
+}
+
+void StatisticsWindow::renderCharts(int turn, int which)
+{
+    // Each next chart is posted after the paint the last one asked for.
+    QTimer::singleShot(0, this, [this, turn, which] {
+        if (turn != m_renderTurn)
+            return; // newer figures have begun their own
+        renderChart(which);
+        if (which < 2) {
+            renderCharts(turn, which + 1);
+            return;
+        }
+        m_rendering = false;
+        emit refreshed();
+    });
+}
+
+void StatisticsWindow::renderSummary()
+{
+    if (!m_error.isEmpty()) {
+        m_summary->setText(m_error);
+        return;
+    }
+    QString summary = tr("%1 in %2").arg((m_figures.answers == 1 ? tr("%n answer", nullptr, m_figures.answers) : tr("%n answers", nullptr, m_figures.answers)),
+                                         (m_figures.runs == 1 ? tr("%n run", nullptr, m_figures.runs) : tr("%n runs", nullptr, m_figures.runs)));
+    if (m_figures.importedRuns > 0)
+        summary += (m_figures.importedRuns == 1 ? tr("; %n earlier run from the results log", nullptr, m_figures.importedRuns) : tr("; %n earlier runs from the results log", nullptr, m_figures.importedRuns));
+    if (m_figures.notJudged > 0) {
+        summary += (m_figures.notJudged == 1 ? tr("; %n key while a memory pattern showed, not counted", nullptr, m_figures.notJudged) : tr("; %n keys while a memory pattern showed, not counted", nullptr, m_figures.notJudged));
+    }
+    m_summary->setText(summary);
 }
 
 void StatisticsWindow::renderFingers()
@@ -378,15 +570,6 @@ void StatisticsWindow::renderFingers()
 void StatisticsWindow::renderConfusion()
 {
     const Statistics::Hands h = hands();
-    int most = 0;
-    for (int hand = 0; hand < 2; ++hand) {
-        for (int asked = 0; asked < 5; ++asked) {
-            for (int moved = 1; moved <= 5; ++moved) {
-                if (moved != asked + 1)
-                    most = std::max(most, m_figures.confusion[hand][asked][moved]);
-            }
-        }
-    }
     for (int hand = 0; hand < 2; ++hand) {
         const bool shown = h == Statistics::Hands::Both || int(h) - 1 == hand;
         for (int asked = 0; asked < 5; ++asked) {
@@ -396,9 +579,12 @@ void StatisticsWindow::renderConfusion()
                 const int column = moved == 0 ? 5 : moved - 1;
                 const int n = m_figures.confusion[hand][asked][moved];
                 QTableWidgetItem* item = cell(n ? QString::number(n) : QString());
+                const Statistics::ConfusionCell here{hand, asked + 1, moved};
+                const std::vector<Statistics::ConfusionCell>& top = m_figures.topConfusions;
                 if (moved == asked + 1) {
-                    item->setForeground(QColor(0x2e, 0x7d, 0x32));
-                } else if (n > 0 && n == most && moved != 0) {
+                    item->setForeground(QColor(0x00, 0x5a, 0x32));
+                } else if (std::find(top.begin(), top.end(), here) != top.end()) {
+                    // The cells the sentence names, by the core's one rule.
                     item->setBackground(QColor(0xff, 0xcd, 0xd2));
                     QFont bold = item->font();
                     bold.setBold(true);
@@ -427,23 +613,23 @@ void StatisticsWindow::renderPicture()
         }
     }
     const QString unit = measure == Accuracy ? QStringLiteral("%") : QStringLiteral("ms");
-    m_picture->setValues(values, measure != Accuracy, unit, m_measure->currentText() + tr(": green is best, red is worst"));
+    m_picture->setValues(values, measure != Accuracy, unit, m_measure->currentText() + tr(": light is best, dark is worst"));
 }
 
-void StatisticsWindow::renderCharts()
+void StatisticsWindow::renderChart(int which)
 {
     const Statistics::Hands h = hands();
     const std::vector<Statistics::SeriesPoint>& points = m_figures.series;
-    const QString xTitle = m_figures.perDay ? tr("Day") : tr("Run");
+    bool grouped = false;
+    for (const Statistics::SeriesPoint& p : points)
+        grouped = grouped || (!m_figures.perDay && p.runs > 1);
+    // No title without points: an empty chart has nothing to name.
+    const QString xTitle = points.empty() ? QString() : m_figures.perDay ? tr("Day") : grouped ? tr("Runs") : tr("Run");
     // Many points: label some of them only, so the labels stay legible.
     const std::size_t labelEvery = std::max<std::size_t>(1, points.size() / 8);
     const auto fingerChart = [&](QChartView* view, const QString& title, bool accuracy) {
         QChart* chart = view->chart();
-        chart->removeAllSeries();
-        for (QAbstractAxis* axis : chart->axes()) {
-            chart->removeAxis(axis); // the chart gives the axis back to us
-            delete axis;
-        }
+        clearChart(chart);
         chart->setTitle(title);
         auto* x = new QCategoryAxis;
         x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -453,10 +639,9 @@ void StatisticsWindow::renderCharts()
         x->setRange(-0.5, std::max(0.5, double(points.size()) - 0.5));
         auto* y = new QValueAxis;
         y->setTitleText(accuracy ? tr("% correct") : tr("ms"));
-        y->setLabelFormat(QStringLiteral("%d"));
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
-        double top = accuracy ? 100.0 : 0.0;
+        double top = 0.0;
         double bottom = 100.0;
         for (int hand = 0; hand < 2; ++hand) {
             if (h != Statistics::Hands::Both && int(h) - 1 != hand)
@@ -464,11 +649,13 @@ void StatisticsWindow::renderCharts()
             for (int finger = 0; finger < 5; ++finger) {
                 auto* series = new QLineSeries;
                 series->setName((hand == 0 ? tr("L%1") : tr("R%1")).arg(finger + 1));
+                // Left and right differ in line and marker, not in colour alone; a marker on every
+                // point shows a lone point too.
                 QPen pen(kFingerColours[finger], 2);
-                if (hand == 1)
-                    pen.setStyle(Qt::DashLine);
+                pen.setStyle(hand == 0 ? Qt::SolidLine : Qt::DashLine);
                 series->setPen(pen);
-                series->setPointsVisible(points.size() < 40);
+                series->setMarkerSize(kMarkerSize);
+                series->setLightMarker(markerImage(kFingerColours[finger], hand == 1));
                 for (std::size_t i = 0; i < points.size(); ++i) {
                     const std::optional<double>& v = accuracy ? points[i].accuracy[hand][finger] : points[i].medianMs[hand][finger];
                     if (v) {
@@ -483,34 +670,42 @@ void StatisticsWindow::renderCharts()
                 series->attachAxis(y);
             }
         }
-        // Accuracy lives near the top: the axis starts below the lowest value, not at 0.
+        // Accuracy lives near the top: the axis starts at the ten below the lowest value.
         if (accuracy)
-            y->setRange(std::max(0.0, std::floor(bottom / 10.0) * 10.0 - 10.0), 100.0);
+            roundTicks(y, std::max(0.0, std::floor((bottom - 1.0) / 10.0) * 10.0), 100.0, 10.0);
         else {
-            y->setRange(0, top > 0 ? top * 1.1 : 100.0);
-            y->applyNiceNumbers();
+            const double step = niceStep(top > 0 ? top : 100.0);
+            roundTicks(y, 0.0, std::ceil(std::max(top, 1.0) * 1.05 / step) * step, step);
         }
     };
-    fingerChart(m_reactionView, tr("Median reaction time per finger (correct answers)"), false);
-    fingerChart(m_accuracyView, tr("Accuracy per finger"), true);
+    if (which == 0) {
+        fingerChart(m_reactionView, tr("Median reaction time per finger (correct answers)"), false);
+        m_reactionView->viewport()->update();
+        return;
+    }
+    if (which == 1) {
+        fingerChart(m_accuracyView, tr("Accuracy per finger"), true);
+        m_accuracyView->viewport()->update();
+        return;
+    }
 
     QChart* totals = m_totalsView->chart();
-    totals->removeAllSeries();
-    for (QAbstractAxis* axis : totals->axes()) {
-        totals->removeAxis(axis); // the chart gives the axis back to us
-        delete axis;
-    }
-    totals->setTitle(tr("Each run's total"));
+    clearChart(totals);
+    QString title = h == Statistics::Hands::Left ? tr("Each run's points, left hand")
+        : h == Statistics::Hands::Right           ? tr("Each run's points, right hand")
+                                                  : tr("Each run's total");
+    if (m_figures.totalsGrouped)
+        title += tr(" (where there are many, each dot is the mean of consecutive runs)");
+    totals->setTitle(title);
     auto* x = new QDateTimeAxis;
     x->setFormat(QStringLiteral("MM-dd"));
     auto* y = new QValueAxis;
     y->setTitleText(tr("points"));
-    y->setLabelFormat(QStringLiteral("%d"));
     totals->addAxis(x, Qt::AlignBottom);
     totals->addAxis(y, Qt::AlignLeft);
     qint64 first = 0;
     qint64 last = 0;
-    int top = 0;
+    double top = 0;
     bool any = false;
     int colour = 0;
     for (const char* e : {"random", "sequential", "memory"}) {
@@ -518,10 +713,13 @@ void StatisticsWindow::renderCharts()
         for (bool imported : {false, true}) {
             auto* series = new QScatterSeries;
             series->setName(exerciseCaption(exercise) + (imported ? tr(" (imported)") : QString()));
-            series->setMarkerSize(imported ? 7 : 9);
-            series->setMarkerShape(imported ? QScatterSeries::MarkerShapeRectangle : QScatterSeries::MarkerShapeCircle);
-            series->setColor(kFingerColours[colour]);
-            series->setBorderColor(imported ? Qt::gray : kFingerColours[colour].darker());
+            // Each exercise its own shape, not its colour alone; imported runs hollow.
+            static constexpr QScatterSeries::MarkerShape kShapes[3] = {
+                QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeTriangle};
+            series->setMarkerSize(10);
+            series->setMarkerShape(kShapes[colour]);
+            series->setColor(imported ? QColor(Qt::white) : kFingerColours[colour]);
+            series->setBorderColor(kFingerColours[colour].darker(130));
             for (const Statistics::RunTotal& t : m_figures.totals) {
                 if (t.exercise != exercise || t.imported != imported)
                     continue;
@@ -548,31 +746,34 @@ void StatisticsWindow::renderCharts()
     x->setFormat(last - first + 2 * margin > 3 * day ? QStringLiteral("MM-dd") : QStringLiteral("MM-dd hh:mm"));
     x->setRange(QDateTime::fromMSecsSinceEpoch(any ? first - margin : m_sources.clock.now().toMSecsSinceEpoch() - day),
                 QDateTime::fromMSecsSinceEpoch(any ? last + margin : m_sources.clock.now().toMSecsSinceEpoch()));
-    y->setRange(0, std::max(10, int(top * 1.1)));
-    y->applyNiceNumbers();
+    const double step = niceStep(std::max(10.0, top));
+    roundTicks(y, 0.0, std::ceil(std::max(10.0, top) * 1.05 / step) * step, step);
+    m_totalsView->viewport()->update();
 }
 
-bool StatisticsWindow::exportCsv(const QString& path)
+void StatisticsWindow::exportCsv(const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_exportError = file.errorString();
-        return false;
+    m_export->setEnabled(false);
+    m_worker->exportCsv(request(), path);
+}
+
+void StatisticsWindow::exportDone(const StatisticsWorker::Result& result)
+{
+    m_export->setEnabled(m_figures.answers > 0);
+    m_exportError = result.error;
+    if (!result.error.isEmpty()) {
+        m_summary->setText(tr("The answers could not be written to \"%1\": %2").arg(QDir::toNativeSeparators(result.exportPath), result.error));
+    } else {
+        m_summary->setText((result.written == 1 ? tr("%n answer written to \"%1\"", nullptr, result.written) : tr("%n answers written to \"%1\"", nullptr, result.written))
+                               .arg(QDir::toNativeSeparators(result.exportPath)));
     }
-    file.write(Statistics::csv(m_runs, m_answers, hands()).toUtf8());
-    if (!file.commit()) {
-        m_exportError = file.errorString();
-        return false;
-    }
-    return true;
+    emit exportFinished(result.error.isEmpty());
 }
 
 void StatisticsWindow::chooseExportFile()
 {
     const QString path = QFileDialog::getSaveFileName(this, tr("Export answers"), QDir::home().filePath(QStringLiteral("velmora-answers.csv")),
                                                       tr("CSV files (*.csv)"));
-    if (path.isEmpty())
-        return;
-    if (!exportCsv(path))
-        m_summary->setText(tr("The answers could not be written to \"%1\": %2").arg(QDir::toNativeSeparators(path), m_exportError));
+    if (!path.isEmpty())
+        exportCsv(path);
 }
