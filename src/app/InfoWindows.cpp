@@ -39,17 +39,13 @@ void InfoWindows::showKeyLayout(QWidget* from, bool modal, const QList<QRect>& f
     m_keyLayout = new KeyLayoutWindow(from);
     // The strip below first: the window is placed at its full size. The placement shows while a
     // piano is chosen, connected or not: it is where the hands go once it is switched on.
-    if (PianoInput* piano = m_context.piano) {
-        if (piano->source().isNone()) {
-            m_keyLayout->addNote(tr("These are the computer keys. A digital piano can answer too: choose it under "
-                                    "Options > MIDI input…"));
-        } else {
-            auto* picture = new KeyboardPicture;
-            picture->setPlacement(piano->placement());
-            m_keyLayout->addPianoPlacement(
-                picture, piano->inUse() ? tr("Piano keys :")
-                                        : tr("Piano keys, once \"%1\" is connected :").arg(piano->source().displayName()));
-        }
+    // With no piano chosen the window is the key disposition window as it always was.
+    if (PianoInput* piano = m_context.piano; piano && !piano->source().isNone()) {
+        auto* picture = new KeyboardPicture;
+        picture->setPlacement(piano->placement());
+        m_keyLayout->addPianoPlacement(
+            picture, piano->inUse() ? tr("Piano keys :")
+                                    : tr("Piano keys, once \"%1\" is connected :").arg(piano->source().displayName()));
     }
     if (from)
         m_keyLayout->placeClearOf(first, then, from->frameGeometry().center());

@@ -58,16 +58,6 @@ void KeyLayoutWindow::addPianoPlacement(QWidget* picture, const QString& caption
     setFixedSize(width, picture->geometry().bottom() + 10);
 }
 
-void KeyLayoutWindow::addNote(const QString& text)
-{
-    auto* note = new QLabel(text, this);
-    note->setObjectName(QStringLiteral("computerKeysNote"));
-    note->setWordWrap(true);
-    const int width = this->width() - 16;
-    note->setGeometry(8, height() + 6, width, note->heightForWidth(width));
-    setFixedSize(this->width(), note->geometry().bottom() + 8);
-}
-
 void KeyLayoutWindow::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {

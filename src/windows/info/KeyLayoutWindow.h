@@ -19,7 +19,6 @@ public:
     // `caption`.
     void addPianoPlacement(QWidget* picture, const QString& caption);
     // Without a piano: a line below the picture, so the caption's colon does not lead to nothing.
-    void addNote(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -523,14 +523,12 @@ void PianoWidgetsTest::keyDispositionShowsThePlacementWhileAPianoIsChosen()
 {
     InfoWindows info(m_app->context);
     QWidget owner;
-    // No piano chosen: a line after the caption says what the picture is, and where a piano is chosen.
+    // No piano chosen: the key disposition window as it always was, nothing added.
     info.showKeyLayout(&owner, false);
     QVERIFY(!info.keyLayout()->findChild<KeyboardPicture*>());
-    QVERIFY(labelText(*info.keyLayout(), "computerKeysNote").contains(QStringLiteral("Options > MIDI input…")));
-    const auto* note = info.keyLayout()->findChild<QLabel*>(QStringLiteral("computerKeysNote"));
-    QVERIFY(info.keyLayout()->rect().contains(note->geometry()));
-    QVERIFY(note->geometry().top() >= 469); // below the picture, never over it
+    QVERIFY(!info.keyLayout()->findChild<QLabel*>(QStringLiteral("pianoCaption")));
     const QSize plain = info.keyLayout()->size();
+    QCOMPARE(plain, QSize(511, 469));
     // Esc closes it, as its close box does.
     QVERIFY(QTest::qWaitForWindowActive(info.keyLayout()));
     QTest::keyClick(info.keyLayout(), Qt::Key_Escape);
@@ -545,7 +543,6 @@ void PianoWidgetsTest::keyDispositionShowsThePlacementWhileAPianoIsChosen()
     QVERIFY(info.keyLayout()->findChild<KeyboardPicture*>());
     QCOMPARE(labelText(*info.keyLayout(), "pianoCaption"),
              QStringLiteral("Piano keys, once \"velmora-piano:keys (JACK)\" is connected :"));
-    QVERIFY(!info.keyLayout()->findChild<QLabel*>(QStringLiteral("computerKeysNote")));
     QVERIFY(QTest::qWaitForWindowActive(info.keyLayout()));
     QTest::keyClick(info.keyLayout(), Qt::Key_Return);
     QTRY_VERIFY(!info.keyLayout());
