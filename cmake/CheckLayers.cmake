@@ -4,6 +4,8 @@
 # include its own folder and any lower layer. Beside that:
 # - settings, log and data do not include one another;
 # - a core includes only its own folder and cores/exercise, what every core shares;
+# - the window kit includes no core but cores/exercise: which cores an exercise's window is
+#   connected to (the history, the piano) the app layer decides;
 # - a window includes only its own folder and windows/dialogs: what one window needs of another,
 #   the app layer hands it;
 # - a unit test (tests/**/unit_*.cpp) includes nothing above the cores, so it runs without widgets,
@@ -104,6 +106,8 @@ foreach(file IN LISTS files)
       elseif(rank EQUAL 4 AND NOT hgroup STREQUAL "windows/dialogs")
         set(why "another window")
       endif()
+    elseif(rank EQUAL 3 AND hrank EQUAL 2 AND NOT hgroup STREQUAL "cores/exercise")
+      set(why "a particular core (the kit knows cores/exercise only)")
     endif()
     if(why)
       list(APPEND problems "${file} includes ${header}: ${why}")

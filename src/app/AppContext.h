@@ -7,6 +7,7 @@
 #include <functional>
 
 class HelpOpener;
+class HistoryRecorder;
 class RegistryReader;
 
 // Everything the program shares, wired once by main(): what every window uses, and what only the
@@ -17,4 +18,6 @@ struct AppContext : WindowContext {
     HelpOpener& help;
     // The directories programs are looked for in, separated as in PATH; read when it is needed.
     std::function<QString()> searchPath;
+    // Keeps every answer of every window; none where nothing is to be kept.
+    HistoryRecorder* history = nullptr;
 };

@@ -2,6 +2,9 @@
 
 #include "app/InfoWindows.h"
 #include "app/PianoCommands.h"
+#include "cores/exercise/ExerciseCore.h"
+#include "cores/exercise/ExerciseTable.h"
+#include "cores/history/HistoryRecorder.h"
 #include "cores/random/RandomCore.h"
 #include "data/HistoryStore.h"
 #include "log/ResultsLog.h"
@@ -13,60 +16,120 @@
 #include "windows/statistics/StatisticsWindow.h"
 #include "windows/user/NameDialog.h"
 
+namespace {
+
+// How each exercise's window is made, by its id in the exercise table. The random test's window
+// is made with the program; every other one at its first showing.
+using WindowFactory = std::unique_ptr<ExerciseWindow> (*)(AppContext&, ExerciseWindows&);
+struct WindowRow {
+    const ExerciseKind& kind;
+    WindowFactory make;
+};
+
+const std::vector<WindowRow>& windowRows()
+{
+    static const std::vector<WindowRow> rows = {
+        {ExerciseTable::sequential(),
+         [](AppContext& context, ExerciseWindows& windows) -> std::unique_ptr<ExerciseWindow> {
+             // The level chosen in the sequential window paces the random test; it keeps its own pace.
+             RandomCore& random = windows.random().core();
+             return std::make_unique<SequentialWindow>(context, windows, [&random](int ms) { random.setTimerInterval(ms); });
+         }},
+        {ExerciseTable::memory(),
+         [](AppContext& context, ExerciseWindows& windows) -> std::unique_ptr<ExerciseWindow> {
+             return std::make_unique<MemoryWindow>(context, windows);
+         }},
+    };
+    return rows;
+}
+
+} // namespace
+
 ExerciseWindows::ExerciseWindows(AppContext& context)
     : m_context(context), m_info(std::make_unique<InfoWindows>(context)),
       m_piano(context.piano ? std::make_unique<PianoCommands>(*context.piano) : nullptr),
       m_random(std::make_unique<RandomWindow>(context, *this))
 {
-    if (m_piano)
-        m_piano->attach(m_random.get());
+    adopt(m_random.get());
 }
 
 ExerciseWindows::~ExerciseWindows()
 {
-    // The other windows use the name dialog and the timers of the random one: they go first.
-    m_memory.reset();
-    m_sequential.reset();
+    // The other windows use the name dialog and the timers of the random one: they go first,
+    // the last made first.
+    while (!m_others.empty())
+        m_others.pop_back();
     m_random.reset();
     m_piano.reset();
 }
 
+void ExerciseWindows::adopt(ExerciseWindow* window)
+{
+    if (m_piano)
+        m_piano->attach(window);
+    if (m_context.history)
+        keepHistory(*window, *m_context.history);
+}
+
+void ExerciseWindows::keepHistory(ExerciseWindow& window, HistoryRecorder& history)
+{
+    if (ExerciseCore* core = window.exerciseCore())
+        core->setAnswerObserver(&history);
+    // Told once, by the window in front.
+    ExerciseWindow* w = &window;
+    connect(&history, &HistoryRecorder::problem, w, [w](const QString& message) {
+        if (w->isVisible())
+            w->showProblem(message);
+    });
+}
+
+ExerciseWindow* ExerciseWindows::window(const QString& exercise)
+{
+    if (exercise == ExerciseTable::random().id)
+        return m_random.get();
+    for (const auto& [id, window] : m_others) {
+        if (id == exercise)
+            return window.get();
+    }
+    for (const WindowRow& row : windowRows()) {
+        if (row.kind.id == exercise) {
+            m_others.emplace_back(exercise, row.make(m_context, *this));
+            adopt(m_others.back().second.get());
+            return m_others.back().second.get();
+        }
+    }
+    return nullptr;
+}
+
 SequentialWindow& ExerciseWindows::sequential()
 {
-    if (!m_sequential) {
-        // The level chosen in the sequential window paces the random test; it keeps its own pace.
-        RandomCore& random = m_random->core();
-        m_sequential = std::make_unique<SequentialWindow>(m_context, *this,
-                                                          [&random](int ms) { random.setTimerInterval(ms); });
-        if (m_piano)
-            m_piano->attach(m_sequential.get());
-    }
-    return *m_sequential;
+    return *static_cast<SequentialWindow*>(window(ExerciseTable::sequential().id));
 }
 
 MemoryWindow& ExerciseWindows::memory()
 {
-    if (!m_memory) {
-        m_memory = std::make_unique<MemoryWindow>(m_context, *this);
-        if (m_piano)
-            m_piano->attach(m_memory.get());
-    }
-    return *m_memory;
+    return *static_cast<MemoryWindow*>(window(ExerciseTable::memory().id));
 }
 
-void ExerciseWindows::showExercise(Exercise which, QMainWindow* from)
+void ExerciseWindows::showRandom(QMainWindow* from)
 {
-    switch (which) {
-    case Exercise::Random:
-        switchTo(m_random.get(), from);
-        return;
-    case Exercise::Sequential:
-        switchTo(&sequential(), from);
-        return;
-    case Exercise::Memory:
-        switchTo(&memory(), from);
-        return;
-    }
+    showExercise(ExerciseTable::random().id, from);
+}
+
+void ExerciseWindows::showSequential(QMainWindow* from)
+{
+    showExercise(ExerciseTable::sequential().id, from);
+}
+
+void ExerciseWindows::showMemory(QMainWindow* from)
+{
+    showExercise(ExerciseTable::memory().id, from);
+}
+
+void ExerciseWindows::showExercise(const QString& id, QMainWindow* from)
+{
+    if (ExerciseWindow* target = window(id))
+        switchTo(target, from);
 }
 
 void ExerciseWindows::switchTo(QMainWindow* target, QMainWindow* from)
@@ -116,7 +179,7 @@ void ExerciseWindows::showStatistics()
     if (!m_statistics) {
         Module1& settings = m_context.settings;
         m_statistics = std::make_unique<StatisticsWindow>(StatisticsSources{
-            HistoryStore::defaultPath(), m_context.log.path(), m_clock, [&settings] { return settings.UserName; }, m_context.history,
+            m_context.history ? m_context.history->path() : HistoryStore::defaultPath(), m_context.log.path(), m_clock, [&settings] { return settings.UserName; }, m_context.history,
             [this] { showHelp(); }});
     }
     m_statistics->show();

@@ -1,9 +1,12 @@
 #include "app/PianoCommands.h"
 
-#include "windows/piano/PianoDialogs.h"
 #include "cores/piano/PianoInput.h"
+#include "kit/ExerciseWindow.h"
+#include "kit/KeyFilter.h"
+#include "windows/piano/PianoDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -25,9 +28,16 @@ PianoCommands::~PianoCommands()
     delete m_notRemembered.data();
 }
 
-void PianoCommands::attach(QMainWindow* window)
+void PianoCommands::attach(ExerciseWindow* window)
 {
     m_windows.append(window);
+    PianoInput* piano = &m_piano;
+    connect(piano, &PianoInput::fingerStruck, window, [window, piano](Finger finger, int velocity) {
+        // Strictly this window: isActiveWindow() also counts a dialog of it in front, and the
+        // Place hands dialog listens to the piano itself.
+        if (QApplication::activeWindow() == window)
+            window->fingerPlayed(finger, velocity, stampDelay(piano->strikeStamp()));
+    });
     if (auto* midi = window->findChild<QAction*>(QStringLiteral("mnuMidiInput")))
         connect(midi, &QAction::triggered, window, [this, window] {
             MidiInputDialog dialog(m_piano, window);

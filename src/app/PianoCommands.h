@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class PianoInput;
+class ExerciseWindow;
 class QMainWindow;
 class QMessageBox;
 class QWidget;
@@ -21,7 +22,9 @@ public:
     explicit PianoCommands(PianoInput& piano, QObject* parent = nullptr);
     ~PianoCommands() override;
 
-    void attach(QMainWindow* window);
+    // The window's piano items, and its answers from the piano's struck keys while it is the
+    // active window.
+    void attach(ExerciseWindow* window);
     void openAfterFirstPaint(QWidget* window);
 
     QMessageBox* lostMessage() const;

@@ -3,7 +3,7 @@
 #include "app/PianoCommands.h"
 #include "cores/piano/PianoInput.h"
 #include "cores/history/HistoryRecorder.h"
-#include "cores/user/ViewResults.h"
+#include "cores/exercise/ViewResults.h"
 #include "data/HistoryStore.h"
 #include "kit/Resources.h"
 #include "log/ResultsLog.h"
@@ -73,8 +73,8 @@ int main(int argc, char* argv[])
     // Opens its file at the first Start, not here.
     HistoryRecorder history(HistoryStore::defaultPath(), clock, steadyClock);
     history.setResultsLogPath(log.path());
-    AppContext context{{settings, files, log, *sound, random, launcher, &createPreciseTimer, &piano, &history}, *registry, help,
-                       &programSearchPath};
+    AppContext context{{settings, files, log, *sound, random, launcher, &createPreciseTimer, &piano}, *registry, help,
+                       &programSearchPath, &history};
 
     ExerciseWindows windows(context);
     windows.piano()->openAfterFirstPaint(windows.random().canvas());

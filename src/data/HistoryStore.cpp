@@ -173,6 +173,14 @@ HistoryStore::Outcome HistoryStore::open()
     return m_access == Access::ReadOnly ? openReadOnly() : openFile();
 }
 
+QSqlDatabase HistoryStore::addConnection(const QString& options) const
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(options);
+    return db;
+}
+
 HistoryStore::Outcome HistoryStore::openReadOnly()
 {
     close();
@@ -188,10 +196,8 @@ HistoryStore::Outcome HistoryStore::openReadOnly()
     QString failure;
     int version = 0;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        db.setDatabaseName(m_path);
         // Read-only: whatever happens here, the recorder's file is not changed.
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        QSqlDatabase db = addConnection(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
         QSqlQuery q(db);
         if (!db.open()) {
             (isDamage(db.lastError()) ? damage : failure) = db.lastError().text();
@@ -257,10 +263,8 @@ HistoryStore::Outcome HistoryStore::openFile()
     QString reason;
     int version = 0;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        db.setDatabaseName(m_path);
         // Another Velmora may be making or checkpointing the same file: wait for it, not fail.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        QSqlDatabase db = addConnection(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         QSqlQuery q(db);
         const auto failed = [&](const QSqlError& error) {
             found = isDamage(error) ? Found::Damaged : Found::Failed;
@@ -616,6 +620,29 @@ std::vector<HistoryStore::AnswerRow> HistoryStore::answers(const Filter& filter)
     return result;
 }
 
+namespace {
+
+// An answer from a row of the answers query (run_id, seq, hand, asked, released, ms, ticks, points,
+// memorize, velocity), whichever way the row is read.
+template <typename Integer, typename OptionalInteger>
+HistoryStore::AnswerRow answerRow(const Integer& integer, const OptionalInteger& optional)
+{
+    HistoryStore::AnswerRow a;
+    a.runId = integer(0);
+    a.seq = int(integer(1));
+    a.hand = int(integer(2));
+    a.asked = optional(3);
+    a.released = optional(4);
+    a.ms = int(integer(5));
+    a.ticks = int(integer(6));
+    a.points = int(integer(7));
+    a.memorize = integer(8) != 0;
+    a.velocity = optional(9);
+    return a;
+}
+
+} // namespace
+
 bool HistoryStore::forEachAnswer(const Filter& filter, const std::function<bool(const AnswerRow&)>& each)
 {
     if (!m_open)
@@ -655,18 +682,8 @@ bool HistoryStore::forEachAnswer(const Filter& filter, const std::function<bool(
             int step = SQLITE_ROW;
             bool more = true;
             while (more && (step = sqlite3_step(statement)) == SQLITE_ROW) {
-                AnswerRow a;
-                a.runId = sqlite3_column_int64(statement, 0);
-                a.seq = sqlite3_column_int(statement, 1);
-                a.hand = sqlite3_column_int(statement, 2);
-                a.asked = optionalColumn(3);
-                a.released = optionalColumn(4);
-                a.ms = sqlite3_column_int(statement, 5);
-                a.ticks = sqlite3_column_int(statement, 6);
-                a.points = sqlite3_column_int(statement, 7);
-                a.memorize = sqlite3_column_int(statement, 8) != 0;
-                a.velocity = optionalColumn(9);
-                more = each(a);
+                more = each(answerRow([statement](int column) { return sqlite3_column_int64(statement, column); },
+                                      optionalColumn));
             }
             const bool ok = !more || step == SQLITE_DONE;
             if (!ok)
@@ -682,18 +699,8 @@ bool HistoryStore::forEachAnswer(const Filter& filter, const std::function<bool(
     if (!select(q, sql, c.values))
         return false;
     while (q.next()) {
-        AnswerRow a;
-        a.runId = q.value(0).toLongLong();
-        a.seq = q.value(1).toInt();
-        a.hand = q.value(2).toInt();
-        a.asked = optionalInt(q.value(3));
-        a.released = optionalInt(q.value(4));
-        a.ms = q.value(5).toInt();
-        a.ticks = q.value(6).toInt();
-        a.points = q.value(7).toInt();
-        a.memorize = q.value(8).toBool();
-        a.velocity = optionalInt(q.value(9));
-        if (!each(a))
+        if (!each(answerRow([&q](int column) { return q.value(column).toLongLong(); },
+                            [&q](int column) { return optionalInt(q.value(column)); })))
             return true;
     }
     if (q.lastError().isValid()) {

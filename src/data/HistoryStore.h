@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class QSqlDatabase;
 class QSqlQuery;
 
 // The history of runs and answers: one SQLite file per user, in write-ahead-log mode so a
@@ -124,6 +125,8 @@ private:
     // After a write: the write-ahead log is there now; remember which file it is.
     void noteLog();
     Outcome openReadOnly();
+    // This store's connection to its file, not yet open.
+    QSqlDatabase addConnection(const QString& options) const;
     Outcome createOrUpgrade();
     Outcome setAsideAndRestart(const QString& reason);
     void close();

@@ -1,10 +1,9 @@
 #include "kit/ExerciseWindow.h"
 
 #include "cores/exercise/ExerciseCore.h"
-#include "cores/history/HistoryRecorder.h"
-#include "cores/user/ViewResults.h"
+#include "cores/exercise/ExerciseTable.h"
+#include "cores/exercise/ViewResults.h"
 #include "kit/KeyFilter.h"
-#include "kit/PianoKeys.h"
 #include "kit/Resources.h"
 #include "log/ResultsLog.h"
 
@@ -25,8 +24,9 @@ QWidget* withResources(QWidget* parent)
 }
 } // namespace
 
-ExerciseWindow::ExerciseWindow(WindowContext& context, WindowLinks& links, const QString& objectName, QWidget* parent)
-    : QMainWindow(withResources(parent)), m_context(context), m_links(links),
+ExerciseWindow::ExerciseWindow(WindowContext& context, WindowLinks& links, const QString& objectName,
+                               const QString& exercise, QWidget* parent)
+    : QMainWindow(withResources(parent)), m_context(context), m_links(links), m_exercise(exercise),
       m_canvas(new DesignCanvas(QStringLiteral(":/background.svg"), this))
 {
     setObjectName(objectName);
@@ -57,18 +57,13 @@ void ExerciseWindow::attachCore(ExerciseCore* core)
     });
     connect(core, &ExerciseCore::logFailed, this, &ExerciseWindow::showProblem);
     m_keys = new KeyFilter(this, [this](Finger key, int delayMs) { m_core->keyReleased(key.side, key.number, std::nullopt, delayMs); });
-    if (m_context.piano)
-        new PianoKeys(this, m_context.piano,
-                      [this](Side side, int finger, int velocity, int delayMs) { m_core->keyReleased(side, finger, velocity, delayMs); });
-    if (m_context.history) {
-        core->setAnswerObserver(m_context.history);
-        // Told once, by the window in front.
-        connect(m_context.history, &HistoryRecorder::problem, this, [this](const QString& message) {
-            if (isVisible())
-                showProblem(message);
-        });
-    }
     render();
+}
+
+void ExerciseWindow::fingerPlayed(Finger finger, std::optional<int> velocity, int delayMs)
+{
+    if (m_core)
+        m_core->keyReleased(finger.side, finger.number, velocity, delayMs);
 }
 
 void ExerciseWindow::connectCommonCommands()
@@ -94,6 +89,12 @@ void ExerciseWindow::connectCommonCommands()
                 }
             });
     connect(action("mnuStatistics"), &QAction::triggered, this, [this] { m_links.showStatistics(); });
+    for (const ExerciseKind& kind : ExerciseTable::all()) {
+        if (!kind.menuItem || kind.id == m_exercise)
+            continue;
+        const QString id = kind.id;
+        connect(action(kind.menuItem), &QAction::triggered, this, [this, id] { m_links.showExercise(id, this); });
+    }
 }
 
 void ExerciseWindow::connectHelpCommands(bool keyLayoutModal)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cores/exercise/Finger.h"
 #include "kit/DesignCanvas.h"
 #include "kit/MenuBar.h"
 #include "kit/WindowContext.h"
@@ -8,6 +9,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+
+#include <optional>
 
 class ExerciseCore;
 class KeyFilter;
@@ -19,7 +22,9 @@ class QMessageBox;
 class ExerciseWindow : public QMainWindow {
     Q_OBJECT
 public:
-    ExerciseWindow(WindowContext& context, WindowLinks& links, const QString& objectName, QWidget* parent = nullptr);
+    // exercise: the window's row in the exercise table.
+    ExerciseWindow(WindowContext& context, WindowLinks& links, const QString& objectName, const QString& exercise,
+                   QWidget* parent = nullptr);
     ~ExerciseWindow() override;
 
     DesignCanvas* canvas() const { return m_canvas; }
@@ -29,11 +34,26 @@ public:
     // hands', the points on offer and the total).
     QList<QRect> keepVisibleRects(bool asked) const;
 
+    // The exercise's rules, for the app layer to connect the keepers of answers to.
+    ExerciseCore* exerciseCore() const { return m_core; }
+    // A finger answered by another input than the computer keys (a piano key struck, with its
+    // velocity), stamped delayMs before this call. Answers as the finger's own key does.
+    virtual void fingerPlayed(Finger finger, std::optional<int> velocity, int delayMs);
+    // A problem the user must know of (the results log, the history or the database failed);
+    // modeless, so the exercise goes on. One box at a time: a different problem while it is open
+    // is added below the ones it shows, never put in their place.
+    void showProblem(const QString& message);
+
 protected:
     // The window's core; the window renders it and forwards keys and commands to it.
     void attachCore(ExerciseCore* core);
     void addLabels(const QList<LabelSpec>& labels);
-    // Start, Reset and View results behave alike in every window.
+    // The Test menu of this window: its own items, then the exercise table's further ones.
+    MenuEntry testMenu(const char* separatorName, const QList<MenuEntry>& switchItems) const
+    {
+        return ::testMenu(separatorName, switchItems, m_exercise);
+    }
+    // Start, Reset, View results and the exercise table's Test items behave alike in every window.
     void connectCommonCommands();
     // Contents (and F1), Key dispositon and About, through the program's one window of each.
     void connectHelpCommands(bool keyLayoutModal);
@@ -42,16 +62,13 @@ protected:
     QAction* action(const char* objectName) const { return menuAction(this, objectName); }
 
     void closeEvent(QCloseEvent* event) override;
-    // A problem the user must know of (the results log, the history or the database failed);
-    // modeless, so the exercise goes on. One box at a time: a different problem while it is open
-    // is added below the ones it shows, never put in their place.
-    void showProblem(const QString& message);
 
 private:
     void render();
 
     WindowContext& m_context;
     WindowLinks& m_links;
+    QString m_exercise;
     DesignCanvas* m_canvas;
     ExerciseCore* m_core = nullptr;
     KeyFilter* m_keys = nullptr;

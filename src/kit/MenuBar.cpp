@@ -1,6 +1,9 @@
 #include "kit/MenuBar.h"
 
+#include "cores/exercise/ExerciseTable.h"
+
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,7 +59,7 @@ QAction* menuAction(const QMainWindow* window, const char* objectName)
     return window->findChild<QAction*>(QString::fromLatin1(objectName));
 }
 
-MenuEntry testMenu(const char* separatorName, const QList<MenuEntry>& switchItems)
+MenuEntry testMenu(const char* separatorName, const QList<MenuEntry>& switchItems, const QString& ownExercise)
 {
     QList<MenuEntry> items = {
         {"mnuStart", QObject::tr("&Start"), QKeySequence(Qt::Key_Delete)},
@@ -64,6 +67,12 @@ MenuEntry testMenu(const char* separatorName, const QList<MenuEntry>& switchItem
         {QString::fromLatin1(separatorName), {}, {}, MenuEntry::Separator},
     };
     items += switchItems;
+    for (const ExerciseKind& kind : ExerciseTable::all()) {
+        if (kind.menuItem) {
+            items.append({QString::fromLatin1(kind.menuItem), QCoreApplication::translate("ExerciseTable", kind.menuCaption), {},
+                          kind.id == ownExercise ? MenuEntry::Checked : MenuEntry::None});
+        }
+    }
     return {"mnuTest", QObject::tr("&Test"), {}, MenuEntry::None, items};
 }
 
@@ -85,4 +94,15 @@ MenuEntry helpMenu(int blanksBeforeF1)
         {"mnuRaspored", QObject::tr("&Key dispositon")},
         {"mnuAbout", QObject::tr("About")},
     }};
+}
+
+QList<MenuEntry> pianoMenuEntries(bool hasPiano)
+{
+    if (!hasPiano)
+        return {};
+    return {
+        {QStringLiteral("crtaPiano"), {}, {}, MenuEntry::Separator},
+        {QStringLiteral("mnuMidiInput"), QObject::tr("&MIDI input…")},
+        {QStringLiteral("mnuPlaceHands"), QObject::tr("&Place hands…")},
+    };
 }

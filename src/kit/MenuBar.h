@@ -24,12 +24,17 @@ struct MenuEntry {
 // stays checked when chosen and does nothing else.
 void buildMenuBar(QMainWindow* window, const QList<MenuEntry>& menus);
 
-// The "&Test" menu: Start (Del), Reset (F12), the separator of the given name, then the items
-// that switch among the exercise windows.
-MenuEntry testMenu(const char* separatorName, const QList<MenuEntry>& switchItems);
+// The "&Test" menu: Start (Del), Reset (F12), the separator of the given name, the items the
+// window writes for the first exercises, then one item for each further exercise of the
+// exercise table (checked in its own window).
+MenuEntry testMenu(const char* separatorName, const QList<MenuEntry>& switchItems, const QString& ownExercise);
 
 // The "&User" and "&Help" menus, alike in every exercise window but for the blanks before "F1".
 MenuEntry userMenu();
 MenuEntry helpMenu(int blanksBeforeF1);
+
+// The Options menu's piano items, after the exercise's own: a separator, "MIDI input…" and
+// "Place hands…"; none where the program has no piano input.
+QList<MenuEntry> pianoMenuEntries(bool hasPiano);
 
 QAction* menuAction(const QMainWindow* window, const char* objectName);

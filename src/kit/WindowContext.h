@@ -10,7 +10,6 @@ class SoundPlayer;
 class RandomSource;
 class ProgramLauncher;
 class PianoInput;
-class HistoryRecorder;
 
 // What every exercise window uses: the shared settings and the platform's services. The app layer
 // wires the real ones (see app/AppContext); tests pass fakes where a case must be exact.
@@ -22,8 +21,7 @@ struct WindowContext {
     RandomSource& random;
     ProgramLauncher& launcher;
     PacingTimerFactory timers;
-    // A digital piano answering beside the keys; null where there is none.
+    // A digital piano answering beside the keys; null where there is none. The app layer
+    // connects it to the windows; they only offer its menu items.
     PianoInput* piano = nullptr;
-    // Keeps every answer; none where nothing is to be kept.
-    HistoryRecorder* history = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QString>
 
 class QDialog;
 class QMainWindow;
@@ -11,12 +12,10 @@ class QWidget;
 // never includes another one.
 class WindowLinks {
 public:
-    enum class Exercise { Random, Sequential, Memory };
-
     virtual ~WindowLinks() = default;
 
-    // Shows the exercise's window, then hides `from`.
-    virtual void showExercise(Exercise which, QMainWindow* from) = 0;
+    // Shows the window of the exercise table's row `id`, then hides `from`.
+    virtual void showExercise(const QString& id, QMainWindow* from) = 0;
     // The program's one name dialog, shared by every window that opens it.
     virtual QDialog* nameDialog() = 0;
 

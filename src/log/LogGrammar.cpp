@@ -6,18 +6,6 @@ namespace LogGrammar {
 
 namespace {
 
-// Each exercise's what line: the words around the left hand's count.
-struct WhatWords {
-    const char* exercise;
-    const char* before;
-    const char* after;
-};
-constexpr WhatWords kWhat[] = {
-    {"random", "Random ", " tasks"},
-    {"sequential", "Sequential ", " sequences"},
-    {"memory", "Memory test ", " memory tasks"},
-};
-
 // "-12", "40": what the log writes for a number, nothing looser.
 bool isWholeNumber(QStringView text)
 {
@@ -38,13 +26,9 @@ QString stamp(const QDateTime& at)
     return at.toString(QStringLiteral("MM-dd HH:mm:ss"));
 }
 
-QString whatLine(const QString& exercise, int count)
+QString whatLine(const WhatWords& words, int count)
 {
-    for (const WhatWords& w : kWhat) {
-        if (exercise == QLatin1String(w.exercise))
-            return QLatin1String(w.before) + QString::number(count) + QLatin1String(w.after);
-    }
-    return {};
+    return words.before + QString::number(count) + words.after;
 }
 
 QString summary(const QString& name, const QString& what, int total)
@@ -77,19 +61,17 @@ std::optional<Stamp> readStamp(const QString& line)
     return s;
 }
 
-std::optional<What> readWhat(const QString& line)
+std::optional<int> readWhat(const QString& line, const WhatWords& words)
 {
-    for (const WhatWords& w : kWhat) {
-        const QLatin1String before(w.before);
-        const QLatin1String after(w.after);
-        if (!line.startsWith(before) || !line.endsWith(after) || line.size() <= before.size() + after.size())
-            continue;
-        const QStringView number = QStringView(line).mid(before.size(), line.size() - before.size() - after.size());
-        bool ok = false;
-        const int count = number.toInt(&ok);
-        if (ok && isWholeNumber(number))
-            return What{QLatin1String(w.exercise), count};
-    }
+    const QLatin1String before = words.before;
+    const QLatin1String after = words.after;
+    if (!line.startsWith(before) || !line.endsWith(after) || line.size() <= before.size() + after.size())
+        return std::nullopt;
+    const QStringView number = QStringView(line).mid(before.size(), line.size() - before.size() - after.size());
+    bool ok = false;
+    const int count = number.toInt(&ok);
+    if (ok && isWholeNumber(number))
+        return count;
     return std::nullopt;
 }
 

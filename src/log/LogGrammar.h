@@ -23,8 +23,13 @@ inline const QString kLineEnd = QStringLiteral("\r\n");
 // Month, day and 24-hour time in local time; the log has no year.
 QString stamp(const QDateTime& at);
 
-// What a run was, by exercise ("random", "sequential", "memory") and the left hand's count.
-QString whatLine(const QString& exercise, int count);
+// The words around the left hand's count in an exercise's what line ("Random " 20 " tasks").
+struct WhatWords {
+    QLatin1String before;
+    QLatin1String after;
+};
+// What a run was: the exercise's words around the left hand's count.
+QString whatLine(const WhatWords& words, int count);
 // The name line, what was done and the total, each ended; the entry's text after its stamp.
 QString summary(const QString& name, const QString& what, int total);
 // A hand's pass or task as it ends: "left hand " + what + number + " " + score + " points".
@@ -39,11 +44,8 @@ struct Stamp {
     QTime time;
 };
 std::optional<Stamp> readStamp(const QString& line);
-struct What {
-    QString exercise;
-    int count = 0;
-};
-std::optional<What> readWhat(const QString& line);
+// The count of a what line of these words.
+std::optional<int> readWhat(const QString& line, const WhatWords& words);
 std::optional<int> readTotal(const QString& line);
 
 } // namespace LogGrammar

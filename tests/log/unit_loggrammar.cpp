@@ -1,5 +1,6 @@
 // What the exercises write to the results log is byte for byte the log's format, and the history's
 // import reads back exactly what was written, for every kind of entry.
+#include "cores/exercise/ExerciseTable.h"
 #include "cores/history/LogReader.h"
 #include "cores/memory/MemoryCore.h"
 #include "cores/random/RandomCore.h"
@@ -160,7 +161,7 @@ void LogGrammarTest::linesOfOtherShapesAreNoEntry()
     QFETCH(QString, line);
     QFETCH(bool, isWhat);
     QFETCH(bool, isTotal);
-    QCOMPARE(LogGrammar::readWhat(line).has_value(), isWhat);
+    QCOMPARE(ExerciseTable::readWhat(line).has_value(), isWhat);
     QCOMPARE(LogGrammar::readTotal(line).has_value(), isTotal);
 }
 

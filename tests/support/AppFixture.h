@@ -28,14 +28,14 @@ struct AppFixture : FakeProgram {
 class RecordingLinks final : public WindowLinks {
 public:
     struct Switch {
-        Exercise to;
+        QString to; // the exercise table row
         QMainWindow* from;
     };
     QList<Switch> switches;
     QStringList help; // "help", "keyLayout", "keyLayout modal", "about", in the order asked
     QDialog name;
 
-    void showExercise(Exercise which, QMainWindow* from) override { switches.append({which, from}); }
+    void showExercise(const QString& id, QMainWindow* from) override { switches.append({id, from}); }
     QDialog* nameDialog() override { return &name; }
     void showHelp() override { help << QStringLiteral("help"); }
     void showKeyLayout(QWidget*, bool modal, const QList<QRect>&, const QList<QRect>&) override

@@ -3,6 +3,7 @@
 // The lines the results log is made of, and a reader that checks a stretch of the log holds
 // whole entries only, in the order the exercises write them.
 
+#include "cores/exercise/ExerciseTable.h"
 #include "log/LogGrammar.h"
 
 #include <QRegularExpression>
@@ -78,7 +79,7 @@ inline Reading read(const QString& text)
             r.error = QStringLiteral("line %1 is of no shape the program writes: \"%2\"").arg(i + 1).arg(line);
             return r;
         }
-        if (lines.size() - i < 5 || !nameLine().match(lines[i + 1]).hasMatch() || !LogGrammar::readWhat(lines[i + 2])
+        if (lines.size() - i < 5 || !nameLine().match(lines[i + 1]).hasMatch() || !ExerciseTable::readWhat(lines[i + 2])
             || !LogGrammar::readTotal(lines[i + 3]) || !lines[i + 4].isEmpty()) {
             r.error = QStringLiteral("the entry at line %1 is not whole").arg(i + 1);
             return r;

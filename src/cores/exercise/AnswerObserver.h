@@ -10,7 +10,7 @@ enum class Side;
 // What a run was: the exercise, its options and whose it is. Fields an exercise does not use
 // stay empty.
 struct RunInfo {
-    QString exercise;   // "random", "sequential" or "memory"
+    QString exercise;   // its id in the exercise table
     QString name;       // the name typed in User > New, as one line
     int levelMs = 0;    // the pacing interval
     int leftCount = 0;  // tasks, sequences or memory tasks of each hand

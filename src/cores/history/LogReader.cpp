@@ -1,5 +1,6 @@
 #include "cores/history/LogReader.h"
 
+#include "cores/exercise/ExerciseTable.h"
 #include "log/LogGrammar.h"
 
 #include <QDateTime>
@@ -42,7 +43,7 @@ std::vector<Statistics::LoggedRun> parse(const QByteArray& bytes, const QDate& l
         const std::optional<Stamp> stamp = LogGrammar::readStamp(lines[i]);
         if (!stamp || i + 3 >= lines.size())
             continue;
-        const std::optional<LogGrammar::What> what = LogGrammar::readWhat(lines[i + 2]);
+        const std::optional<ExerciseTable::What> what = ExerciseTable::readWhat(lines[i + 2]);
         const std::optional<int> total = LogGrammar::readTotal(lines[i + 3]);
         if (!what || !total)
             continue; // cut short or garbled: the next time stamp starts afresh

@@ -9,6 +9,17 @@
 
 namespace Statistics {
 
+bool handChosen(Hands hands, int hand)
+{
+    return hands == Hands::Both || (hands == Hands::Left && hand == 0) || (hands == Hands::Right && hand == 1);
+}
+
+void choosePeriod(HistoryStore::Filter& filter, int days, const QDateTime& now)
+{
+    filter.lastRunOnly = days < 0;
+    filter.since = days > 0 ? std::optional<qint64>(now.addDays(-days).toMSecsSinceEpoch()) : std::nullopt;
+}
+
 namespace {
 
 QString tr(const char* text)
@@ -19,11 +30,6 @@ QString tr(const char* text)
 QString tr(const char* text, int n)
 {
     return QCoreApplication::translate("Statistics", text, nullptr, n);
-}
-
-bool handChosen(Hands hands, int hand)
-{
-    return hands == Hands::Both || (hands == Hands::Left && hand == 0) || (hands == Hands::Right && hand == 1);
 }
 
 bool askedAFinger(const HistoryStore::AnswerRow& a)

@@ -3,6 +3,7 @@
 #include "data/HistoryStore.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 
@@ -19,6 +20,10 @@
 namespace Statistics {
 
 enum class Hands { Both, Left, Right };
+// Whether the figures of a hand (0 left, 1 right) are among those chosen.
+bool handChosen(Hands hands, int hand);
+// The period of a filter: days < 0 the last run alone, 0 every run, else the last `days` days up to now.
+void choosePeriod(HistoryStore::Filter& filter, int days, const QDateTime& now);
 
 struct FingerFigures {
     int answers = 0; // judged answers to this finger
@@ -64,7 +69,7 @@ struct RunTotal {
 struct LoggedRun {
     qint64 at = 0; // ms since the epoch, the entry's time stamp
     QString name;
-    QString exercise; // "random", "sequential" or "memory"
+    QString exercise; // its id in the exercise table
     int count = 0;
     int total = 0;
 };

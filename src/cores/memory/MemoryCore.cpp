@@ -1,5 +1,6 @@
 #include "cores/memory/MemoryCore.h"
 
+#include "cores/exercise/ExerciseTable.h"
 #include "log/LogGrammar.h"
 
 #include "settings/Module1.h"
@@ -130,7 +131,7 @@ void MemoryCore::Start()
 
 RunInfo MemoryCore::runInfo() const
 {
-    RunInfo run = ExerciseCore::runInfo(QStringLiteral("memory"), settings().LeftSequenceCount, settings().RightSequenceCount);
+    RunInfo run = ExerciseCore::runInfo(ExerciseTable::memory().id, settings().LeftSequenceCount, settings().RightSequenceCount);
     run.notesPerTask = m_notes;
     return run;
 }
@@ -171,5 +172,5 @@ void MemoryCore::advance(Hand& h)
 
 void MemoryCore::appendRunEntry()
 {
-    appendEntry(summaryText(LogGrammar::whatLine(QStringLiteral("memory"), settings().LeftSequenceCount)));
+    appendEntry(summaryText(LogGrammar::whatLine(ExerciseTable::memory().what, settings().LeftSequenceCount)));
 }

@@ -23,7 +23,6 @@ public:
     static std::unique_ptr<QSettings> userSettings();
     QString settingsFile() const;
 
-    bool hasMidi() const { return m_input != nullptr; }
     MidiListing listSources() const;
     MidiSource source() const { return m_source; }
     void setSource(const MidiSource& source);

@@ -1,5 +1,6 @@
 #include "cores/random/RandomCore.h"
 
+#include "cores/exercise/ExerciseTable.h"
 #include "log/LogGrammar.h"
 
 #include "settings/Module1.h"
@@ -48,7 +49,7 @@ QString combinationText(const QString& first, const QString& span)
 
 RunInfo RandomCore::runInfo() const
 {
-    RunInfo run = ExerciseCore::runInfo(QStringLiteral("random"), settings().LeftTaskCount, settings().RightTaskCount);
+    RunInfo run = ExerciseCore::runInfo(ExerciseTable::random().id, settings().LeftTaskCount, settings().RightTaskCount);
     run.leftFingers = combinationText(settings().LeftFirstFinger, settings().LeftFingerSpan);
     run.rightFingers = combinationText(settings().RightFirstFinger, settings().RightFingerSpan);
     return run;
@@ -110,5 +111,5 @@ void RandomCore::appendRunEntry()
 
 QString RandomCore::entryText() const
 {
-    return summaryText(LogGrammar::whatLine(QStringLiteral("random"), settings().LeftTaskCount));
+    return summaryText(LogGrammar::whatLine(ExerciseTable::random().what, settings().LeftTaskCount));
 }

@@ -1,5 +1,6 @@
 #include "cores/sequential/SequentialCore.h"
 
+#include "cores/exercise/ExerciseTable.h"
 #include "log/LogGrammar.h"
 
 #include "settings/Module1.h"
@@ -29,7 +30,7 @@ void SequentialCore::Start()
 
 RunInfo SequentialCore::runInfo() const
 {
-    RunInfo run = ExerciseCore::runInfo(QStringLiteral("sequential"), settings().LeftSequenceCount, settings().RightSequenceCount);
+    RunInfo run = ExerciseCore::runInfo(ExerciseTable::sequential().id, settings().LeftSequenceCount, settings().RightSequenceCount);
     run.hanon = settings().ExerciseIndex + 1; // the list shows Hanon1 for index 0
     return run;
 }
@@ -55,5 +56,5 @@ void SequentialCore::advance(Hand& h)
 void SequentialCore::appendRunEntry()
 {
     // The last-task line heads the summary; it is written with it or not at all.
-    appendTextAndEntry(LogGrammar::lastTaskLine(), summaryText(LogGrammar::whatLine(QStringLiteral("sequential"), settings().LeftSequenceCount)));
+    appendTextAndEntry(LogGrammar::lastTaskLine(), summaryText(LogGrammar::whatLine(ExerciseTable::sequential().what, settings().LeftSequenceCount)));
 }

@@ -1,8 +1,8 @@
 #include "windows/memory/MemoryWindow.h"
 
+#include "cores/exercise/ExerciseTable.h"
 #include "cores/memory/MemoryCore.h"
 #include "kit/ExerciseLabels.h"
-#include "kit/PianoKeys.h"
 #include "settings/ProgramFileNames.h"
 #include "settings/StartupValues.h"
 #include "windows/dialogs/CountDialog.h"
@@ -25,7 +25,7 @@ QList<LabelSpec> memoryLabels()
 } // namespace
 
 MemoryWindow::MemoryWindow(WindowContext& context, WindowLinks& links, QWidget* parent)
-    : ExerciseWindow(context, links, QStringLiteral("FormMemory"), parent)
+    : ExerciseWindow(context, links, QStringLiteral("FormMemory"), ExerciseTable::memory().id, parent)
 {
     addLabels(memoryLabels());
     m_core = new MemoryCore({context.settings, context.sound, context.log, context.timers}, context.random, this);
@@ -91,9 +91,8 @@ void MemoryWindow::chooseNotes(int notes)
 
 void MemoryWindow::connectCommands()
 {
-    using X = WindowLinks::Exercise;
-    connect(action("mnuExit"), &QAction::triggered, this, [this] { links().showExercise(X::Random, this); });
-    connect(action("mnuSeq"), &QAction::triggered, this, [this] { links().showExercise(X::Sequential, this); });
+    connect(action("mnuExit"), &QAction::triggered, this, [this] { links().showExercise(ExerciseTable::random().id, this); });
+    connect(action("mnuSeq"), &QAction::triggered, this, [this] { links().showExercise(ExerciseTable::sequential().id, this); });
     connect(action("mnuUser"), &QAction::triggered, this, [this] { links().nameDialog()->exec(); });
     connect(action("mnuTask"), &QAction::triggered, this, [this] {
         (new CountDialog(CountKind::MemoryTasks, context().settings, this))->exec();

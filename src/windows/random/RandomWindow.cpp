@@ -1,8 +1,8 @@
 #include "windows/random/RandomWindow.h"
 
 #include "cores/random/RandomCore.h"
+#include "cores/exercise/ExerciseTable.h"
 #include "kit/ExerciseLabels.h"
-#include "kit/PianoKeys.h"
 #include "settings/StartupValues.h"
 #include "windows/dialogs/CountDialog.h"
 #include "windows/dialogs/FingerCombinationDialog.h"
@@ -23,7 +23,7 @@ QList<LabelSpec> randomLabels()
 } // namespace
 
 RandomWindow::RandomWindow(WindowContext& context, WindowLinks& links, QWidget* parent)
-    : ExerciseWindow(context, links, QStringLiteral("FormRand"), parent)
+    : ExerciseWindow(context, links, QStringLiteral("FormRand"), ExerciseTable::random().id, parent)
 {
     loadRandomTestSettings(context.settings, context.files);
 
@@ -71,9 +71,8 @@ void RandomWindow::showCombinations(bool left)
 
 void RandomWindow::connectCommands()
 {
-    using X = WindowLinks::Exercise;
-    connect(action("mnuSeq"), &QAction::triggered, this, [this] { links().showExercise(X::Sequential, this); });
-    connect(action("mnuMem"), &QAction::triggered, this, [this] { links().showExercise(X::Memory, this); });
+    connect(action("mnuSeq"), &QAction::triggered, this, [this] { links().showExercise(ExerciseTable::sequential().id, this); });
+    connect(action("mnuMem"), &QAction::triggered, this, [this] { links().showExercise(ExerciseTable::memory().id, this); });
     connect(action("mnuUser"), &QAction::triggered, this, [this] { links().nameDialog()->exec(); });
     connect(action("mnuTask"), &QAction::triggered, this, [this] {
         (new CountDialog(CountKind::Tasks, context().settings, this))->exec();

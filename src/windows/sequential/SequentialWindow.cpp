@@ -1,9 +1,9 @@
 #include "windows/sequential/SequentialWindow.h"
 
+#include "cores/exercise/ExerciseTable.h"
 #include "cores/sequential/ExerciseCatalogue.h"
 #include "cores/sequential/SequentialCore.h"
 #include "kit/ExerciseLabels.h"
-#include "kit/PianoKeys.h"
 #include "kit/WindowFront.h"
 #include "settings/Module1.h"
 #include "settings/ProgramFileNames.h"
@@ -32,7 +32,7 @@ QList<LabelSpec> sequentialLabels()
 } // namespace
 
 SequentialWindow::SequentialWindow(WindowContext& context, WindowLinks& links, SetPace randomTestPace, QWidget* parent)
-    : ExerciseWindow(context, links, QStringLiteral("FormSeq"), parent), m_randomTestPace(std::move(randomTestPace))
+    : ExerciseWindow(context, links, QStringLiteral("FormSeq"), ExerciseTable::sequential().id, parent), m_randomTestPace(std::move(randomTestPace))
 {
     addLabels(sequentialLabels());
     m_core = new SequentialCore({context.settings, context.sound, context.log, context.timers}, this);
@@ -101,9 +101,8 @@ void SequentialWindow::showChooser()
 
 void SequentialWindow::connectCommands()
 {
-    using X = WindowLinks::Exercise;
-    connect(action("mnuExit"), &QAction::triggered, this, [this] { links().showExercise(X::Random, this); });
-    connect(action("mnuMem"), &QAction::triggered, this, [this] { links().showExercise(X::Memory, this); });
+    connect(action("mnuExit"), &QAction::triggered, this, [this] { links().showExercise(ExerciseTable::random().id, this); });
+    connect(action("mnuMem"), &QAction::triggered, this, [this] { links().showExercise(ExerciseTable::memory().id, this); });
     connect(action("mnuUser"), &QAction::triggered, this, [this] { bringToFront(links().nameDialog()); });
     connect(action("mnuChooseexe"), &QAction::triggered, this, &SequentialWindow::showChooser);
     connect(action("mnuTask"), &QAction::triggered, this, [this] {

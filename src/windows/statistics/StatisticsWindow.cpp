@@ -1,5 +1,6 @@
 #include "windows/statistics/StatisticsWindow.h"
 
+#include "cores/exercise/ExerciseTable.h"
 #include "cores/history/HistoryRecorder.h"
 #include "platform/Clock.h"
 #include "windows/statistics/HandsPicture.h"
@@ -44,13 +45,11 @@ constexpr int kProgressAfterMs = 200;
 
 enum Measure { MedianTime, Accuracy, Spread };
 
+// An exercise of a newer version's history, which has no row here, is named by its id.
 QString exerciseCaption(const QString& exercise)
 {
-    if (exercise == QLatin1String("random"))
-        return QObject::tr("Random test");
-    if (exercise == QLatin1String("sequential"))
-        return QObject::tr("Sequential exercises");
-    return QObject::tr("Memory test");
+    const ExerciseKind* kind = ExerciseTable::find(exercise);
+    return kind ? kind->displayName() : exercise;
 }
 
 QTableWidgetItem* cell(const QString& text)
@@ -147,7 +146,7 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
       m_worker(new StatisticsWorker(m_sources.historyPath, m_sources.logPath, this))
 {
     ensureResources(); // the hand picture
-    setObjectName(QStringLiteral("FormStatistics"));
+    setObjectName(QStringLiteral("statisticsWindow"));
     setWindowTitle(tr("Statistics"));
     setWindowIcon(QIcon(QStringLiteral(":/hand.svg")));
     buildFilters();
@@ -341,8 +340,8 @@ void StatisticsWindow::buildFilters()
     m_exercise = new QComboBox(this);
     m_exercise->setObjectName(QStringLiteral("cboExercise"));
     m_exercise->addItem(tr("All exercises"), QString());
-    for (const char* e : {"random", "sequential", "memory"})
-        m_exercise->addItem(exerciseCaption(QString::fromLatin1(e)), QString::fromLatin1(e));
+    for (const ExerciseKind& kind : ExerciseTable::all())
+        m_exercise->addItem(kind.displayName(), kind.id);
     m_hand = new QComboBox(this);
     m_hand->setObjectName(QStringLiteral("cboHand"));
     m_hand->addItem(tr("Both hands"), int(Statistics::Hands::Both));
@@ -409,11 +408,7 @@ StatisticsWorker::Request StatisticsWindow::request() const
         r.preferredName = m_sources.currentName ? m_sources.currentName() : QString();
     }
     r.filter.exercise = m_exercise->currentData().toString();
-    const int days = m_period->currentData().toInt();
-    if (days < 0)
-        r.filter.lastRunOnly = true;
-    else if (days > 0)
-        r.filter.since = m_sources.clock.now().addDays(-days).toMSecsSinceEpoch();
+    Statistics::choosePeriod(r.filter, m_period->currentData().toInt(), m_sources.clock.now());
     return r;
 }
 
@@ -547,7 +542,7 @@ void StatisticsWindow::renderFingers()
     const Statistics::Hands h = hands();
     bool played = false;
     for (int hand = 0; hand < 2; ++hand) {
-        const bool shown = h == Statistics::Hands::Both || int(h) - 1 == hand;
+        const bool shown = Statistics::handChosen(h, hand);
         for (int finger = 0; finger < 5; ++finger) {
             const int row = hand * 5 + finger;
             m_fingers->setRowHidden(row, !shown);
@@ -571,7 +566,7 @@ void StatisticsWindow::renderConfusion()
 {
     const Statistics::Hands h = hands();
     for (int hand = 0; hand < 2; ++hand) {
-        const bool shown = h == Statistics::Hands::Both || int(h) - 1 == hand;
+        const bool shown = Statistics::handChosen(h, hand);
         for (int asked = 0; asked < 5; ++asked) {
             const int row = hand * 5 + asked;
             m_confusion->setRowHidden(row, !shown);
@@ -708,18 +703,20 @@ void StatisticsWindow::renderChart(int which)
     double top = 0;
     bool any = false;
     int colour = 0;
-    for (const char* e : {"random", "sequential", "memory"}) {
-        const QString exercise = QString::fromLatin1(e);
+    for (const ExerciseKind& kind : ExerciseTable::all()) {
+        const QString& exercise = kind.id;
         for (bool imported : {false, true}) {
             auto* series = new QScatterSeries;
             series->setName(exerciseCaption(exercise) + (imported ? tr(" (imported)") : QString()));
             // Each exercise its own shape, not its colour alone; imported runs hollow.
-            static constexpr QScatterSeries::MarkerShape kShapes[3] = {
-                QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeTriangle};
+            static constexpr QScatterSeries::MarkerShape kShapes[] = {
+                QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeTriangle,
+                QScatterSeries::MarkerShapeStar, QScatterSeries::MarkerShapePentagon, QScatterSeries::MarkerShapeRotatedRectangle};
             series->setMarkerSize(10);
-            series->setMarkerShape(kShapes[colour]);
-            series->setColor(imported ? QColor(Qt::white) : kFingerColours[colour]);
-            series->setBorderColor(kFingerColours[colour].darker(130));
+            series->setMarkerShape(kShapes[colour % std::size(kShapes)]);
+            const QColor& shade = kFingerColours[colour % std::size(kFingerColours)];
+            series->setColor(imported ? QColor(Qt::white) : shade);
+            series->setBorderColor(shade.darker(130));
             for (const Statistics::RunTotal& t : m_figures.totals) {
                 if (t.exercise != exercise || t.imported != imported)
                     continue;

@@ -269,6 +269,8 @@ void PianoWidgetsTest::struckKeyAnswersLikeItsComputerKey()
 {
     m_piano->setSource(kPiano);
     RandomWindow window(m_app->context, m_links);
+    PianoCommands commands(*m_piano);
+    commands.attach(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     m_app->settings.LeftTaskCount = 10;
@@ -313,6 +315,8 @@ void PianoWidgetsTest::pianoAnswersOnlyInTheActiveWindow()
     // As with the computer keys: a dialog in front takes the piano (Place hands listens to it).
     m_piano->setSource(kPiano);
     RandomWindow window(m_app->context, m_links);
+    PianoCommands commands(*m_piano);
+    commands.attach(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     m_app->settings.LeftTaskCount = 10;

@@ -1,4 +1,7 @@
 #include "windows/random/RandomWindow.h"
+
+#include "app/ExerciseWindows.h"
+#include "cores/exercise/ExerciseTable.h"
 #include "cores/history/HistoryRecorder.h"
 #include "cores/random/RandomCore.h"
 #include "support/AppFixture.h"
@@ -114,8 +117,8 @@ void RandomWindowTest::switchItemsAskTheProgramForTheOtherWindows()
     menuAction(m_window.get(), "mnuSeq")->trigger();
     menuAction(m_window.get(), "mnuMem")->trigger();
     QCOMPARE(m_links->switches.size(), 2);
-    QCOMPARE(m_links->switches[0].to, WindowLinks::Exercise::Sequential);
-    QCOMPARE(m_links->switches[1].to, WindowLinks::Exercise::Memory);
+    QCOMPARE(m_links->switches[0].to, ExerciseTable::sequential().id);
+    QCOMPARE(m_links->switches[1].to, ExerciseTable::memory().id);
     QCOMPARE(m_links->switches[0].from, m_window.get());
     QCOMPARE(m_links->switches[1].from, m_window.get());
     // The key disposition window is modal from the random test.
@@ -266,6 +269,7 @@ void RandomWindowTest::logAndHistoryFailingTogetherAreBothShown()
     app.context.history = &history;
     RecordingLinks links;
     RandomWindow window(app.context, links);
+    ExerciseWindows::keepHistory(window, history);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

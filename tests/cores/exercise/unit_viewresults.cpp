@@ -3,7 +3,7 @@
 #include "support/Fakes.h"
 #include "support/OrdinaryUser.h"
 #include "support/TempProgramDir.h"
-#include "cores/user/ViewResults.h"
+#include "cores/exercise/ViewResults.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "cores/user/ViewResults.h"
+#include "cores/exercise/ViewResults.h"
 
 #include "platform/Launcher.h"
 #include "platform/ProgramFiles.h"

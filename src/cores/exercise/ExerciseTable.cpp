@@ -1,0 +1,58 @@
+#include "cores/exercise/ExerciseTable.h"
+
+#include <QCoreApplication>
+
+namespace ExerciseTable {
+
+const QList<ExerciseKind>& all()
+{
+    static const QList<ExerciseKind> kinds = {
+        {QStringLiteral("random"), QT_TRANSLATE_NOOP("ExerciseTable", "Random test"),
+         {QLatin1String("Random "), QLatin1String(" tasks")}},
+        {QStringLiteral("sequential"), QT_TRANSLATE_NOOP("ExerciseTable", "Sequential exercises"),
+         {QLatin1String("Sequential "), QLatin1String(" sequences")}},
+        {QStringLiteral("memory"), QT_TRANSLATE_NOOP("ExerciseTable", "Memory test"),
+         {QLatin1String("Memory test "), QLatin1String(" memory tasks")}},
+    };
+    return kinds;
+}
+
+const ExerciseKind* find(QStringView id)
+{
+    for (const ExerciseKind& kind : all()) {
+        if (kind.id == id)
+            return &kind;
+    }
+    return nullptr;
+}
+
+const ExerciseKind& random()
+{
+    return all()[0];
+}
+
+const ExerciseKind& sequential()
+{
+    return all()[1];
+}
+
+const ExerciseKind& memory()
+{
+    return all()[2];
+}
+
+std::optional<What> readWhat(const QString& line)
+{
+    for (const ExerciseKind& kind : all()) {
+        if (const std::optional<int> count = LogGrammar::readWhat(line, kind.what))
+            return What{kind.id, *count};
+    }
+    return std::nullopt;
+}
+
+} // namespace ExerciseTable
+
+QString ExerciseKind::displayName() const
+{
+    return QCoreApplication::translate("ExerciseTable", name);
+}
