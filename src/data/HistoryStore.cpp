@@ -492,23 +492,7 @@ QStringList HistoryStore::names()
 
 std::vector<HistoryStore::RunRow> HistoryStore::unfinishedRuns()
 {
-    std::vector<RunRow> result;
-    if (!m_open)
-        return result;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    if (!select(q, QStringLiteral("SELECT id, exercise, name, started_at FROM runs WHERE ended_at IS NULL AND lost = 0 "
-                                  "ORDER BY started_at, id"),
-                {}))
-        return result;
-    while (q.next()) {
-        RunRow r;
-        r.id = q.value(0).toLongLong();
-        r.exercise = q.value(1).toString();
-        r.name = q.value(2).toString();
-        r.startedAt = q.value(3).toLongLong();
-        result.push_back(std::move(r));
-    }
-    return result;
+    return runsWhere(QStringLiteral("r.ended_at IS NULL AND r.lost = 0"), {});
 }
 
 std::optional<qint64> HistoryStore::firstRunStart()
@@ -577,15 +561,20 @@ bool HistoryStore::select(QSqlQuery& q, const QString& sql, const QVariantList& 
 
 std::vector<HistoryStore::RunRow> HistoryStore::runs(const Filter& filter)
 {
+    const RunCondition c = runCondition(filter);
+    return runsWhere(c.sql, c.values);
+}
+
+std::vector<HistoryStore::RunRow> HistoryStore::runsWhere(const QString& condition, const QVariantList& values)
+{
     std::vector<RunRow> result;
     if (!m_open)
         return result;
-    const RunCondition c = runCondition(filter);
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (!select(q, QStringLiteral("SELECT r.id, r.exercise, r.name, r.started_at, r.ended_at, r.level_ms, r.left_count, "
                                   "r.right_count, r.left_fingers, r.right_fingers, r.hanon, r.notes_per_task, r.total, "
-                                  "r.lost FROM runs r WHERE ") + c.sql + QStringLiteral(" ORDER BY r.started_at, r.id"),
-                c.values))
+                                  "r.lost FROM runs r WHERE ") + condition + QStringLiteral(" ORDER BY r.started_at, r.id"),
+                values))
         return result;
     while (q.next()) {
         RunRow r;

@@ -132,6 +132,8 @@ private:
     void close();
     // Runs a read with its values bound in order; false with lastError() set.
     bool select(QSqlQuery& q, const QString& sql, const QList<QVariant>& values);
+    // The runs matching a condition on r (with its bound values), oldest first.
+    std::vector<RunRow> runsWhere(const QString& condition, const QList<QVariant>& values);
 
     QString m_path;
     QString m_connection;

@@ -96,6 +96,16 @@ MenuEntry helpMenu(int blanksBeforeF1)
     }};
 }
 
+QList<MenuEntry> levelAndFixedCombinations()
+{
+    return {
+        {QStringLiteral("mnuLevel"), QObject::tr("&Level")},
+        {QStringLiteral("crta1"), {}, {}, MenuEntry::Separator},
+        {QStringLiteral("mnuLComb"), QObject::tr("&Left hand combinations"), {}, MenuEntry::Disabled},
+        {QStringLiteral("mnuRComb"), QObject::tr("&Right Hand combinations"), {}, MenuEntry::Disabled},
+    };
+}
+
 QList<MenuEntry> pianoMenuEntries(bool hasPiano)
 {
     if (!hasPiano)

@@ -35,6 +35,9 @@ MenuEntry helpMenu(int blanksBeforeF1);
 
 // The Options menu's piano items, after the exercise's own: a separator, "MIDI input…" and
 // "Place hands…"; none where the program has no piano input.
+// The end of a pattern exercise's Options menu: its level, and the hand combinations, which
+// the pattern fixes.
+QList<MenuEntry> levelAndFixedCombinations();
 QList<MenuEntry> pianoMenuEntries(bool hasPiano);
 
 QAction* menuAction(const QMainWindow* window, const char* objectName);

@@ -62,11 +62,7 @@ void MemoryWindow::createMenus()
                 {"mnu4", QStringLiteral("4"), {}, E::Checkable},
                 {"mnu5", QStringLiteral("5"), {}, E::Checkable},
             }},
-            {"mnuLevel", tr("&Level")},
-            {"crta1", {}, {}, E::Separator},
-            {"mnuLComb", tr("&Left hand combinations"), {}, E::Disabled},
-            {"mnuRComb", tr("&Right Hand combinations"), {}, E::Disabled},
-        } + pianoMenuEntries(context().piano != nullptr)},
+        } + levelAndFixedCombinations() + pianoMenuEntries(context().piano != nullptr)},
         helpMenu(8),
     });
     // One of the three is checked at a time; kept so by hand rather than by an exclusive

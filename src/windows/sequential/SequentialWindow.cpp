@@ -76,11 +76,7 @@ void SequentialWindow::createMenus()
             {"mnuChooseexe", tr("&Choose exercise")},
             {"mnu1", tr("N&umber of tasks"), {}, E::Disabled},
             {"mnuTask", tr("&Number of sequences")},
-            {"mnuLevel", tr("&Level")},
-            {"crta1", {}, {}, E::Separator},
-            {"mnuLComb", tr("&Left hand combinations"), {}, E::Disabled},
-            {"mnuRComb", tr("&Right Hand combinations"), {}, E::Disabled},
-        } + pianoMenuEntries(context().piano != nullptr)},
+        } + levelAndFixedCombinations() + pianoMenuEntries(context().piano != nullptr)},
         helpMenu(8),
     });
 }
