@@ -6,8 +6,8 @@
 #   DIR/share/applications/     the launcher of the application menu
 #   DIR/share/icons/hicolor/    the hand icon
 #   DIR/share/metainfo/         the AppStream description
-# The program directory must be writable by the user for the results log: install for one user
-# (--prefix ~/.local) or make the directory writable.
+# Where the program directory cannot be written (a system-wide install, the Debian package), the
+# results log goes to the user's data folder instead.
 set(VELMORA_APP_ID io.velmora.Velmora)
 set(VELMORA_INSTALL_PROGRAM_DIR lib/velmora CACHE STRING
     "Program directory below the installation prefix (program, database, sound, help)")
@@ -22,7 +22,9 @@ install(FILES
 
 install(FILES ${CMAKE_SOURCE_DIR}/resources/hand.svg
   DESTINATION share/icons/hicolor/scalable/apps RENAME ${VELMORA_APP_ID}.svg)
-install(FILES ${CMAKE_SOURCE_DIR}/resources/${VELMORA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+configure_file(${CMAKE_SOURCE_DIR}/resources/${VELMORA_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/${VELMORA_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${VELMORA_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 
 # The link and the launcher name the final prefix, known only when installing (--prefix).
 install(CODE "

@@ -9,7 +9,15 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 bash scripts/setup-debian.sh
-cmake -S . -B build
+# Compiler output is cached across checkouts (ccache, in the user's cache folder): a second run, or a
+# fresh clone of the same sources, compiles only what changed. Paths below the checkout are hashed
+# relative to it, so another folder hits the same entries.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build "${launcher[@]}"
 cmake --build build -j"$(nproc)"
 
 xvfb_pid=""
@@ -67,7 +75,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 # Debug build, so assertions hold too). An invalid access, a leak or undefined behaviour fails the
 # test in which it happens; the end-to-end tests run the sanitized program itself. The only
 # suppressed leaks are inside system libraries, each explained in tests/sanitizer/lsan.supp.
-cmake -S . -B build-asan -DVELMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVELMORA_BENCH=OFF
+cmake -S . -B build-asan -DVELMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVELMORA_BENCH=OFF "${launcher[@]}"
 cmake --build build-asan -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:print_stacktrace=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"

@@ -6,47 +6,24 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/E2eProgram.h"
+
 #include <unistd.h>
+
+using e2e::findWindow;
+using e2e::Run;
 
 namespace {
 
 const QString kAppId = QStringLiteral("io.velmora.Velmora");
 
-struct Run {
-    QByteArray output;
-    bool ok = false;
-};
-
 Run runTool(const QString& program, const QStringList& args, int timeoutMs = 60000)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    Run r;
-    if (!p.waitForFinished(timeoutMs)) {
-        p.kill();
-        p.waitForFinished();
-        r.output = p.readAll();
-        return r;
-    }
-    r.output = p.readAll();
-    r.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    return r;
-}
-
-// The first visible window of the process with exactly this title, as an X window id.
-QString findWindow(qint64 pid, const QString& title, int timeoutMs)
-{
-    const Run found = runTool(QStringLiteral("xdotool"),
-                              {"search", "--sync", "--onlyvisible", "--all", "--pid", QString::number(pid), "--name",
-                               QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
-                              timeoutMs);
-    return found.ok ? QString::fromLatin1(found.output.trimmed().split('\n').value(0)) : QString();
+    return e2e::runTool(program, args, timeoutMs, true);
 }
 
 } // namespace

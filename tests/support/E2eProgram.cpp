@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <X11/Xlib.h>
@@ -12,14 +13,17 @@
 
 namespace e2e {
 
-Run runTool(const QString& program, const QStringList& args, int timeoutMs)
+Run runTool(const QString& program, const QStringList& args, int timeoutMs, bool errorsToo)
 {
     QProcess p;
+    if (errorsToo)
+        p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, args);
     Run r;
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
         p.waitForFinished();
+        r.output = p.readAllStandardOutput();
         return r;
     }
     r.output = p.readAllStandardOutput();
@@ -30,6 +34,14 @@ Run runTool(const QString& program, const QStringList& args, int timeoutMs)
 Run xdotool(const QStringList& args, int timeoutMs)
 {
     return runTool(QStringLiteral("xdotool"), args, timeoutMs);
+}
+
+QString findWindow(qint64 pid, const QString& title, int timeoutMs)
+{
+    const Run found = xdotool({"search", "--sync", "--onlyvisible", "--all", "--pid", QString::number(pid), "--name",
+                               QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
+                              timeoutMs);
+    return found.ok ? QString::fromLatin1(found.output.trimmed().split('\n').value(0)) : QString();
 }
 
 Shot grab(Display* display, unsigned long window, const QRect& area)

@@ -31,8 +31,12 @@ struct Run {
     bool ok = false;
 };
 
-Run runTool(const QString& program, const QStringList& args, int timeoutMs = 10000);
+// With errorsToo, the tool's standard error is kept in the output as well: the text a failed check shows.
+Run runTool(const QString& program, const QStringList& args, int timeoutMs = 10000, bool errorsToo = false);
 Run xdotool(const QStringList& args, int timeoutMs = 10000);
+// The first visible window of the process with exactly this title, as an X window id; empty if
+// none came in time.
+QString findWindow(qint64 pid, const QString& title, int timeoutMs);
 
 // A grab of part of a window, to see whether what it shows has changed.
 struct Shot {
