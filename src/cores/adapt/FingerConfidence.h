@@ -1,0 +1,63 @@
+#pragma once
+
+#include "data/HistoryStore.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// How sure each finger is, from the pianist's own answers, as a typing tutor judges each key:
+// a smoothed time of the correct answers (each new one moves it a tenth of the way), the accuracy
+// of the last 50 answers, and confidence = target time / smoothed time (1 or more: on target).
+// Hands are 0 (left) and 1 (right), fingers 1..5.
+//
+// The history is read through the query object given at construction, never by a window; every
+// answer after that is added as it is played.
+class FingerConfidence {
+public:
+    static constexpr double kSmoothing = 0.1;
+    static constexpr int kRecent = 50;
+    // Fewer answers than this say nothing yet: such a finger has no confidence.
+    static constexpr int kMinimumAnswers = 10;
+    // On target also means this accurate: a fast finger that is often wrong is not yet sure.
+    static constexpr double kTargetAccuracy = 0.9;
+
+    explicit FingerConfidence(HistoryStore& history);
+
+    // Starts afresh from every judged answer of this name (all exercises), in playing order.
+    // False when the history could not be read; the figures are then those of no answers. A
+    // history not made yet is an empty one.
+    bool load(const QString& name);
+    // Forgets every answer.
+    void clear();
+    // One judged answer: the finger asked, the finger that moved (0: a key of no finger), its time.
+    void add(int hand, int asked, int moved, int ms);
+
+    void setTarget(double ms) { m_target = ms; }
+    double target() const { return m_target; }
+
+    int answers(int hand, int finger) const;
+    std::optional<double> smoothedMs(int hand, int finger) const;
+    // Of the last kRecent answers to the finger.
+    std::optional<double> accuracy(int hand, int finger) const;
+    // None under kMinimumAnswers; 0 when none of them was right.
+    std::optional<double> confidence(int hand, int finger) const;
+    bool onTarget(int hand, int finger) const;
+    // Among the last kRecent answers to `asked`, how often `moved` (1..5) moved instead.
+    int confusions(int hand, int asked, int moved) const;
+
+private:
+    struct FingerState {
+        int answers = 0;
+        std::optional<double> smoothed;
+        std::array<qint8, kRecent> recent{}; // the finger that moved, oldest overwritten first
+        int recentCount = 0;
+        int next = 0;
+    };
+    const FingerState* state(int hand, int finger) const;
+
+    HistoryStore& m_history;
+    std::array<std::array<FingerState, 5>, 2> m_fingers{};
+    double m_target = 200;
+};
