@@ -27,11 +27,11 @@ class PracticePlan final : public QObject, public RandomSource, public AnswerObs
 public:
     // A confident finger weighs 1; the finger in focus at least this, so it is asked at least twice
     // as often as a confident one even though it is never asked twice in a row.
-    static constexpr double kFocusWeight = 6;
+    static constexpr double kFocusWeight = 8;
     // The most a weak finger outside the focus weighs.
     static constexpr double kMostWeight = 4;
     // After one finger of the most frequent confusion, the other is this much likelier next.
-    static constexpr double kPairWeight = 3;
+    static constexpr double kPairWeight = 1.5;
     // A confusion counts once it happened this often among a finger's last 50 answers.
     static constexpr int kMinimumConfusions = 2;
 
