@@ -1,5 +1,7 @@
 #include "cores/adapt/FingerConfidence.h"
 
+#include <vector>
+
 FingerConfidence::FingerConfidence(HistoryStore& history)
     : m_history(history)
 {
@@ -13,6 +15,8 @@ void FingerConfidence::clear()
 bool FingerConfidence::load(const QString& name)
 {
     clear();
+    if (m_history.path().isEmpty()) // no history kept: nothing to read
+        return true;
     if (!m_history.isOpen()) {
         // Read-only, a history not made yet opens as "not open" without fault: an empty one.
         const HistoryStore::Outcome opened = m_history.open();
@@ -23,11 +27,33 @@ bool FingerConfidence::load(const QString& name)
     }
     HistoryStore::Filter filter;
     filter.name = name.isNull() ? QStringLiteral("") : name; // a null name would take everyone's
-    return m_history.forEachAnswer(filter, [this](const HistoryStore::AnswerRow& a) {
-        if (!a.memorize && a.asked)
-            add(a.hand, *a.asked, a.released.value_or(0), a.ms);
-        return true;
+    filter.newestFirst = true;
+    struct Played {
+        qint8 hand, asked, moved;
+        int ms;
+    };
+    std::vector<Played> newest;
+    std::array<int, 10> read{};
+    int fingersFull = 0;
+    int seen = 0;
+    const bool ok = m_history.forEachAnswer(filter, [&](const HistoryStore::AnswerRow& a) {
+        if (++seen > kMostRead)
+            return false;
+        if (a.memorize || !a.asked || a.hand < 0 || a.hand > 1 || *a.asked < 1 || *a.asked > 5)
+            return true;
+        int& n = read[std::size_t(a.hand * 5 + *a.asked - 1)];
+        if (n >= kAnswersRead)
+            return true;
+        newest.push_back({qint8(a.hand), qint8(*a.asked), qint8(a.released.value_or(0)), a.ms});
+        if (++n == kAnswersRead)
+            ++fingersFull;
+        return fingersFull < 10;
     });
+    if (!ok)
+        return false;
+    for (auto it = newest.rbegin(); it != newest.rend(); ++it)
+        add(it->hand, it->asked, it->moved, it->ms);
+    return true;
 }
 
 const FingerConfidence::FingerState* FingerConfidence::state(int hand, int finger) const

@@ -25,7 +25,16 @@ public:
 
     explicit FingerConfidence(HistoryStore& history);
 
-    // Starts afresh from every judged answer of this name (all exercises), in playing order.
+    // Each finger's newest answers read, at most this many: an answer this far back moves the
+    // smoothed time by less than 0.9^270 of itself (a millionth of a nanosecond), and accuracy
+    // looks at the last 50 only, so the figures are those of the whole history.
+    static constexpr int kAnswersRead = 300;
+    // And no further back than this many answers: a finger the pianist has not played for so long
+    // (a range that leaves it out) is judged as new, and the read stays short.
+    static constexpr int kMostRead = 20000;
+
+    // Starts afresh from the judged answers of this name (all exercises), read newest first
+    // until every finger has kAnswersRead of them, then added in playing order.
     // False when the history could not be read; the figures are then those of no answers. A
     // history not made yet is an empty one.
     bool load(const QString& name);
@@ -37,6 +46,7 @@ public:
     void setTarget(double ms) { m_target = ms; }
     double target() const { return m_target; }
 
+    // Answers to the finger: those read (at most kAnswersRead) and those added since.
     int answers(int hand, int finger) const;
     std::optional<double> smoothedMs(int hand, int finger) const;
     // Of the last kRecent answers to the finger.

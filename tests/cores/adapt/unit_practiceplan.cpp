@@ -130,6 +130,22 @@ void PracticePlanTest::confidenceFromTheHistory()
     QCOMPARE(*c.confidence(0, 1), 200.0 / 300);
     QVERIFY(!c.onTarget(0, 1));
 
+    // A long history is read from its newest answers back, and gives what all of it would.
+    HistoryFile longHistory;
+    std::vector<HistoryFile::Played> many;
+    for (int i = 0; i < 1200; ++i)
+        many.push_back({1, 2, i % 7 == 0 ? 3 : 2, 200 + (i * 37) % 400});
+    longHistory.run(QStringLiteral("Ana"), many);
+    Plan whole(longHistory.path);
+    for (const HistoryFile::Played& a : many)
+        whole.plan.confidence().add(a.hand, a.asked, a.moved, a.ms);
+    Plan read(longHistory.path);
+    QVERIFY(read.plan.confidence().load(QStringLiteral("Ana")));
+    QCOMPARE(read.plan.confidence().answers(1, 2), FingerConfidence::kAnswersRead);
+    QCOMPARE(*read.plan.confidence().smoothedMs(1, 2), *whole.plan.confidence().smoothedMs(1, 2));
+    QCOMPARE(*read.plan.confidence().accuracy(1, 2), *whole.plan.confidence().accuracy(1, 2));
+    QCOMPARE(read.plan.confidence().confusions(1, 2, 3), whole.plan.confidence().confusions(1, 2, 3));
+
     // Accuracy is over the last 50 answers only: 20 wrong ones pushed out by 50 right ones.
     Plan q(history.path);
     q.feed(1, 3, 20, 150, 20, 4);
