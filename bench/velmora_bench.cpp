@@ -23,7 +23,7 @@
 #include "app/AppContext.h"
 #include "app/ExerciseWindows.h"
 #include "cores/piano/PianoInput.h"
-#include "cores/adapt/FingerConfidence.h"
+#include "cores/history/FingerConfidence.h"
 #include "cores/history/HistoryRecorder.h"
 #include "cores/random/RandomCore.h"
 #include "data/HistoryStore.h"

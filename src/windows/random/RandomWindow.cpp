@@ -1,6 +1,6 @@
 #include "windows/random/RandomWindow.h"
 
-#include "cores/adapt/PracticePlan.h"
+#include "cores/history/PracticePlan.h"
 #include "cores/random/RandomCore.h"
 #include "cores/exercise/ExerciseTable.h"
 #include "kit/ExerciseLabels.h"

@@ -3,7 +3,7 @@
 #include "app/ExerciseWindows.h"
 #include "cores/exercise/ExerciseTable.h"
 #include "cores/history/HistoryRecorder.h"
-#include "cores/adapt/PracticePlan.h"
+#include "cores/history/PracticePlan.h"
 #include "cores/random/RandomCore.h"
 #include "support/AppFixture.h"
 #include "support/MenuCheck.h"

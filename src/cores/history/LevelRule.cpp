@@ -1,4 +1,4 @@
-#include "cores/adapt/LevelRule.h"
+#include "cores/history/LevelRule.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "cores/adapt/PracticePlan.h"
+#include "cores/history/PracticePlan.h"
 
 #include "cores/exercise/Side.h"
 #include "platform/MonotonicClock.h"
@@ -45,12 +45,7 @@ void PracticePlan::prepare()
 
 double PracticePlan::baseWeight(int hand, int finger) const
 {
-    const std::optional<double> confidence = m_confidence.confidence(hand, finger);
-    if (!confidence || m_confidence.onTarget(hand, finger))
-        return 1;
-    const double slowness = 1 / std::max(*confidence, 1.0 / kMostWeight);
-    const double wrong = 1 - m_confidence.accuracy(hand, finger).value_or(1);
-    return std::clamp(slowness * (1 + 4 * wrong), 1.0, kMostWeight);
+    return m_confidence.weakness(hand, finger);
 }
 
 void PracticePlan::updateFocus(int hand, int first, int last)
@@ -58,20 +53,8 @@ void PracticePlan::updateFocus(int hand, int first, int last)
     std::optional<int>& focus = m_focus[std::size_t(hand)];
     if (focus && (*focus < first || *focus > last || m_confidence.onTarget(hand, *focus)))
         focus.reset();
-    if (focus)
-        return;
-    // The weakest finger below target; ties go to the lower finger.
-    double weakest = 0;
-    for (int f = first; f <= last; ++f) {
-        const std::optional<double> c = m_confidence.confidence(hand, f);
-        if (!c || m_confidence.onTarget(hand, f))
-            continue;
-        const double w = baseWeight(hand, f);
-        if (!focus || w > weakest) {
-            focus = f;
-            weakest = w;
-        }
-    }
+    if (!focus)
+        focus = m_confidence.weakest(hand, first, last);
 }
 
 std::vector<std::pair<int, int>> PracticePlan::topConfusions(int hand) const

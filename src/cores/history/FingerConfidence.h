@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 // How sure each finger is, from the pianist's own answers, as a typing tutor judges each key:
 // a smoothed time of the correct answers (each new one moves it a tenth of the way), the accuracy
@@ -56,6 +57,15 @@ public:
     bool onTarget(int hand, int finger) const;
     // Among the last kRecent answers to `asked`, how often `moved` (1..5) moved instead.
     int confusions(int hand, int asked, int moved) const;
+    // How much practice a finger needs: 1 for one on target or not yet judged, more the slower
+    // and the less sure it is, up to kMostWeakness.
+    double weakness(int hand, int finger) const;
+    static constexpr double kMostWeakness = 4;
+    // The finger of first..last furthest below target; none while all are on target or unjudged.
+    // Ties go to the lower finger.
+    std::optional<int> weakest(int hand, int first = 1, int last = 5) const;
+    // The median time of the finger's correct answers in each run read by load(), oldest first.
+    const std::vector<double>& sessionMedians(int hand, int finger) const;
 
 private:
     struct FingerState {
@@ -66,8 +76,35 @@ private:
         int next = 0;
     };
     const FingerState* state(int hand, int finger) const;
+    void keepSessions(std::vector<std::pair<qint64, int>>& played, int hand, int finger);
 
     HistoryStore& m_history;
     std::array<std::array<FingerState, 5>, 2> m_fingers{};
+    std::array<std::array<std::vector<double>, 5>, 2> m_sessions;
     double m_target = 200;
 };
+
+// How many more runs, at the pace of the runs so far, until a finger's time reaches the target:
+// a straight line fitted through its run medians (oldest first). None under kForecastRuns runs,
+// where the line explains less than kForecastFit of their spread (R²), or where it does not fall.
+struct Forecast {
+    int sessions = 0;        // more runs to the target; 0 when the line is there already
+    double rSquared = 0;
+    double msPerSession = 0; // the line's slope (negative: getting faster)
+};
+constexpr int kForecastRuns = 10;
+constexpr double kForecastFit = 0.5;
+std::optional<Forecast> forecastToTarget(const std::vector<double>& sessionMedians, double targetMs);
+
+// What the statistics window shows of the practice: each finger against the target, the finger
+// each hand works on first, and for the weakest of them the forecast, where there is one.
+struct PracticeOutlook {
+    double targetMs = 0;
+    std::array<std::array<std::optional<double>, 5>, 2> confidence{};
+    std::array<std::array<std::optional<double>, 5>, 2> smoothedMs{};
+    std::array<std::optional<int>, 2> focus{};
+    std::optional<Forecast> forecast; // of the weakest finger in focus
+    QString focusText;                // the fingers in focus, in words; says so when there are none
+    QString forecastText;             // empty without a forecast
+};
+PracticeOutlook practiceOutlook(const FingerConfidence& confidence);

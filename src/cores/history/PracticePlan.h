@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cores/adapt/FingerConfidence.h"
-#include "cores/adapt/LevelRule.h"
+#include "cores/history/FingerConfidence.h"
+#include "cores/history/LevelRule.h"
 #include "cores/exercise/AnswerObserver.h"
 #include "platform/RandomSource.h"
 
@@ -29,7 +29,7 @@ public:
     // as often as a confident one even though it is never asked twice in a row.
     static constexpr double kFocusWeight = 8;
     // The most a weak finger outside the focus weighs.
-    static constexpr double kMostWeight = 4;
+    static constexpr double kMostWeight = FingerConfidence::kMostWeakness;
     // After one finger of the most frequent confusion, the other is this much likelier next.
     static constexpr double kPairWeight = 1.5;
     // A confusion counts once it happened this often among a finger's last 50 answers.

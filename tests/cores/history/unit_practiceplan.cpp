@@ -1,4 +1,4 @@
-#include "cores/adapt/PracticePlan.h"
+#include "cores/history/PracticePlan.h"
 #include "cores/history/HistoryRecorder.h"
 #include "cores/random/RandomCore.h"
 #include "support/FakeProgram.h"
