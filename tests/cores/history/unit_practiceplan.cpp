@@ -85,6 +85,8 @@ private slots:
     void weights();
     void drawFollowsTheWeightsWithinTheTestsRules();
     void optionOffLeavesTheDrawAndTheLogAsTheyWere();
+    void forecast_data();
+    void forecast();
     void levelRule_data();
     void levelRule();
     void simulatedPianistWithAWeakRingFinger();
@@ -338,6 +340,39 @@ void PracticePlanTest::optionOffLeavesTheDrawAndTheLogAsTheyWere()
     QCOMPARE(straight.second, entry);
     QCOMPARE(off.second, entry);
     QCOMPARE(on.second, entry);
+}
+
+void PracticePlanTest::forecast_data()
+{
+    QTest::addColumn<QList<double>>("medians");
+    QTest::addColumn<int>("sessions"); // -1: no forecast
+    const auto line = [](int n, double from, double step) {
+        QList<double> v;
+        for (int i = 0; i < n; ++i)
+            v << from + step * i;
+        return v;
+    };
+    QTest::newRow("nine runs are too few") << line(9, 600, -20) << -1;
+    QTest::newRow("ten runs falling 20 ms a run") << line(10, 600, -20) << 11; // at 420 now: 220 ms to go
+    QTest::newRow("part of a run rounds up") << line(10, 600, -30) << 5;       // at 330: 130 / 30
+    QTest::newRow("already at the target") << line(12, 400, -20) << 0;
+    QTest::newRow("getting slower") << line(12, 300, 10) << -1;
+    QTest::newRow("all alike") << line(12, 300, 0) << -1;
+    QTest::newRow("no line through the noise") << QList<double>{500, 420, 510, 430, 505, 425, 515, 420, 500, 440, 490, 430} << -1;
+    QList<double> roughly = line(12, 600, -15);
+    for (int i = 0; i < roughly.size(); ++i)
+        roughly[i] += i % 2 ? 25 : -25; // R² about 0.8: a trend worth following
+    QTest::newRow("a trend through some noise") << roughly << 18; // 441 ms on the line now, 14 ms a run
+}
+
+void PracticePlanTest::forecast()
+{
+    QFETCH(QList<double>, medians);
+    QFETCH(int, sessions);
+    const std::optional<Forecast> f = forecastToTarget(std::vector<double>(medians.begin(), medians.end()), 200);
+    QCOMPARE(f ? f->sessions : -1, sessions);
+    if (f)
+        QVERIFY(f->rSquared >= kForecastFit && f->msPerSession < 0);
 }
 
 void PracticePlanTest::levelRule_data()
