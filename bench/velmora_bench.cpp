@@ -1239,12 +1239,15 @@ void benchConfidence(const Options& options)
 {
     const QString path = historyPathIn(options.dataHome);
     std::vector<double> times;
+    std::vector<double> opening; // of the times, the connection's opening alone
     int answers = 0;
     for (int i = 0; i < std::max(3, options.opens); ++i) {
         QElapsedTimer t;
         t.start();
         HistoryStore store(path, HistoryStore::Access::ReadOnly);
         FingerConfidence confidence(store);
+        (void)store.open();
+        opening.push_back(double(t.nsecsElapsed()) / 1e6);
         const bool ok = confidence.load(QStringLiteral("Ana"));
         times.push_back(double(t.nsecsElapsed()) / 1e6);
         if (!ok) {
@@ -1260,9 +1263,11 @@ void benchConfidence(const Options& options)
     const double first = times.front();
     std::vector<double> rest(times.begin() + 1, times.end());
     std::sort(rest.begin(), rest.end());
+    std::sort(opening.begin() + 1, opening.end());
     std::printf("confidence over %d answers of one name (%d in the history): first read %.1f ms, then median %.1f ms, "
-                "max %.1f ms (%zu reads)\n",
-                answers, options.historyAnswers, first, rest[rest.size() / 2], rest.back(), rest.size());
+                "max %.1f ms (%zu reads); of which opening the file: first %.1f ms, then median %.1f ms\n",
+                answers, options.historyAnswers, first, rest[rest.size() / 2], rest.back(), rest.size(), opening.front(),
+                opening[1 + (opening.size() - 1) / 2]);
 }
 
 int main(int argc, char* argv[])

@@ -134,8 +134,10 @@ void RandomWindow::connectPractice()
     connect(adjust, &QAction::toggled, this, [this, remember](bool on) {
         m_plan->setAdjustLevel(on);
         remember(kAdjustKey, on);
-        if (!on && m_levelNote)
+        if (!on && m_levelNote) {
             m_levelNote->clear();
+            statusBar()->hide();
+        }
     });
     connect(m_plan, &PracticePlan::levelChosen, this, [this](int ms, const QString& why) {
         m_core->setTimerInterval(ms);
@@ -153,9 +155,9 @@ void RandomWindow::showLevelChoice(const QString& why)
         m_levelNote->setWordWrap(true);
         statusBar()->addWidget(m_levelNote, 1);
         statusBar()->setSizeGripEnabled(false);
-        statusBar()->show();
     }
     m_levelNote->setText(why);
+    statusBar()->show();
 }
 
 QString RandomWindow::levelNote() const

@@ -339,7 +339,7 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     QAction* adjust = menuAction(window.get(), "mnuAdjustLevel");
     QVERIFY(!follow->isChecked() && !adjust->isChecked());
     QVERIFY(!window->plan().followsWeakFingers() && !window->plan().adjustsLevel());
-    QVERIFY(!window->statusBar()->isVisible()); // with the options off the window is as it was
+    QVERIFY(!window->findChild<QStatusBar*>()); // with the options off the window is as it was
 
     follow->trigger();
     adjust->trigger();
@@ -365,12 +365,17 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     QVERIFY2(note->text().contains(QStringLiteral("Advanced")) && note->text().contains(QStringLiteral("100%")),
              qPrintable(note->text()));
 
-    // The next window (the next start of the program) finds both on; switched off, the note goes.
+    // Switched off, the note goes; the next window (the next start of the program) finds both as
+    // they were left.
+    adjust->trigger();
+    QVERIFY(!window->statusBar()->isVisible());
+    adjust->trigger();
     window.reset();
     window = std::make_unique<RandomWindow>(m_app->context, *m_links);
     QVERIFY(menuAction(window.get(), "mnuFollowWeak")->isChecked());
     QVERIFY(menuAction(window.get(), "mnuAdjustLevel")->isChecked());
     QVERIFY(window->plan().followsWeakFingers() && window->plan().adjustsLevel());
+    QVERIFY(!window->findChild<QStatusBar*>());
     menuAction(window.get(), "mnuFollowWeak")->trigger();
     QCOMPARE(QSettings(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat)
                  .value(QStringLiteral("practice/followWeakFingers")).toBool(), false);
