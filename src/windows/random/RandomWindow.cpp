@@ -104,6 +104,8 @@ void RandomWindow::connectCommands()
 namespace {
 const QString kFollowKey = QStringLiteral("practice/followWeakFingers");
 const QString kAdjustKey = QStringLiteral("practice/adjustLevel");
+// A target time of the pianist's own, in ms, instead of a fifth of the level's interval.
+const QString kTargetKey = QStringLiteral("practice/targetMs");
 } // namespace
 
 void RandomWindow::setLevel(int milliseconds)
@@ -119,6 +121,12 @@ void RandomWindow::connectPractice()
     QAction* adjust = action("mnuAdjustLevel");
     follow->setChecked(stored && stored->value(kFollowKey, false).toBool());
     adjust->setChecked(stored && stored->value(kAdjustKey, false).toBool());
+    if (stored) {
+        bool isNumber = false;
+        const double target = stored->value(kTargetKey).toDouble(&isNumber);
+        if (isNumber && target > 0)
+            m_plan->setUserTarget(target);
+    }
     m_plan->setFollowWeakFingers(follow->isChecked());
     m_plan->setAdjustLevel(adjust->isChecked());
     const auto remember = [this](const QString& key, bool on) {

@@ -365,13 +365,17 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     QVERIFY2(note->text().contains(QStringLiteral("Advanced")) && note->text().contains(QStringLiteral("100%")),
              qPrintable(note->text()));
 
+    QCOMPARE(window->plan().target(), 700 / 5.0); // the level's pace, until the pianist sets a target
+
     // Switched off, the note goes; the next window (the next start of the program) finds both as
     // they were left.
     adjust->trigger();
     QVERIFY(!window->statusBar()->isVisible());
     adjust->trigger();
     window.reset();
+    stored.setValue(QStringLiteral("practice/targetMs"), 350);
     window = std::make_unique<RandomWindow>(m_app->context, *m_links);
+    QCOMPARE(window->plan().target(), 350.0);
     QVERIFY(menuAction(window.get(), "mnuFollowWeak")->isChecked());
     QVERIFY(menuAction(window.get(), "mnuAdjustLevel")->isChecked());
     QVERIFY(window->plan().followsWeakFingers() && window->plan().adjustsLevel());
