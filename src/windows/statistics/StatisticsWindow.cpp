@@ -245,7 +245,8 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     left->addWidget(confusionTitle);
     left->addWidget(m_confusionText);
     left->addWidget(m_confusion);
-    left->addWidget(new QLabel(tr("Each finger against the target (all exercises of this name)"), this));
+    m_barsTitle = new QLabel(tr("Each finger against the target (all exercises of this name)"), this);
+    left->addWidget(m_barsTitle);
     left->addWidget(m_bars);
     left->addWidget(m_focus);
     left->addWidget(m_forecast);
@@ -503,6 +504,7 @@ void StatisticsWindow::render()
     m_confusionText->setText(m_figures.confusionText);
     m_bars->setOutlook(m_practice);
     m_bars->setVisible(!empty);
+    m_barsTitle->setVisible(!empty);
     m_focus->setText(empty ? QString() : m_practice.focusText);
     m_focus->setVisible(!empty);
     m_forecast->setText(m_practice.forecastText);

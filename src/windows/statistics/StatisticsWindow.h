@@ -115,6 +115,7 @@ private:
     QLabel* m_empty;
     QLabel* m_weakest;
     QLabel* m_confusionText;
+    QLabel* m_barsTitle;
     ConfidenceBars* m_bars;
     QLabel* m_focus;
     QLabel* m_forecast;

@@ -191,6 +191,9 @@ void PracticePlanTest::weights_data()
     QTest::newRow("confusion pair: after 3, its 4")
         << QList<QList<int>>{{1, 20, 150, 0, 0}, {2, 20, 150, 0, 0}, {3, 20, 150, 0, 0}, {4, 20, 150, 4, 3}, {5, 20, 150, 0, 0}}
         << 1 << 5 << 3 << 4;
+    QTest::newRow("tied confusions: each pair drilled")
+        << QList<QList<int>>{{1, 20, 150, 0, 0}, {2, 20, 150, 3, 1}, {3, 20, 150, 0, 0}, {4, 20, 150, 3, 3}, {5, 20, 150, 0, 0}}
+        << 1 << 5 << 1 << 2;
     QTest::newRow("the range bounds the draw and the focus")
         << QList<QList<int>>{{5, 20, 900, 5, 4}, {3, 20, 300, 0, 0}} << 2 << 4 << 2 << 3;
     Q_UNUSED(confident);
@@ -212,6 +215,8 @@ void PracticePlanTest::weights()
 
     QCOMPARE(p.plan.focus(0).value_or(0), focus);
     const auto pairs = p.plan.topConfusions(0);
+    if (QByteArray(QTest::currentDataTag()).startsWith("tied"))
+        QCOMPARE(pairs, (std::vector<std::pair<int, int>>{{2, 1}, {4, 3}}));
     double confidentWeight = 0;
     for (int f = 1; f <= 5; ++f) {
         const double weight = w[std::size_t(f - 1)];
