@@ -246,14 +246,15 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     left->addWidget(m_confusionText);
     left->addWidget(m_confusion);
     m_barsTitle = new QLabel(tr("Each finger against the target (all exercises of this name)"), this);
-    left->addWidget(m_barsTitle);
-    left->addWidget(m_bars);
-    left->addWidget(m_focus);
-    left->addWidget(m_forecast);
     auto* right = new QVBoxLayout;
     right->addWidget(m_reactionView, 1);
     right->addWidget(m_accuracyView, 1);
     right->addWidget(m_totalsView, 1);
+    // Below the charts: the left column is the taller, so this takes no height from the window.
+    right->addWidget(m_barsTitle);
+    right->addWidget(m_bars);
+    right->addWidget(m_focus);
+    right->addWidget(m_forecast);
     auto* body = new QHBoxLayout;
     body->addLayout(left, 5);
     body->addLayout(right, 6);
