@@ -1,7 +1,7 @@
 // Measures what a player feels: how evenly the pacing timers tick, how soon a key release shows the
 // next finger, and how fast the program comes up and how much memory it takes.
 //
-//   velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] [windows]
+//   velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] [windows] [confidence]
 //                   (timers, keys, startup and statistics when none is named)
 //     --ticks N       pacing ticks per timer run (default 50)
 //     --releases N    key releases measured, and piano keys struck (default 1000)
@@ -10,7 +10,7 @@
 //     --program PATH  the program to start (default: build/velmora beside this bench)
 //     --history N     answers in the generated history that keys, startup and statistics use
 //                     (default 100000; 0: keys records nothing, startup has no history)
-//     --opens N       openings of the statistics window measured (default 5)
+//     --opens N       openings of the statistics window measured (default 5); confidence: readings
 //     --data-home DIR where to generate the history (default: a temporary folder), kept afterwards
 //     --span-days N   days the generated history spans, ending now (default 90; 1: all within one day)
 //     --statistics-open  keys: the statistics window open beside the exercise, over the history
@@ -23,6 +23,7 @@
 #include "app/AppContext.h"
 #include "app/ExerciseWindows.h"
 #include "cores/piano/PianoInput.h"
+#include "cores/history/FingerConfidence.h"
 #include "cores/history/HistoryRecorder.h"
 #include "cores/random/RandomCore.h"
 #include "data/HistoryStore.h"
@@ -334,7 +335,7 @@ struct BenchServices {
 
     AppContext context(PianoInput* piano = nullptr)
     {
-        return {{settings, ProgramFiles(dir.path()), log, sound, random, launcher, &createPreciseTimer, piano},
+        return {{settings, ProgramFiles(dir.path()), log, sound, random, launcher, &createPreciseTimer, piano, {}, nullptr},
                 *registry, help, &programSearchPath};
     }
 };
@@ -1230,6 +1231,45 @@ void benchCompare(const Options& options)
 
 } // namespace
 
+// ---------------------------------------------------------------------------------------------
+// Each finger's confidence read from the generated history, as the random test's first draw with
+// "Follow my weak fingers" reads it: a new read-only connection, opened, every answer of the name.
+
+void benchConfidence(const Options& options)
+{
+    const QString path = historyPathIn(options.dataHome);
+    std::vector<double> times;
+    std::vector<double> opening; // of the times, the connection's opening alone
+    int answers = 0;
+    for (int i = 0; i < std::max(3, options.opens); ++i) {
+        QElapsedTimer t;
+        t.start();
+        HistoryStore store(path, HistoryStore::Access::ReadOnly);
+        FingerConfidence confidence(store);
+        (void)store.open();
+        opening.push_back(double(t.nsecsElapsed()) / 1e6);
+        const bool ok = confidence.load(QStringLiteral("Ana"));
+        times.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (!ok) {
+            std::fprintf(stderr, "confidence: the history could not be read: %s\n", qPrintable(store.lastError()));
+            return;
+        }
+        answers = 0;
+        for (int hand = 0; hand < 2; ++hand) {
+            for (int finger = 1; finger <= 5; ++finger)
+                answers += confidence.answers(hand, finger);
+        }
+    }
+    const double first = times.front();
+    std::vector<double> rest(times.begin() + 1, times.end());
+    std::sort(rest.begin(), rest.end());
+    std::sort(opening.begin() + 1, opening.end());
+    std::printf("confidence over %d answers of one name (%d in the history): first read %.1f ms, then median %.1f ms, "
+                "max %.1f ms (%zu reads); of which opening the file: first %.1f ms, then median %.1f ms\n",
+                answers, options.historyAnswers, first, rest[rest.size() / 2], rest.back(), rest.size(), opening.front(),
+                opening[1 + (opening.size() - 1) / 2]);
+}
+
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -1237,7 +1277,7 @@ int main(int argc, char* argv[])
     Options options;
     options.program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora"));
     bool timers = false, keys = false, startup = false, midi = false, statistics = false, compare = false,
-         paint = false, windowsOpen = false;
+         paint = false, windowsOpen = false, confidence = false;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -1274,6 +1314,8 @@ int main(int argc, char* argv[])
             paint = true;
         else if (a == QLatin1String("windows"))
             windowsOpen = true;
+        else if (a == QLatin1String("confidence"))
+            confidence = true;
         else if (a == QLatin1String("--ticks") && hasValue)
             options.ticks = std::max(2, args[++i].toInt());
         else if (a == QLatin1String("--releases") && hasValue)
@@ -1286,19 +1328,19 @@ int main(int argc, char* argv[])
             options.peer = args[++i];
         else {
             std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] "
-                                 "[windows] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
+                                 "[windows] [confidence] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
                                  "[--history N] [--span-days N] [--statistics-open] [--screenshot FILE] [--opens N] [--busy MS] [--data-home DIR] [--peer PATH]\n");
             return 2;
         }
     }
-    if (!timers && !keys && !startup && !midi && !statistics && !compare && !paint && !windowsOpen)
+    if (!timers && !keys && !startup && !midi && !statistics && !compare && !paint && !windowsOpen && !confidence)
         timers = keys = startup = statistics = true;
     options.program = QDir::cleanPath(options.program);
     // The history lives in a data folder of its own, never the user's.
     QTemporaryDir dataHome;
     if (options.dataHome.isEmpty())
         options.dataHome = dataHome.path();
-    if (options.historyAnswers > 0 && (keys || startup || statistics || compare))
+    if (options.historyAnswers > 0 && (keys || startup || statistics || compare || confidence))
         generateHistory(historyPathIn(options.dataHome), options.historyAnswers, options.spanDays);
 
     if (timers)
@@ -1317,5 +1359,7 @@ int main(int argc, char* argv[])
         benchWindows(options);
     if (compare)
         benchCompare(options);
+    if (confidence && options.historyAnswers > 0)
+        benchConfidence(options);
     return 0;
 }

@@ -32,8 +32,8 @@ const std::vector<WindowRow>& windowRows()
         {ExerciseTable::sequential(),
          [](AppContext& context, ExerciseWindows& windows) -> std::unique_ptr<ExerciseWindow> {
              // The level chosen in the sequential window paces the random test; it keeps its own pace.
-             RandomCore& random = windows.random().core();
-             return std::make_unique<SequentialWindow>(context, windows, [&random](int ms) { random.setTimerInterval(ms); });
+             RandomWindow& random = windows.random();
+             return std::make_unique<SequentialWindow>(context, windows, [&random](int ms) { random.setLevel(ms); });
          }},
         {ExerciseTable::memory(),
          [](AppContext& context, ExerciseWindows& windows) -> std::unique_ptr<ExerciseWindow> {

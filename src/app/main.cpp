@@ -20,6 +20,7 @@
 #include "windows/random/RandomWindow.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QCommandLineParser>
 
 namespace {
@@ -73,8 +74,10 @@ int main(int argc, char* argv[])
     // Opens its file at the first Start, not here.
     HistoryRecorder history(HistoryStore::defaultPath(), clock, steadyClock);
     history.setResultsLogPath(log.path());
-    AppContext context{{settings, files, log, *sound, random, launcher, &createPreciseTimer, &piano}, *registry, help,
-                       &programSearchPath, &history};
+    // The practice options beside the piano's, in the desktop's config folder.
+    QSettings practice(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velmora"), QStringLiteral("practice"));
+    AppContext context{{settings, files, log, *sound, random, launcher, &createPreciseTimer, &piano, history.path(), &practice},
+                       *registry, help, &programSearchPath, &history};
 
     ExerciseWindows windows(context);
     windows.piano()->openAfterFirstPaint(windows.random().canvas());

@@ -642,7 +642,9 @@ bool HistoryStore::forEachAnswer(const Filter& filter, const std::function<bool(
     // runs by name and then sorts every answer.
     const QString sql = QStringLiteral("SELECT a.run_id, a.seq, a.hand, a.asked, a.released, a.ms, a.ticks, a.points, a.memorize, "
                                        "a.velocity FROM runs r INDEXED BY runs_by_start JOIN answers a ON a.run_id = r.id WHERE ")
-        + c.sql + QStringLiteral(" ORDER BY r.started_at, r.id, a.seq");
+        + c.sql
+        + (filter.newestFirst ? QStringLiteral(" ORDER BY r.started_at DESC, r.id DESC, a.seq DESC")
+                              : QStringLiteral(" ORDER BY r.started_at, r.id, a.seq"));
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
 #ifdef VELMORA_SQLITE_HANDLE
     // Through QSqlQuery each value becomes a QVariant and 100,000 answers take a third of a

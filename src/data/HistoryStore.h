@@ -71,6 +71,8 @@ public:
         QString exercise;
         std::optional<qint64> since; // runs started at or after, ms since the epoch
         bool lastRunOnly = false;
+        // forEachAnswer: the newest answer first, for a reader that needs only the latest ones.
+        bool newestFirst = false;
     };
 
     explicit HistoryStore(QString path, Access access = Access::ReadWrite);

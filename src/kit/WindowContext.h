@@ -4,6 +4,7 @@
 #include "platform/ProgramFiles.h"
 
 
+class QSettings;
 struct Module1;
 class ResultsLog;
 class SoundPlayer;
@@ -24,4 +25,9 @@ struct WindowContext {
     // A digital piano answering beside the keys; null where there is none. The app layer
     // connects it to the windows; they only offer its menu items.
     PianoInput* piano = nullptr;
+    // The history of answers, read by the practice that follows the pianist (empty: none).
+    QString historyPath;
+    // The pianist's own choices kept between runs of the program (the desktop's config folder);
+    // null: they hold until the program closes.
+    QSettings* userSettings = nullptr;
 };

@@ -9,6 +9,16 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual float next() = 0;
+    // Said before a finger is drawn from first + span * next() (rounded down): the hand (0 left,
+    // 1 right) and the finger on display (0 for none). A source that weighs fingers reads it;
+    // a uniform one has no use for it.
+    virtual void drawing(int hand, double first, double span, int shown)
+    {
+        Q_UNUSED(hand);
+        Q_UNUSED(first);
+        Q_UNUSED(span);
+        Q_UNUSED(shown);
+    }
 };
 
 // Reseeded from the clock before every draw. A counter is mixed into the seed, because two draws

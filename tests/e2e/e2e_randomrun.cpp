@@ -1,6 +1,7 @@
 // The real program, copied with its data into a fresh directory, under an X server with a window
 // manager, answered with real key events (XTest) and driven through its menus and dialogs with the
 // keyboard and the mouse as a user would. The results log it writes is the verdict.
+#include "data/HistoryStore.h"
 #include "support/E2eProgram.h"
 
 #include <QDateTime>
@@ -23,6 +24,7 @@ private slots:
     void heldKeyAnswersOnce();
     void pairedFingersScoreExactly_data();
     void pairedFingersScoreExactly();
+    void practiceItemsOnKeepTheEntryAndMoveTheLevel();
 
 private:
     void setTaskCount(int count);
@@ -185,6 +187,58 @@ void RandomRun::pairedFingersScoreExactly()
     QVERIFY2(e.length == log.size(), log.toPercentEncoding(" -:").constData());
     QCOMPARE(e.tasks, tasks);
     QCOMPARE(e.points, expected);
+}
+
+void RandomRun::practiceItemsOnKeepTheEntryAndMoveTheLevel()
+{
+    // Both practice items remembered as on; a run of keys mostly wrong (each hand's keys in turn,
+    // whatever is asked) is under 80% right, so the next run is one level slower. Both entries are
+    // the test's own, byte for byte in shape.
+    stopProgram();
+    m_keys->setNumLock(false);
+    m_program = std::make_unique<Program>();
+    QVERIFY(QDir().mkpath(m_program->configPath() + QStringLiteral("/velmora")));
+    QFile ini(m_program->configPath() + QStringLiteral("/velmora/practice.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[practice]\nfollowWeakFingers=true\nadjustLevel=true\n");
+    ini.close();
+    QString error;
+    QVERIFY2(m_program->start(error), qPrintable(error));
+
+    setTaskCount(10);
+    const QStringList left{"z", "x", "c", "v", "space"};
+    const QStringList right{"KP_Subtract", "KP_Multiply", "KP_Divide", "Num_Lock", "Next"};
+    qsizetype size = 0;
+    for (int run = 0; run < 2; ++run) {
+        QVERIFY2(startRun(), "no tasks appeared after Del");
+        for (int i = 0; i < 10; ++i) {
+            tap(left[i % 5]);
+            tap(right[(i + 2) % 5]);
+        }
+        QVERIFY2(waitForLogSize(int(size) + 1, 10000), "no entry after both hands' last tasks");
+        QTest::qWait(300);
+        const QByteArray log = m_program->log();
+        const Entry e = parseEntry(log, size);
+        QVERIFY2(e.length > 0, log.toPercentEncoding(" -:").constData());
+        QCOMPARE(size + e.length, log.size());
+        QCOMPARE(e.tasks, 10);
+        size = log.size();
+    }
+    QVERIFY(!m_keys->numLockOn());
+
+    HistoryStore history(m_program->historyPath(), HistoryStore::Access::ReadOnly);
+    QVERIFY(history.open().ok);
+    const std::vector<HistoryStore::RunRow> runs = history.runs({});
+    QCOMPARE(runs.size(), std::size_t(2));
+    QCOMPARE(runs[0].levelMs, 1000);
+    std::vector<HistoryStore::AnswerRow> answers = history.answers({});
+    int correct = 0;
+    for (const HistoryStore::AnswerRow& a : answers)
+        correct += runs[0].id == a.runId && a.asked == a.released ? 1 : 0;
+    if (correct < 16) // under 80% of 20
+        QCOMPARE(runs[1].levelMs, 2000);
+    else
+        QCOMPARE(runs[1].levelMs, correct >= 19 ? 700 : 1000);
 }
 
 QTEST_GUILESS_MAIN(RandomRun)

@@ -19,7 +19,7 @@ struct AppFixture : FakeProgram {
     RecordingLauncher launcher;
     RecordingHelpOpener help;
     std::unique_ptr<RegistryReader> registry = createSystemRegistry();
-    AppContext context{{settings, ProgramFiles(dir.path()), log, sound, random, launcher, timers.factory()},
+    AppContext context{{settings, ProgramFiles(dir.path()), log, sound, random, launcher, timers.factory(), nullptr, {}, nullptr},
                        *registry, help, &programSearchPath};
 };
 

@@ -47,3 +47,25 @@ public:
     // Both hands have ended; total is the run's total score.
     virtual void runEnded(int total) = 0;
 };
+
+// The history first, then whoever else follows the answers (a plan of practice): both in order.
+class AnswerFanOut final : public AnswerObserver {
+public:
+    AnswerObserver* keeper = nullptr;
+    AnswerObserver* listener = nullptr;
+    bool empty() const { return !keeper && !listener; }
+    void runStarted(const RunInfo& run) override { each([&](AnswerObserver& o) { o.runStarted(run); }); }
+    void taskShown(Side side) override { each([&](AnswerObserver& o) { o.taskShown(side); }); }
+    void answered(const Answer& answer) override { each([&](AnswerObserver& o) { o.answered(answer); }); }
+    void runEnded(int total) override { each([&](AnswerObserver& o) { o.runEnded(total); }); }
+
+private:
+    template <typename F>
+    void each(F f)
+    {
+        if (keeper)
+            f(*keeper);
+        if (listener)
+            f(*listener);
+    }
+};

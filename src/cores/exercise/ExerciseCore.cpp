@@ -225,8 +225,12 @@ QString ExerciseCore::summaryText(const QString& whatLine) const
 
 QString ExerciseCore::nameLine() const
 {
+    return oneLineName(settings().UserName);
+}
+
+QString ExerciseCore::oneLineName(QString name)
+{
     // A pasted name can carry line breaks; one name must stay one line of the entry.
-    QString name = settings().UserName;
     for (QChar& c : name) {
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');

@@ -74,9 +74,21 @@ public:
 
     // The status a hand shows once it has ended.
     static QString endOfExerciseText();
+    // The name typed in User > New as one line: how runs and log entries name the pianist.
+    static QString oneLineName(QString name);
 
     // Whoever keeps the answers (the history); none by default.
-    void setAnswerObserver(AnswerObserver* observer) { m_observer = observer; }
+    void setAnswerObserver(AnswerObserver* observer)
+    {
+        m_observers.keeper = observer;
+        m_observer = m_observers.empty() ? nullptr : &m_observers;
+    }
+    // Whoever else follows the answers, told after the keeper; none by default.
+    void setAnswerListener(AnswerObserver* listener)
+    {
+        m_observers.listener = listener;
+        m_observer = m_observers.empty() ? nullptr : &m_observers;
+    }
 
 signals:
     void changed();
@@ -160,5 +172,6 @@ private:
     std::array<Hand, 2> m_hands;
     qint16 m_total = 0;
     QString m_totalText = QStringLiteral("0");
+    AnswerFanOut m_observers;
     AnswerObserver* m_observer = nullptr;
 };

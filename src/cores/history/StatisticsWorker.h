@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cores/history/FingerConfidence.h"
 #include "cores/history/StatisticsCore.h"
 #include "data/HistoryStore.h"
 
@@ -37,6 +38,8 @@ public:
         QStringList names; // with runs in the history or the results log, the latest first
         QString name;      // the name the figures are of
         Statistics::Figures figures;
+        // Each finger against the target of the name's latest level, from all its exercises.
+        PracticeOutlook practice;
         // An export: its file, and the lines written.
         QString exportPath;
         int written = 0;

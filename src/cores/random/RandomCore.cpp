@@ -82,6 +82,7 @@ QString RandomCore::drawFinger(const Hand& h)
     const double first = (left ? settings().LeftFirstFinger : settings().RightFirstFinger).toDouble();
     const auto fingerFor = [&](float r) { return QString::number(std::floor(span * double(r) + first)); };
 
+    m_random.drawing(left ? 0 : 1, first, span, h.view.finger.toInt());
     QString finger = fingerFor(m_random.next());
     // A run of one finger (never offered, but the settings could hold one) cannot avoid a repeat.
     const bool canDiffer = std::floor(first) != std::floor(span * double(0.99999994f) + first);

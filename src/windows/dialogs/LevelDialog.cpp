@@ -1,24 +1,17 @@
 #include "windows/dialogs/LevelDialog.h"
 
+#include "cores/history/LevelRule.h"
+
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
 
-struct Level {
-    const char* caption;
-    int milliseconds;
-    int top; // twips
-};
-
-// Five ticks take an answer from full to no points: 15 s for a beginner down to 2 s for a pro.
-constexpr std::array<Level, LevelDialog::OptionCount> kLevels{{
-    {QT_TRANSLATE_NOOP("LevelDialog", "Absolute beginner"), 3000, 120},
-    {QT_TRANSLATE_NOOP("LevelDialog", "Beginner"), 2000, 600},
-    {QT_TRANSLATE_NOOP("LevelDialog", "Intermediate"), 1000, 1080},
-    {QT_TRANSLATE_NOOP("LevelDialog", "Advanced"), 700, 1560},
-    {QT_TRANSLATE_NOOP("LevelDialog", "Pro"), 400, 2040},
-}};
+// Each level's option, top to bottom in twips; the levels themselves (name and interval) are the
+// random test's list, slowest first: five ticks take an answer from full to no points, 15 s for a
+// beginner down to 2 s for a pro.
+constexpr std::array<int, LevelDialog::OptionCount> kOptionTops{120, 600, 1080, 1560, 2040};
+static_assert(Levels::kIntervals.size() == LevelDialog::OptionCount);
 
 // "Intermediate": the exercise windows' own start-up pace.
 constexpr std::size_t kInitialLevel = 2;
@@ -46,10 +39,10 @@ LevelDialog::LevelDialog(Kind kind, SetInterval target, QWidget* parent)
 
     QWidget* previous = cancel;
     setTabOrder(ok, cancel);
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
-        auto* option = new QRadioButton(tr(kLevels[i].caption), this);
+    for (std::size_t i = 0; i < OptionCount; ++i) {
+        auto* option = new QRadioButton(Levels::name(Levels::kIntervals[i]), this);
         option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        option->setGeometry(twipsRect(240, kLevels[i].top, 1215, 495));
+        option->setGeometry(twipsRect(240, kOptionTops[i], 1215, 495));
         setTabOrder(previous, option);
         previous = option;
         m_options[i] = option;
@@ -63,10 +56,10 @@ LevelDialog::LevelDialog(Kind kind, SetInterval target, QWidget* parent)
 
 void LevelDialog::OKButton_Click()
 {
-    for (std::size_t i = 0; i < kLevels.size(); ++i) {
+    for (std::size_t i = 0; i < OptionCount; ++i) {
         if (m_options[i]->isChecked()) {
             if (m_target)
-                m_target(kLevels[i].milliseconds);
+                m_target(Levels::kIntervals[i]);
             break;
         }
     }

@@ -1,8 +1,10 @@
 #include "windows/random/RandomWindow.h"
 
+#include "cores/history/PracticePlan.h"
 #include "cores/random/RandomCore.h"
 #include "cores/exercise/ExerciseTable.h"
 #include "kit/ExerciseLabels.h"
+#include "settings/Module1.h"
 #include "settings/StartupValues.h"
 #include "windows/dialogs/CountDialog.h"
 #include "windows/dialogs/FingerCombinationDialog.h"
@@ -10,6 +12,9 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QLabel>
+#include <QSettings>
+#include <QStatusBar>
 
 namespace {
 
@@ -28,12 +33,20 @@ RandomWindow::RandomWindow(WindowContext& context, WindowLinks& links, QWidget* 
     loadRandomTestSettings(context.settings, context.files);
 
     addLabels(randomLabels());
-    m_core = new RandomCore({context.settings, context.sound, context.log, context.timers}, context.random, this);
+    // Read only, on this thread, at the first draw that follows the weak fingers.
+    m_history = std::make_unique<HistoryStore>(context.historyPath, HistoryStore::Access::ReadOnly);
+    Module1& settings = context.settings;
+    m_plan = new PracticePlan(*m_history, context.random, m_clock,
+                              [&settings] { return ExerciseCore::oneLineName(settings.UserName); }, this);
+    m_core = new RandomCore({context.settings, context.sound, context.log, context.timers}, *m_plan, this);
+    m_core->setAnswerListener(m_plan);
+    m_plan->setLevel(m_core->timer(Side::Left).interval());
     createMenus();
     attachCore(m_core);
     connectCommonCommands();
     connectHelpCommands(true);
     connectCommands();
+    connectPractice();
 }
 
 RandomWindow::~RandomWindow() = default;
@@ -56,7 +69,11 @@ void RandomWindow::createMenus()
             {"crta1", {}, {}, E::Separator},
             {"mnuLComb", tr("&Left hand combinations")},
             {"mnuRComb", tr("&Right Hand combinations")},
-        } + pianoMenuEntries(context().piano != nullptr)},
+        } + pianoMenuEntries(context().piano != nullptr) + QList<MenuEntry>{
+            {"crtaPractice", {}, {}, E::Separator},
+            {"mnuFollowWeak", tr("Follow my &weak fingers"), {}, E::Checkable},
+            {"mnuAdjustLevel", tr("&Adjust the level to me"), {}, E::Checkable},
+        }},
         helpMenu(12),
     });
 }
@@ -78,8 +95,80 @@ void RandomWindow::connectCommands()
         (new CountDialog(CountKind::Tasks, context().settings, this))->exec();
     });
     connect(action("mnuLevel"), &QAction::triggered, this, [this] {
-        (new LevelDialog(LevelDialog::Kind::Level, [this](int ms) { m_core->setTimerInterval(ms); }, this))->exec();
+        (new LevelDialog(LevelDialog::Kind::Level, [this](int ms) { setLevel(ms); }, this))->exec();
     });
     connect(action("mnuLComb"), &QAction::triggered, this, [this] { showCombinations(true); });
     connect(action("mnuRComb"), &QAction::triggered, this, [this] { showCombinations(false); });
+}
+
+namespace {
+const QString kFollowKey = QStringLiteral("practice/followWeakFingers");
+const QString kAdjustKey = QStringLiteral("practice/adjustLevel");
+// A target time of the pianist's own, in ms, instead of a fifth of the level's interval.
+const QString kTargetKey = QStringLiteral("practice/targetMs");
+} // namespace
+
+void RandomWindow::setLevel(int milliseconds)
+{
+    m_core->setTimerInterval(milliseconds);
+    m_plan->setLevel(milliseconds);
+}
+
+void RandomWindow::connectPractice()
+{
+    QSettings* stored = context().userSettings;
+    QAction* follow = action("mnuFollowWeak");
+    QAction* adjust = action("mnuAdjustLevel");
+    follow->setChecked(stored && stored->value(kFollowKey, false).toBool());
+    adjust->setChecked(stored && stored->value(kAdjustKey, false).toBool());
+    if (stored) {
+        bool isNumber = false;
+        const double target = stored->value(kTargetKey).toDouble(&isNumber);
+        if (isNumber && target > 0)
+            m_plan->setUserTarget(target);
+    }
+    m_plan->setFollowWeakFingers(follow->isChecked());
+    m_plan->setAdjustLevel(adjust->isChecked());
+    const auto remember = [this](const QString& key, bool on) {
+        if (QSettings* s = context().userSettings) {
+            s->setValue(key, on);
+            s->sync();
+        }
+    };
+    connect(follow, &QAction::toggled, this, [this, remember](bool on) {
+        m_plan->setFollowWeakFingers(on);
+        remember(kFollowKey, on);
+    });
+    connect(adjust, &QAction::toggled, this, [this, remember](bool on) {
+        m_plan->setAdjustLevel(on);
+        remember(kAdjustKey, on);
+        if (!on && m_levelNote) {
+            m_levelNote->clear();
+            statusBar()->hide();
+        }
+    });
+    connect(m_plan, &PracticePlan::levelChosen, this, [this](int ms, const QString& why) {
+        m_core->setTimerInterval(ms);
+        showLevelChoice(why);
+    });
+}
+
+void RandomWindow::showLevelChoice(const QString& why)
+{
+    // A line below the exercise, made the first time there is something to say: with the option
+    // off the window is as it always was.
+    if (!m_levelNote) {
+        m_levelNote = new QLabel(this);
+        m_levelNote->setObjectName(QStringLiteral("levelNote"));
+        m_levelNote->setWordWrap(true);
+        statusBar()->addWidget(m_levelNote, 1);
+        statusBar()->setSizeGripEnabled(false);
+    }
+    m_levelNote->setText(why);
+    statusBar()->show();
+}
+
+QString RandomWindow::levelNote() const
+{
+    return m_levelNote ? m_levelNote->text() : QString();
 }

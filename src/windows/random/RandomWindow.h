@@ -1,9 +1,15 @@
 #pragma once
 
 #include "kit/ExerciseWindow.h"
+#include "platform/MonotonicClock.h"
 
 #include <QPointer>
 
+#include <memory>
+
+class HistoryStore;
+class PracticePlan;
+class QLabel;
 class RandomCore;
 class FingerCombinationDialog;
 
@@ -16,12 +22,24 @@ public:
     ~RandomWindow() override;
 
     RandomCore& core() const { return *m_core; }
+    // The practice that follows the pianist: its weighted draw and its level rule.
+    PracticePlan& plan() const { return *m_plan; }
+    // The pace of the test, from its own Level dialog or the sequential window's.
+    void setLevel(int milliseconds);
+    // What the window last said of the level it chose; empty before.
+    QString levelNote() const;
 
 private:
     void createMenus();
     void connectCommands();
     void showCombinations(bool left);
+    void connectPractice();
+    void showLevelChoice(const QString& why);
 
+    std::unique_ptr<HistoryStore> m_history;
+    SteadyClock m_clock;
+    PracticePlan* m_plan;
+    QLabel* m_levelNote = nullptr;
     RandomCore* m_core;
     QPointer<FingerCombinationDialog> m_leftCombinations;
     QPointer<FingerCombinationDialog> m_rightCombinations;

@@ -3,6 +3,7 @@
 #include "cores/exercise/ExerciseTable.h"
 #include "cores/history/HistoryRecorder.h"
 #include "platform/Clock.h"
+#include "windows/statistics/ConfidenceBars.h"
 #include "windows/statistics/HandsPicture.h"
 #include "kit/Resources.h"
 
@@ -223,6 +224,14 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     m_confusionText->setObjectName(QStringLiteral("lblConfusion"));
     m_confusionText->setWordWrap(true);
 
+    m_bars = new ConfidenceBars(this);
+    m_focus = new QLabel(this);
+    m_focus->setObjectName(QStringLiteral("lblFocus"));
+    m_focus->setWordWrap(true);
+    m_forecast = new QLabel(this);
+    m_forecast->setObjectName(QStringLiteral("lblForecast"));
+    m_forecast->setWordWrap(true);
+
     m_reactionView = chartView("chartReaction", this);
     m_accuracyView = chartView("chartAccuracy", this);
     m_totalsView = chartView("chartTotals", this);
@@ -236,10 +245,16 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     left->addWidget(confusionTitle);
     left->addWidget(m_confusionText);
     left->addWidget(m_confusion);
+    m_barsTitle = new QLabel(tr("Each finger against the target (all exercises of this name)"), this);
     auto* right = new QVBoxLayout;
     right->addWidget(m_reactionView, 1);
     right->addWidget(m_accuracyView, 1);
     right->addWidget(m_totalsView, 1);
+    // Below the charts: the left column is the taller, so this takes no height from the window.
+    right->addWidget(m_barsTitle);
+    right->addWidget(m_bars);
+    right->addWidget(m_focus);
+    right->addWidget(m_forecast);
     auto* body = new QHBoxLayout;
     body->addLayout(left, 5);
     body->addLayout(right, 6);
@@ -473,6 +488,7 @@ void StatisticsWindow::received(const StatisticsWorker::Result& result)
     fillNames(result.names, m_loaded ? m_name->currentData().toString() : result.name);
     m_loaded = true;
     m_figures = result.figures;
+    m_practice = result.practice;
     render();
     // Answers given while it read are read at the next turn.
     if (m_stale && isVisible() && !m_refreshSoon->isActive())
@@ -487,6 +503,13 @@ void StatisticsWindow::render()
     m_weakest->setText(empty ? QString() : m_figures.weakest);
     m_weakest->setVisible(!empty);
     m_confusionText->setText(m_figures.confusionText);
+    m_bars->setOutlook(m_practice);
+    m_bars->setVisible(!empty);
+    m_barsTitle->setVisible(!empty);
+    m_focus->setText(empty ? QString() : m_practice.focusText);
+    m_focus->setVisible(!empty);
+    m_forecast->setText(m_practice.forecastText);
+    m_forecast->setVisible(!empty && !m_practice.forecastText.isEmpty());
     m_export->setEnabled(m_figures.answers > 0);
     // Filled with their sections' sizes held, then sized once: sized to their contents all along,
     // every cell and every hidden row laid the table out again (13 ms for the two).

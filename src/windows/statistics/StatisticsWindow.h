@@ -10,6 +10,7 @@
 #include <memory>
 
 class Clock;
+class ConfidenceBars;
 class HandsPicture;
 class HistoryRecorder;
 class QChart;
@@ -55,6 +56,8 @@ public:
     // No request under way: the figures shown are those of the filters shown.
     bool isCurrent() const { return !m_waiting && !m_rendering; }
     const Statistics::Figures& figures() const { return m_figures; }
+    // Each finger against the target, the fingers in focus and the forecast, as shown.
+    const PracticeOutlook& practice() const { return m_practice; }
     // Writes the chosen answers; the outcome comes with exportFinished().
     void exportCsv(const QString& path);
     QString exportError() const { return m_exportError; }
@@ -97,6 +100,7 @@ private:
     int m_renderTurn = 0;
     bool m_stale = true; // answers came since the last reading
     Statistics::Figures m_figures;
+    PracticeOutlook m_practice;
     QString m_error; // the history could not be read
     QString m_exportError;
 
@@ -111,6 +115,10 @@ private:
     QLabel* m_empty;
     QLabel* m_weakest;
     QLabel* m_confusionText;
+    QLabel* m_barsTitle;
+    ConfidenceBars* m_bars;
+    QLabel* m_focus;
+    QLabel* m_forecast;
     HandsPicture* m_picture;
     QTableWidget* m_fingers;
     QTableWidget* m_confusion;

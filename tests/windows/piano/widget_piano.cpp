@@ -128,7 +128,8 @@ void PianoWidgetsTest::optionsMenuEndsWithThePianoItems()
     for (const QAction* a : items)
         names << a->objectName();
     QCOMPARE(names.mid(names.indexOf(QStringLiteral("mnuRComb"))),
-             (QStringList{"mnuRComb", "crtaPiano", "mnuMidiInput", "mnuPlaceHands"}));
+             (QStringList{"mnuRComb", "crtaPiano", "mnuMidiInput", "mnuPlaceHands", "crtaPractice", "mnuFollowWeak",
+                          "mnuAdjustLevel"}));
     QCOMPARE(items[names.indexOf(QStringLiteral("mnuMidiInput"))]->text(), QStringLiteral("&MIDI input…"));
     QCOMPARE(items[names.indexOf(QStringLiteral("mnuPlaceHands"))]->text(), QStringLiteral("&Place hands…"));
 }

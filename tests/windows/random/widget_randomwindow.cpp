@@ -3,6 +3,7 @@
 #include "app/ExerciseWindows.h"
 #include "cores/exercise/ExerciseTable.h"
 #include "cores/history/HistoryRecorder.h"
+#include "cores/history/PracticePlan.h"
 #include "cores/random/RandomCore.h"
 #include "support/AppFixture.h"
 #include "support/MenuCheck.h"
@@ -13,6 +14,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -56,6 +60,7 @@ private slots:
     void logAndHistoryFailingTogetherAreBothShown();
     void viewResultsOpensTheLogAsOneArgument();
     void viewResultsBeforeTheFirstEntrySaysSoAndOpensNothing();
+    void practiceItemsAreRememberedAndTheLevelNoteSaysWhy();
 
 private:
     std::unique_ptr<AppFixture> m_app;
@@ -90,7 +95,9 @@ void RandomWindowTest::menuBarHasTheItemsInOrderWithTheirStates()
         {"&Options", {{"mnu3", "&Choose exercise", false, false}, {"mnuTask", "&Number of tasks", true, false},
                       {"mnu2", "N&umber of sequences", false, false}, {"mnuLevel", "&Level", true, false},
                       {"crta1", "", true, false}, {"mnuLComb", "&Left hand combinations", true, false},
-                      {"mnuRComb", "&Right Hand combinations", true, false}}},
+                      {"mnuRComb", "&Right Hand combinations", true, false}, {"crtaPractice", "", true, false},
+                      {"mnuFollowWeak", "Follow my &weak fingers", true, false},
+                      {"mnuAdjustLevel", "&Adjust the level to me", true, false}}},
         {"&Help", {{"mnuContents", "&Contents            F1", true, false},
                    {"mnuRaspored", "&Key dispositon", true, false}, {"mnuAbout", "About", true, false}}},
     });
@@ -318,6 +325,66 @@ void RandomWindowTest::viewResultsBeforeTheFirstEntrySaysSoAndOpensNothing()
     QVERIFY2(box->text().contains(QStringLiteral("No results have been logged yet")), qPrintable(box->text()));
     QVERIFY(box->text().contains(QDir::toNativeSeparators(m_app->dir.file(QStringLiteral("Results Log.txt")))));
     QVERIFY(!QFile::exists(m_app->dir.file(QStringLiteral("Results Log.txt"))));
+}
+
+void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
+{
+    QTemporaryDir config;
+    QSettings stored(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat);
+    m_app->context.userSettings = &stored;
+    m_app->settings.UserName = QStringLiteral("Ana");
+    auto window = std::make_unique<RandomWindow>(m_app->context, *m_links);
+    window->show();
+    QAction* follow = menuAction(window.get(), "mnuFollowWeak");
+    QAction* adjust = menuAction(window.get(), "mnuAdjustLevel");
+    QVERIFY(!follow->isChecked() && !adjust->isChecked());
+    QVERIFY(!window->plan().followsWeakFingers() && !window->plan().adjustsLevel());
+    QVERIFY(!window->findChild<QStatusBar*>()); // with the options off the window is as it was
+
+    follow->trigger();
+    adjust->trigger();
+    QVERIFY(window->plan().followsWeakFingers() && window->plan().adjustsLevel());
+    // Written at once, so a program killed later still remembers.
+    QSettings reread(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat);
+    QCOMPARE(reread.value(QStringLiteral("practice/followWeakFingers")).toBool(), true);
+    QCOMPARE(reread.value(QStringLiteral("practice/adjustLevel")).toBool(), true);
+
+    // A run with both on, every answer right and quick: the log entry is the test's own, and the
+    // next run is one level faster, with the reason in the window.
+    m_app->settings.LeftTaskCount = m_app->settings.RightTaskCount = 3;
+    menuAction(window.get(), "mnuStart")->trigger();
+    for (int i = 0; i < 3; ++i) {
+        for (Side side : {Side::Left, Side::Right})
+            window->core().keyReleased(side, window->core().view(side).finger.toInt());
+    }
+    QCOMPARE(m_app->logBytes(), QByteArray("03-05 09:07:04\r\nAna\r\nRandom 3 tasks\r\n20  points\r\n\r\n"));
+    QCOMPARE(window->core().timer(Side::Left).interval(), 700);
+    QCOMPARE(window->core().timer(Side::Right).interval(), 700);
+    auto* note = window->findChild<QLabel*>(QStringLiteral("levelNote"));
+    QVERIFY(note && note->isVisible());
+    QVERIFY2(note->text().contains(QStringLiteral("Advanced")) && note->text().contains(QStringLiteral("100%")),
+             qPrintable(note->text()));
+
+    QCOMPARE(window->plan().target(), 700 / 5.0); // the level's pace, until the pianist sets a target
+
+    // Switched off, the note goes; the next window (the next start of the program) finds both as
+    // they were left.
+    adjust->trigger();
+    QVERIFY(!window->statusBar()->isVisible());
+    adjust->trigger();
+    window.reset();
+    stored.setValue(QStringLiteral("practice/targetMs"), 350);
+    window = std::make_unique<RandomWindow>(m_app->context, *m_links);
+    QCOMPARE(window->plan().target(), 350.0);
+    QVERIFY(menuAction(window.get(), "mnuFollowWeak")->isChecked());
+    QVERIFY(menuAction(window.get(), "mnuAdjustLevel")->isChecked());
+    QVERIFY(window->plan().followsWeakFingers() && window->plan().adjustsLevel());
+    QVERIFY(!window->findChild<QStatusBar*>());
+    menuAction(window.get(), "mnuFollowWeak")->trigger();
+    QCOMPARE(QSettings(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat)
+                 .value(QStringLiteral("practice/followWeakFingers")).toBool(), false);
+    window.reset();
+    m_app->context.userSettings = nullptr;
 }
 
 QTEST_MAIN(RandomWindowTest)

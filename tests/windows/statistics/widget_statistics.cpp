@@ -29,6 +29,7 @@ struct Answer {
     int hand, asked, released, ms, points;
     int velocity = 0; // 0: a computer key
 };
+using PlayedAnswer = Answer; // beside the answer the exercises report
 
 // Ana: a random run (left 4 slow and twice replaced by 3) and a sequential run; Bo: one run.
 // The results log holds one of Ana's runs from before the history.
@@ -149,6 +150,7 @@ private slots:
     void aDamagedHistoryIsReadNeverSetAside();
     void aLargeHistoryNeverStallsTheWindow();
     void userMenuOpensStatisticsAndHistoryProblemsAreShown();
+    void practiceShowsEachFingerAgainstTheTargetAndForecastsOnlyALongHistory();
 };
 
 void StatisticsWindowTest::showsTheFixturesFiguresForTheCurrentName()
@@ -523,6 +525,51 @@ void StatisticsWindowTest::userMenuOpensStatisticsAndHistoryProblemsAreShown()
     // The exercise goes on.
     QTest::keyClick(&window, Qt::Key_Space);
     QTRY_COMPARE(window.core().LeftTaskNumber(), qint16(2));
+}
+
+void StatisticsWindowTest::practiceShowsEachFingerAgainstTheTargetAndForecastsOnlyALongHistory()
+{
+    // Cy's left ring finger gets 20 ms faster each run, from 600 ms; the other left fingers
+    // answer in 150 ms, at the target of Intermediate (1000 ms / 5). With 9 runs there is no
+    // forecast; with 12 the line says 9 more (380 ms now).
+    for (const int runs : {9, 12}) {
+        Fixture f;
+        {
+            HistoryStore store(f.path);
+            QVERIFY(store.open().ok);
+            for (int r = 0; r < runs; ++r) {
+                std::vector<PlayedAnswer> answers;
+                for (int i = 0; i < 10; ++i) {
+                    for (int finger : {1, 2, 3, 4, 5})
+                        answers.push_back({0, finger, finger, finger == 4 ? 600 - 20 * r : 150, 5});
+                }
+                f.addRun(store, QStringLiteral("Cy"), QStringLiteral("random"), f.clock.time.toMSecsSinceEpoch() - (runs - r) * 3600000,
+                         200, answers);
+            }
+        }
+        auto w = std::make_unique<StatisticsWindow>(
+            StatisticsSources{f.path, f.logPath, f.clock, [] { return QStringLiteral("Cy"); }, nullptr, {}});
+        w->show();
+        Fixture::settle(w.get());
+        const PracticeOutlook& p = w->practice();
+        QCOMPARE(p.targetMs, 200.0);
+        QCOMPARE(p.focus[0].value_or(0), 4);
+        QVERIFY(!p.focus[1]); // the right hand never played: nothing judged, nothing in focus
+        QVERIFY(!p.confidence[1][0]);
+        QCOMPARE(*p.confidence[0][0], 200.0 / 150);
+        QVERIFY(*p.confidence[0][3] < 1);
+        auto* bars = w->findChild<QWidget*>(QStringLiteral("confidenceBars"));
+        QVERIFY(bars && bars->isVisible());
+        QVERIFY2(text(w.get(), "lblFocus").contains(QStringLiteral("Left hand, finger 4")), qPrintable(text(w.get(), "lblFocus")));
+        auto* forecast = w->findChild<QLabel*>(QStringLiteral("lblForecast"));
+        if (runs < kForecastRuns) {
+            QVERIFY(!forecast->isVisible());
+            QVERIFY(!p.forecast);
+        } else {
+            QVERIFY(forecast->isVisible());
+            QVERIFY2(forecast->text().contains(QStringLiteral("about 9 more runs")), qPrintable(forecast->text()));
+        }
+    }
 }
 
 QTEST_MAIN(StatisticsWindowTest)

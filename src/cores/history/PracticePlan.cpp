@@ -1,0 +1,200 @@
+#include "cores/history/PracticePlan.h"
+
+#include "cores/exercise/Side.h"
+#include "platform/MonotonicClock.h"
+
+#include <algorithm>
+#include <cmath>
+
+PracticePlan::PracticePlan(HistoryStore& history, RandomSource& chance, const MonotonicClock& clock,
+                           std::function<QString()> name, QObject* parent)
+    : QObject(parent), m_confidence(history), m_chance(chance), m_clock(clock), m_name(std::move(name))
+{
+    setLevel(m_levelMs);
+}
+
+void PracticePlan::setFollowWeakFingers(bool on)
+{
+    m_follow = on;
+    m_pending.reset();
+}
+
+void PracticePlan::setLevel(int milliseconds)
+{
+    m_levelMs = milliseconds;
+    if (!m_userTarget)
+        m_confidence.setTarget(milliseconds / 5.0);
+}
+
+void PracticePlan::setUserTarget(std::optional<double> ms)
+{
+    m_userTarget = ms;
+    m_confidence.setTarget(ms ? *ms : m_levelMs / 5.0);
+}
+
+void PracticePlan::prepare()
+{
+    const QString name = m_name ? m_name() : QString();
+    if (m_loadedFor && *m_loadedFor == name)
+        return;
+    m_loadedFor = name;
+    m_focus = {};
+    // An unreadable history leaves the figures empty: every finger asked alike until answers come.
+    (void)m_confidence.load(name);
+}
+
+double PracticePlan::baseWeight(int hand, int finger) const
+{
+    return m_confidence.weakness(hand, finger);
+}
+
+void PracticePlan::updateFocus(int hand, int first, int last)
+{
+    std::optional<int>& focus = m_focus[std::size_t(hand)];
+    if (focus && (*focus < first || *focus > last || m_confidence.onTarget(hand, *focus)))
+        focus.reset();
+    if (!focus)
+        focus = m_confidence.weakest(hand, first, last);
+}
+
+std::vector<std::pair<int, int>> PracticePlan::topConfusions(int hand) const
+{
+    std::vector<std::pair<int, int>> top;
+    int most = kMinimumConfusions;
+    for (int asked = 1; asked <= 5; ++asked) {
+        for (int moved = 1; moved <= 5; ++moved) {
+            if (moved == asked)
+                continue;
+            const int n = m_confidence.confusions(hand, asked, moved);
+            if (n > most) {
+                most = n;
+                top.clear();
+            }
+            if (n == most)
+                top.emplace_back(asked, moved);
+        }
+    }
+    return top;
+}
+
+std::array<double, 5> PracticePlan::weights(int hand, int first, int last, int shown)
+{
+    std::array<double, 5> w{};
+    updateFocus(hand, first, last);
+    const std::vector<std::pair<int, int>> pairs = topConfusions(hand);
+    const bool canDiffer = last > first;
+    for (int f = first; f <= last; ++f) {
+        if (canDiffer && f == shown)
+            continue;
+        double weight = baseWeight(hand, f);
+        if (m_focus[std::size_t(hand)] == f)
+            weight = std::max(weight, kFocusWeight);
+        for (const auto& [asked, moved] : pairs) {
+            // Back to back, either way round: the two fingers learn to tell themselves apart.
+            if ((shown == asked && f == moved) || (shown == moved && f == asked)) {
+                weight *= kPairWeight;
+                break;
+            }
+        }
+        w[std::size_t(f - 1)] = weight;
+    }
+    return w;
+}
+
+void PracticePlan::drawing(int hand, double first, double span, int shown)
+{
+    m_pending.reset();
+    if (!m_follow || (hand != 0 && hand != 1))
+        return;
+    // Only the combinations the dialogs offer; other settings keep the test's own draw.
+    if (first != std::floor(first) || span != std::floor(span) || first < 1 || span < 1 || first + span - 1 > 5)
+        return;
+    prepare();
+    const int from = int(first);
+    const int to = int(first + span - 1);
+    const std::array<double, 5> w = weights(hand, from, to, shown);
+    double sum = 0;
+    for (double x : w)
+        sum += x;
+    double r = double(m_chance.next()) * sum;
+    int chosen = 0;
+    for (int f = from; f <= to; ++f) {
+        const double x = w[std::size_t(f - 1)];
+        if (x <= 0)
+            continue;
+        chosen = f;
+        if (r < x)
+            break;
+        r -= x;
+    }
+    if (chosen == 0)
+        return;
+    // The middle of the finger's share of [0, 1): the test's own rounding down gives it back.
+    m_pending = float((chosen - first + 0.5) / span);
+}
+
+float PracticePlan::next()
+{
+    if (m_pending) {
+        const float r = *m_pending;
+        m_pending.reset();
+        return r;
+    }
+    return m_chance.next();
+}
+
+void PracticePlan::runStarted(const RunInfo& run)
+{
+    m_runOn = true;
+    m_runLevelMs = run.levelMs;
+    setLevel(run.levelMs);
+    m_tally = {};
+    m_correctMs.clear();
+}
+
+void PracticePlan::taskShown(Side side)
+{
+    m_shownAt[std::size_t(side)] = m_clock.milliseconds();
+}
+
+void PracticePlan::answered(const Answer& answer)
+{
+    if (answer.memorize || !answer.asked)
+        return;
+    const qint64 at = m_clock.milliseconds() - std::max(0, answer.delayMs);
+    const int ms = int(std::clamp<qint64>(at - m_shownAt[std::size_t(answer.side)], 0, 3600000));
+    const int moved = answer.released.value_or(0);
+    m_confidence.add(int(answer.side), *answer.asked, moved, ms);
+    if (!m_runOn)
+        return;
+    ++m_tally.answers;
+    if (moved == *answer.asked) {
+        ++m_tally.correct;
+        m_correctMs.push_back(ms);
+    }
+}
+
+void PracticePlan::runEnded(int total)
+{
+    Q_UNUSED(total);
+    if (!m_runOn)
+        return;
+    m_runOn = false;
+    if (!m_correctMs.empty()) {
+        std::vector<int> v = m_correctMs;
+        const std::size_t mid = v.size() / 2;
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(mid), v.end());
+        double median = v[mid];
+        if (v.size() % 2 == 0) {
+            const double lower = *std::max_element(v.begin(), v.begin() + std::ptrdiff_t(mid));
+            median = (median + lower) / 2;
+        }
+        m_tally.medianMs = median;
+    }
+    m_lastRun = m_tally;
+    if (!m_adjust)
+        return;
+    const Levels::Choice choice = Levels::afterRun(m_runLevelMs, m_tally);
+    setLevel(choice.milliseconds);
+    emit levelChosen(choice.milliseconds, choice.why);
+}

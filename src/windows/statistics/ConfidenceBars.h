@@ -1,0 +1,24 @@
+#pragma once
+
+#include "cores/history/FingerConfidence.h"
+
+#include <QWidget>
+
+// Each finger's confidence as a bar against the target line (a finger at the target reaches the
+// line; faster ones go past it), the fingers in focus marked, and fingers not yet judged (fewer
+// than ten answers) drawn as an empty row.
+class ConfidenceBars final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ConfidenceBars(QWidget* parent = nullptr);
+    void setOutlook(const PracticeOutlook& outlook);
+    const PracticeOutlook& outlook() const { return m_outlook; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PracticeOutlook m_outlook;
+};
