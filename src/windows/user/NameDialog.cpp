@@ -57,7 +57,8 @@ void NameDialog::OKButton_Click()
 {
     // Only an empty box is anonymous; a name of spaces is kept as typed.
     const QString name = m_text->text();
-    m_settings.UserName = name.isEmpty() ? tr("Anonymous") : name;
+    // The name goes into the results log, whose entries stay in English whatever the language.
+    m_settings.UserName = name.isEmpty() ? QStringLiteral("Anonymous") : name;
     finish(Accepted);
     emit confirmed();
 }
