@@ -5,96 +5,96 @@
     <name>AboutDialog</name>
     <message>
         <source>About </source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de </translation>
     </message>
     <message>
         <source>Application is testing and enhancing manual abilities indispensable for better piano playing .</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme évalue et développe les capacités manuelles indispensables pour mieux jouer du piano.</translation>
     </message>
     <message>
         <source>Velmora is made by the Velmora team for pianists who want both hands to be equally free. Practise a little every day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora est conçu par l&apos;équipe Velmora pour les pianistes qui veulent deux mains également libres. Exercez-vous un peu chaque jour.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos &amp;système...</translation>
     </message>
     <message>
         <source>Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Version </translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
 </context>
 <context>
     <name>ChoosePracticeDialog</name>
     <message>
         <source>Choose your exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez votre exercice</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CountDialog</name>
     <message>
         <source>Choose number of tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le nombre de tâches</translation>
     </message>
     <message>
         <source>Choose number of tasks for each hand from list :</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez dans la liste le nombre de tâches par main :</translation>
     </message>
     <message>
         <source>Choose number of sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le nombre de séquences</translation>
     </message>
     <message>
         <source>Choose number of sequences :</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nombre de séquences :</translation>
     </message>
     <message>
         <source>Choose number of memory tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le nombre de tâches de mémoire</translation>
     </message>
     <message>
         <source>Choose number of memory tasks :</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez le nombre de tâches de mémoire :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Please choose a number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un nombre de %1 à %2.</translation>
     </message>
 </context>
 <context>
     <name>ExerciseCore</name>
     <message>
         <source>End of exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de l&apos;exercice</translation>
     </message>
     <message>
         <source>Velmora could not write this result to the results log
@@ -102,199 +102,214 @@
 %2
 
 The exercise goes on, but this result is not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu écrire ce résultat dans le journal des résultats
+« %1 » :
+%2
+
+L&apos;exercice continue, mais ce résultat n&apos;est pas enregistré.</translation>
     </message>
 </context>
 <context>
     <name>ExerciseTable</name>
     <message>
         <source>Random test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test aléatoire</translation>
     </message>
     <message>
         <source>Sequential exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices séquentiels</translation>
     </message>
     <message>
         <source>Memory test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de mémoire</translation>
     </message>
 </context>
 <context>
     <name>ExerciseWindow</name>
     <message>
         <source>Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora</translation>
     </message>
     <message>
         <source>No results have been logged yet. The results log
 &quot;%1&quot;
 is written when an exercise ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat n&apos;a encore été enregistré. Le journal des résultats
+« %1 »
+est écrit à la fin d&apos;un exercice.</translation>
     </message>
     <message>
         <source>Velmora could not start a text editor to show the results log
 &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu lancer d&apos;éditeur de texte pour afficher le journal des résultats
+« %1 ».</translation>
     </message>
 </context>
 <context>
     <name>FingerCombinationDialog</name>
     <message>
         <source>1,2,3,4,5</source>
-        <translation type="unfinished"></translation>
+        <translation>1,2,3,4,5</translation>
     </message>
     <message>
         <source>1,2,3,4</source>
-        <translation type="unfinished"></translation>
+        <translation>1,2,3,4</translation>
     </message>
     <message>
         <source>2,3,4,5</source>
-        <translation type="unfinished"></translation>
+        <translation>2,3,4,5</translation>
     </message>
     <message>
         <source>1,2,3</source>
-        <translation type="unfinished"></translation>
+        <translation>1,2,3</translation>
     </message>
     <message>
         <source>2,3,4</source>
-        <translation type="unfinished"></translation>
+        <translation>2,3,4</translation>
     </message>
     <message>
         <source>3,4,5</source>
-        <translation type="unfinished"></translation>
+        <translation>3,4,5</translation>
     </message>
     <message>
         <source>1,2</source>
-        <translation type="unfinished"></translation>
+        <translation>1,2</translation>
     </message>
     <message>
         <source>2,3</source>
-        <translation type="unfinished"></translation>
+        <translation>2,3</translation>
     </message>
     <message>
         <source>3,4</source>
-        <translation type="unfinished"></translation>
+        <translation>3,4</translation>
     </message>
     <message>
         <source>4,5</source>
-        <translation type="unfinished"></translation>
+        <translation>4,5</translation>
     </message>
     <message>
         <source>Left hand finger combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons de doigts de la main gauche</translation>
     </message>
     <message>
         <source>Right hand finger combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons de doigts de la main droite</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>HandsPicture</name>
     <message>
         <source>Left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Velmora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Velmora</translation>
     </message>
 </context>
 <context>
     <name>HistoryRecorder</name>
     <message>
         <source>Velmora could not write this run to the history of answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu écrire cette série dans l&apos;historique des réponses</translation>
     </message>
     <message>
         <source>The exercise goes on, but its answers are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exercice continue, mais ses réponses ne sont pas conservées.</translation>
     </message>
     <message>
         <source>The history of answers
 &quot;%1&quot;
 was deleted or replaced while Velmora was using it. A new history was started with this run&apos;s answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des réponses
+« %1 »
+a été supprimé ou remplacé pendant que Velmora l&apos;utilisait. Un nouvel historique a été commencé avec les réponses de cette série.</translation>
     </message>
     <message>
         <source>The history of answers
 &quot;%1&quot;
 was deleted or replaced while Velmora was using it. A new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des réponses
+« %1 »
+a été supprimé ou remplacé pendant que Velmora l&apos;utilisait. Un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>Velmora could not write an answer to the history of answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu écrire une réponse dans l&apos;historique des réponses</translation>
     </message>
     <message>
         <source>The exercise goes on; this run is kept as unfinished.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exercice continue ; cette série est conservée comme inachevée.</translation>
     </message>
     <message>
         <source>Velmora could not write the end of this run to the history of answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu écrire la fin de cette série dans l&apos;historique des réponses</translation>
     </message>
     <message>
         <source>The run is kept as unfinished.</source>
-        <translation type="unfinished"></translation>
+        <translation>La série est conservée comme inachevée.</translation>
     </message>
 </context>
 <context>
     <name>HistoryStore</name>
     <message>
         <source>it was written by a newer version of Velmora (history version %1; this version reads up to %2). It is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>il a été écrit par une version plus récente de Velmora (version d&apos;historique %1 ; cette version lit jusqu&apos;à %2). Il est laissé tel quel.</translation>
     </message>
     <message>
         <source>Velmora cannot keep the history of answers in
 &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora ne peut pas conserver l&apos;historique des réponses dans
+« %1 » :
+%2</translation>
     </message>
     <message>
         <source>it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>it cannot be read (Permission denied).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être lu (permission refusée).</translation>
     </message>
     <message>
         <source>The history of answers
 &quot;%1&quot;
 is damaged (%2). It will be set aside and a new history started at the next Start of an exercise.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des réponses
+« %1 »
+est endommagé (%2). Il sera mis de côté et un nouvel historique commencé au prochain démarrage d&apos;un exercice.</translation>
     </message>
     <message>
         <source>its folder cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier ne peut pas être créé.</translation>
     </message>
     <message>
         <source>its folder cannot be written (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier n&apos;est pas accessible en écriture (%1).</translation>
     </message>
     <message>
         <source>it cannot be written (Permission denied).</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne peut pas être écrit (permission refusée).</translation>
     </message>
     <message>
         <source>its companion file &quot;%1&quot; cannot be written (Permission denied).</source>
-        <translation type="unfinished"></translation>
+        <translation>son fichier compagnon « %1 » ne peut pas être écrit (permission refusée).</translation>
     </message>
     <message>
         <source>The history of answers
@@ -302,172 +317,172 @@ is damaged (%2). It will be set aside and a new history started at the next Star
 was damaged (%2). It was set aside as
 &quot;%3&quot;
 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des réponses
+« %1 »
+était endommagé (%2). Il a été mis de côté sous le nom
+« %3 »
+et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>it is damaged (%1) and could not be set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>il est endommagé (%1) et n&apos;a pas pu être mis de côté.</translation>
     </message>
 </context>
 <context>
     <name>InfoWindows</name>
     <message>
         <source>Piano keys :</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches du piano :</translation>
     </message>
     <message>
         <source>Piano keys, once &quot;%1&quot; is connected :</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches du piano, dès que « %1 » est connecté :</translation>
     </message>
 </context>
 <context>
     <name>KeyLayoutWindow</name>
     <message>
         <source>Key disposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition des touches</translation>
     </message>
     <message>
         <source>Key disposition :</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposition des touches :</translation>
     </message>
 </context>
 <context>
     <name>LevelDialog</name>
     <message>
         <source>Absolute beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand débutant</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Débutant</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermédiaire</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancé</translation>
     </message>
     <message>
         <source>Pro</source>
-        <translation type="unfinished"></translation>
+        <translation>Professionnel</translation>
     </message>
     <message>
         <source>Select level for the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le niveau du test</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>MemoryCore</name>
     <message>
         <source>MEMORIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>MÉMORISEZ</translation>
     </message>
     <message>
         <source>REPEAT</source>
-        <translation type="unfinished"></translation>
+        <translation>RÉPÉTEZ</translation>
     </message>
 </context>
 <context>
     <name>MemoryWindow</name>
     <message>
         <source>Ra&amp;ndom exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices &amp;aléatoires</translation>
     </message>
     <message>
         <source>Se&amp;quential exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices &amp;séquentiels</translation>
     </message>
     <message>
         <source>&amp;Memory exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice de &amp;mémoire</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Choose exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir l&apos;exercice</translation>
     </message>
     <message>
         <source>N&amp;umber of tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de tâches</translation>
     </message>
     <message>
         <source>&amp;Number of memory tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de tâches de &amp;mémoire</translation>
     </message>
     <message>
         <source>Notes per task</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes par tâche</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni&amp;veau</translation>
     </message>
     <message>
         <source>&amp;Left hand combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons main &amp;gauche</translation>
     </message>
     <message>
         <source>&amp;Right Hand combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons main &amp;droite</translation>
     </message>
 </context>
 <context>
     <name>MidiInputDialog</name>
     <message>
         <source>MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée MIDI</translation>
     </message>
     <message>
         <source>&amp;Play the exercises on:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer les exercices sur :</translation>
     </message>
     <message>
         <source>%1 (not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (non connecté)</translation>
     </message>
     <message>
         <source>The computer cannot hear a piano yet. Connect the piano to the computer with its USB cable, switch it on and open this dialog again. If it is still not listed, the computer&apos;s MIDI service needs to be started (see Help, &quot;Playing on a digital piano&quot;). Until then the computer keys answer as always.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ordinateur n&apos;entend encore aucun piano. Reliez le piano à l&apos;ordinateur avec son câble USB, allumez-le et rouvrez cette fenêtre. S&apos;il n&apos;apparaît toujours pas, le service MIDI de l&apos;ordinateur doit être démarré (voir l&apos;aide, « Jouer sur un piano numérique »). En attendant, les touches de l&apos;ordinateur répondent comme toujours.</translation>
     </message>
     <message>
         <source>Details: no MIDI system answered (neither the ALSA sequencer nor a JACK server is running).</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails : aucun système MIDI n&apos;a répondu (ni le séquenceur ALSA ni un serveur JACK ne fonctionne).</translation>
     </message>
     <message>
         <source>No MIDI source was found (looked in: %1). Connect the piano and switch it on, then open this dialog again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune source MIDI n&apos;a été trouvée (recherchée dans : %1). Branchez le piano et allumez-le, puis rouvrez cette fenêtre.</translation>
     </message>
     <message>
         <source>None (computer keyboard only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun (clavier de l&apos;ordinateur seulement)</translation>
     </message>
 </context>
 <context>
     <name>NameDialog</name>
     <message>
         <source>Enter your name to personify result log</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrez votre nom pour le journal des résultats</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -475,673 +490,685 @@ and a new history was started.</source>
     <message>
         <source>The piano &quot;%1&quot; is no longer connected (unplugged, switched off, or its MIDI server stopped).
 The computer keys go on answering; the piano answers again as soon as it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le piano « %1 » n&apos;est plus connecté (débranché, éteint, ou son serveur MIDI s&apos;est arrêté).
+Les touches de l&apos;ordinateur continuent de répondre ; le piano répondra de nouveau dès son retour.</translation>
     </message>
     <message>
         <source>Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora</translation>
     </message>
 </context>
 <context>
     <name>PianoInput</name>
     <message>
         <source>The MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>entrée MIDI</translation>
     </message>
     <message>
         <source>The placement of your hands</source>
-        <translation type="unfinished"></translation>
+        <translation>placement des mains</translation>
     </message>
     <message>
         <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
 &quot;%2&quot;
 cannot be written. Check that it and its folder are yours and not read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre choix (%1) reste valable jusqu&apos;à la fermeture de Velmora, mais n&apos;a pas pu être mémorisé pour le prochain démarrage : le fichier
+« %2 »
+ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartiennent et ne sont pas en lecture seule.</translation>
     </message>
 </context>
 <context>
     <name>PlaceHandsDialog</name>
     <message>
         <source>Place hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les mains</translation>
     </message>
     <message>
         <source>&amp;Start again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recommencer</translation>
     </message>
     <message>
         <source>S&amp;tandard placement</source>
-        <translation type="unfinished"></translation>
+        <translation>Placement &amp;standard</translation>
     </message>
     <message>
         <source>No piano is chosen: choose one under Options &gt; MIDI input… first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun piano n&apos;est choisi : choisissez-en d&apos;abord un dans Options &gt; Entrée MIDI…</translation>
     </message>
     <message>
         <source>The piano &quot;%1&quot; is not connected: switch it on or plug it in, and play once this line has gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le piano « %1 » n&apos;est pas connecté : allumez-le ou branchez-le, et jouez dès que cette ligne a disparu.</translation>
     </message>
     <message>
         <source>Done. OK keeps this placement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé. OK garde ce placement.</translation>
     </message>
     <message>
         <source>Play the key for the %1&apos;s finger %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouez la touche du doigt %2 de la %1 (%3).</translation>
     </message>
     <message>
         <source>%1 is already finger %2 of the %3: play another key.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà le doigt %2 de la %3 : jouez une autre touche.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>left hand :</source>
-        <translation type="unfinished"></translation>
+        <translation>main gauche :</translation>
     </message>
     <message>
         <source>right hand :</source>
-        <translation type="unfinished"></translation>
+        <translation>main droite :</translation>
     </message>
     <message>
         <source>Total score :</source>
-        <translation type="unfinished"></translation>
+        <translation>Score total :</translation>
     </message>
     <message>
         <source>Left hand - score :</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche – score :</translation>
     </message>
     <message>
         <source>Right hand - score :</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite – score :</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <source>&amp;Test</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Test</translation>
     </message>
     <message>
         <source>&amp;User</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utilisateur</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>&amp;View results</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voir les résultats</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiques</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Key dispositon</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disposition des touches</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>&amp;MIDI input…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée &amp;MIDI…</translation>
     </message>
     <message>
         <source>&amp;Place hands…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Placer les mains…</translation>
     </message>
     <message>
         <source>Memory test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test de mémoire</translation>
     </message>
     <message>
         <source>thumb</source>
-        <translation type="unfinished"></translation>
+        <translation>pouce</translation>
     </message>
     <message>
         <source>index finger</source>
-        <translation type="unfinished"></translation>
+        <translation>index</translation>
     </message>
     <message>
         <source>middle finger</source>
-        <translation type="unfinished"></translation>
+        <translation>majeur</translation>
     </message>
     <message>
         <source>ring finger</source>
-        <translation type="unfinished"></translation>
+        <translation>annulaire</translation>
     </message>
     <message>
         <source>little finger</source>
-        <translation type="unfinished"></translation>
+        <translation>auriculaire</translation>
     </message>
     <message>
         <source>left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>main gauche</translation>
     </message>
     <message>
         <source>right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>main droite</translation>
     </message>
     <message>
         <source>Random test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test aléatoire</translation>
     </message>
     <message>
         <source>Sequential    exercise :</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercice séquentiel :</translation>
     </message>
 </context>
 <context>
     <name>RandomWindow</name>
     <message>
         <source>Ra&amp;ndom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aléatoire</translation>
     </message>
     <message>
         <source>Se&amp;quential exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices &amp;séquentiels</translation>
     </message>
     <message>
         <source>&amp;Memory exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices de &amp;mémoire</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Choose exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir l&apos;exercice</translation>
     </message>
     <message>
         <source>&amp;Number of tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de tâches</translation>
     </message>
     <message>
         <source>N&amp;umber of sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&amp;bre de séquences</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni&amp;veau</translation>
     </message>
     <message>
         <source>&amp;Left hand combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons main &amp;gauche</translation>
     </message>
     <message>
         <source>&amp;Right Hand combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons main &amp;droite</translation>
     </message>
 </context>
 <context>
     <name>SequentialWindow</name>
     <message>
         <source>Ra&amp;ndom exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices &amp;aléatoires</translation>
     </message>
     <message>
         <source>Se&amp;quential exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices &amp;séquentiels</translation>
     </message>
     <message>
         <source>&amp;Memory exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices de &amp;mémoire</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Choose exercise</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Choisir l&apos;exercice</translation>
     </message>
     <message>
         <source>N&amp;umber of tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de tâches</translation>
     </message>
     <message>
         <source>&amp;Number of sequences</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom&amp;bre de séquences</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni&amp;veau</translation>
     </message>
     <message>
         <source>&amp;Left hand combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons main &amp;gauche</translation>
     </message>
     <message>
         <source>&amp;Right Hand combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaisons main &amp;droite</translation>
     </message>
 </context>
 <context>
     <name>Statistics</name>
     <message>
         <source>Too few answers yet to name the weakest finger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encore trop peu de réponses pour désigner le doigt le plus faible.</translation>
     </message>
     <message>
         <source>Only one finger of a hand has answers enough: nothing to compare it with yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul doigt d&apos;une main a assez de réponses : rien encore à quoi le comparer.</translation>
     </message>
     <message>
         <source>No finger stands out: each is as fast and as sure as the rest of its hand, within chance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun doigt ne se distingue : chacun est aussi rapide et aussi sûr que le reste de sa main, au hasard près.</translation>
     </message>
     <message>
         <source>%1, finger %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, doigt %2</translation>
     </message>
     <message>
         <source>%1% wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % de fautes</translation>
     </message>
     <message>
         <source>%1: no correct answer; %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucune réponse juste ; %2</translation>
     </message>
     <message>
         <source>%1: median %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : médiane %2 ms</translation>
     </message>
     <message>
         <source>, %1 ms slower than the rest of the hand</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 ms plus lent que le reste de la main</translation>
     </message>
     <message>
         <source>, %1 ms faster than the rest of the hand</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 ms plus rapide que le reste de la main</translation>
     </message>
     <message>
         <source>, as fast as the rest of the hand</source>
-        <translation type="unfinished"></translation>
+        <translation>, aussi rapide que le reste de la main</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No finger moved in place of another in %n answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Aucun doigt n&apos;a bougé à la place d&apos;un autre en %n réponse.</numerusform>
+            <numerusform>Aucun doigt n&apos;a bougé à la place d&apos;un autre en %n réponses.</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>No finger moved in place of another in %n answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Aucun doigt n&apos;a bougé à la place d&apos;un autre en %n réponse.</numerusform>
+            <numerusform>Aucun doigt n&apos;a bougé à la place d&apos;un autre en %n réponses.</numerusform>
+        </translation>
     </message>
     <message>
         <source>once</source>
-        <translation type="unfinished"></translation>
+        <translation>une fois</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n times</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1: when %2 was asked, %3 moved %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : quand le %2 était demandé, le %3 a bougé %4</translation>
     </message>
     <message>
         <source>; as often, %1: %2 for %3</source>
-        <translation type="unfinished"></translation>
+        <translation>; aussi souvent, %1 : %2 pour %3</translation>
     </message>
     <message>
         <source>Left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite</translation>
     </message>
 </context>
 <context>
     <name>Statistics::Accumulator</name>
     <message>
         <source>run %1</source>
-        <translation type="unfinished"></translation>
+        <translation>série %1</translation>
     </message>
     <message>
         <source>runs %1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>séries %1–%2</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>&lt;b&gt;No answers here yet.&lt;/b&gt; Open an exercise from the Test menu, choose Start and answer with the finger keys: every answer is kept and shown here, finger by finger. A good answer comes within the level&apos;s pace: before the first tick it earns all 5 points, and each tick costs one. &lt;a href=&quot;help&quot;&gt;How to read the statistics&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Pas encore de réponses ici.&lt;/b&gt; Ouvrez un exercice depuis le menu Test, choisissez Démarrer et répondez avec les touches des doigts : chaque réponse est conservée et affichée ici, doigt par doigt. Une bonne réponse arrive dans le tempo du niveau : avant le premier battement elle rapporte les 5 points, et chaque battement en coûte un. &lt;a href=&quot;help&quot;&gt;Comment lire les statistiques&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses</translation>
     </message>
     <message>
         <source>% correct</source>
-        <translation type="unfinished"></translation>
+        <translation>% justes</translation>
     </message>
     <message>
         <source>Median ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane ms</translation>
     </message>
     <message>
         <source>Spread ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersion ms</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Velocity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vélocité</translation>
     </message>
     <message>
         <source>Velocity spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersion de vélocité</translation>
     </message>
     <message>
         <source>Median time of the correct answers. A good one is within the level&apos;s pace: an answer before the first tick earns all 5 points, one less for each tick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps médian des réponses justes. Un bon temps reste dans le tempo du niveau : une réponse avant le premier battement rapporte les 5 points, un de moins à chaque battement.</translation>
     </message>
     <message>
         <source>Interquartile range of the correct answers&apos; times</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart interquartile des temps des réponses justes</translation>
     </message>
     <message>
         <source>Mean points per answer. The last task of a random run earns nothing by the rules; it is left out here (marked last_task in the exported file).</source>
-        <translation type="unfinished"></translation>
+        <translation>Points moyens par réponse. La dernière tâche d&apos;une série aléatoire ne rapporte rien selon les règles ; elle est laissée de côté ici (marquée last_task dans le fichier exporté).</translation>
     </message>
     <message>
         <source>Mean velocity (1-127) of the correct answers played on a piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Vélocité moyenne (1-127) des réponses justes jouées sur un piano</translation>
     </message>
     <message>
         <source>Standard deviation of those velocities: the smaller, the more even the finger&apos;s touch (from two answers on)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type de ces vélocités : plus il est petit, plus le toucher du doigt est égal (à partir de deux réponses)</translation>
     </message>
     <message>
         <source>Left %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche %1</translation>
     </message>
     <message>
         <source>Right %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite %1</translation>
     </message>
     <message>
         <source>no finger</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun doigt</translation>
     </message>
     <message>
         <source>Rows: the finger asked. Columns: the finger whose key was released.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes : le doigt demandé. Colonnes : le doigt dont la touche a été relâchée.</translation>
     </message>
     <message>
         <source>Each finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque doigt</translation>
     </message>
     <message>
         <source>Which finger moved (rows: asked; columns: released)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel doigt a bougé (lignes : demandé ; colonnes : relâché)</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>&amp;Exercise:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exercice :</translation>
     </message>
     <message>
         <source>&amp;Hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Main :</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Période :</translation>
     </message>
     <message>
         <source>&amp;Colour by:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleur selon :</translation>
     </message>
     <message>
         <source>Reading the history…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de l&apos;historique…</translation>
     </message>
     <message>
         <source>All exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les exercices</translation>
     </message>
     <message>
         <source>Both hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux mains</translation>
     </message>
     <message>
         <source>Left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite</translation>
     </message>
     <message>
         <source>Last run</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière série</translation>
     </message>
     <message>
         <source>Last 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 derniers jours</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Median reaction time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réaction médian</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Justesse</translation>
     </message>
     <message>
         <source>Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersion</translation>
     </message>
     <message>
         <source>E&amp;xport CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter en CSV…</translation>
     </message>
     <message>
         <source>(no name)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans nom)</translation>
     </message>
     <message>
         <source>%v of %m runs</source>
-        <translation type="unfinished"></translation>
+        <translation>%v séries sur %m</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message numerus="yes">
         <source>%n answer</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n réponse</numerusform>
+            <numerusform>%n réponses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answers</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n réponse</numerusform>
+            <numerusform>%n réponses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n run</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n série</numerusform>
+            <numerusform>%n séries</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n runs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n série</numerusform>
+            <numerusform>%n séries</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n earlier run from the results log</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n série antérieure tirée du journal des résultats</numerusform>
+            <numerusform>; %n séries antérieures tirées du journal des résultats</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n earlier runs from the results log</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n série antérieure tirée du journal des résultats</numerusform>
+            <numerusform>; %n séries antérieures tirées du journal des résultats</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n key while a memory pattern showed, not counted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n touche pendant l&apos;affichage d&apos;un motif de mémoire, non comptée</numerusform>
+            <numerusform>; %n touches pendant l&apos;affichage d&apos;un motif de mémoire, non comptées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n keys while a memory pattern showed, not counted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>; %n touche pendant l&apos;affichage d&apos;un motif de mémoire, non comptée</numerusform>
+            <numerusform>; %n touches pendant l&apos;affichage d&apos;un motif de mémoire, non comptées</numerusform>
         </translation>
     </message>
     <message>
         <source>: light is best, dark is worst</source>
-        <translation type="unfinished"></translation>
+        <translation> : clair est le meilleur, foncé le moins bon</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Séries</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>L%1</source>
-        <translation type="unfinished"></translation>
+        <translation>G%1</translation>
     </message>
     <message>
         <source>R%1</source>
-        <translation type="unfinished"></translation>
+        <translation>D%1</translation>
     </message>
     <message>
         <source>Median reaction time per finger (correct answers)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réaction médian par doigt (réponses justes)</translation>
     </message>
     <message>
         <source>Accuracy per finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Justesse par doigt</translation>
     </message>
     <message>
         <source>Each run&apos;s points, left hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de chaque série, main gauche</translation>
     </message>
     <message>
         <source>Each run&apos;s points, right hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de chaque série, main droite</translation>
     </message>
     <message>
         <source>Each run&apos;s total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de chaque série</translation>
     </message>
     <message>
         <source> (where there are many, each dot is the mean of consecutive runs)</source>
-        <translation type="unfinished"></translation>
+        <translation> (quand elles sont nombreuses, chaque point est la moyenne de séries consécutives)</translation>
     </message>
     <message>
         <source>points</source>
-        <translation type="unfinished"></translation>
+        <translation>points</translation>
     </message>
     <message>
         <source> (imported)</source>
-        <translation type="unfinished"></translation>
+        <translation> (importé)</translation>
     </message>
     <message>
         <source>The answers could not be written to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses n&apos;ont pas pu être écrites dans « %1 » : %2</translation>
     </message>
     <message numerus="yes">
         <source>%n answer written to &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n réponse écrite dans « %1 »</numerusform>
+            <numerusform>%n réponses écrites dans « %1 »</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n answers written to &quot;%1&quot;</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n réponse écrite dans « %1 »</numerusform>
+            <numerusform>%n réponses écrites dans « %1 »</numerusform>
         </translation>
     </message>
     <message>
         <source>Export answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les réponses</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWorker</name>
     <message>
         <source>The export was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exportation a été interrompue.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Velmora trains the independence of a pianist&apos;s ten fingers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora entraîne l&apos;indépendance des dix doigts d&apos;un pianiste.</translation>
     </message>
 </context>
 </TS>
