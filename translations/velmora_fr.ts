@@ -424,7 +424,7 @@ et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>&amp;Number of memory tasks</source>
-        <translation>Nombre de tâches de &amp;mémoire</translation>
+        <translation>Nombre de tâches de mémoi&amp;re</translation>
     </message>
     <message>
         <source>Notes per task</source>
