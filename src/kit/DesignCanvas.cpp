@@ -78,12 +78,29 @@ void DesignCanvas::setText(const QString& name, const QString& text)
     if (target->text() == text)
         return;
     target->setText(text);
+    if (const auto description = m_descriptions.constFind(target); description != m_descriptions.cend())
+        target->setAccessibleDescription(description->arg(text));
     const QSize hint = target->sizeHint();
     if (hint.width() > target->width() || hint.height() > target->height()) {
         for (const Placed& placed : m_placed) {
             if (placed.label == target)
                 place(placed);
         }
+    }
+}
+
+void DesignCanvas::setAccessibleText(const QString& name, const QString& accessibleName, const QString& description)
+{
+    QLabel* target = m_labels.value(name);
+    if (!target)
+        return;
+    target->setAccessibleName(accessibleName);
+    if (description.contains(QLatin1String("%1"))) {
+        m_descriptions.insert(target, description);
+        target->setAccessibleDescription(description.arg(target->text()));
+    } else {
+        m_descriptions.remove(target);
+        target->setAccessibleDescription(description);
     }
 }
 

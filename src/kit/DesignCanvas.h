@@ -41,6 +41,9 @@ public:
     QLabel* label(const QString& name) const { return m_labels.value(name); }
     // Changes a label's text (nothing when it is the same) and widens the label if it must.
     void setText(const QString& name, const QString& text);
+    // What a screen reader says of a label: its name, and a description in which %1 stands for
+    // the text shown, kept up to date as the text changes.
+    void setAccessibleText(const QString& name, const QString& accessibleName, const QString& description);
 
     // Where the picture under a changing label is kept, in widget pixels.
     QList<QRect> keptPieces() const;
@@ -79,4 +82,5 @@ private:
     bool m_drawsExactly = false; // the last whole drawing went straight into the window's pixels
     std::vector<Placed> m_placed;
     QHash<QString, QLabel*> m_labels;
+    QHash<QLabel*, QString> m_descriptions;
 };
