@@ -35,6 +35,41 @@
         <source>System Information Is Unavailable At This Time</source>
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
     </message>
+    <message>
+        <source>The program&apos;s picture: a hand</source>
+        <translation>Das Bild des Programms: eine Hand</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name</source>
+        <translation>Der Name des Programms</translation>
+    </message>
+    <message>
+        <source>The version of this program</source>
+        <translation>Die Version dieses Programms</translation>
+    </message>
+    <message>
+        <source>What the program is for</source>
+        <translation>Wozu das Programm dient</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Schließt dieses Fenster</translation>
+    </message>
+    <message>
+        <source>Starts the system&apos;s own information program</source>
+        <translation>Startet das Informationsprogramm des Systems</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Keeps what is chosen and closes the dialog</source>
+        <translation>Übernimmt die Wahl und schließt den Dialog</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; what was chosen before stays</source>
+        <translation>Schließt den Dialog; die bisherige Wahl bleibt</translation>
+    </message>
 </context>
 <context>
     <name>ChoosePracticeDialog</name>
@@ -49,6 +84,10 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The Hanon exercises, each with its fingers: left hand, then right hand</source>
+        <translation>Die Hanon-Übungen, jede mit ihren Fingern: linke Hand, dann rechte Hand</translation>
     </message>
 </context>
 <context>
@@ -89,6 +128,10 @@
         <source>Please choose a number from %1 to %2.</source>
         <translation>Bitte wählen Sie eine Zahl von %1 bis %2.</translation>
     </message>
+    <message>
+        <source>Type a number or choose one from the list</source>
+        <translation>Geben Sie eine Zahl ein oder wählen Sie eine aus der Liste</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseCore</name>
@@ -107,6 +150,125 @@ The exercise goes on, but this result is not saved.</source>
 %2
 
 Die Übung geht weiter, aber dieses Ergebnis ist nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseLabels</name>
+    <message>
+        <source>Left hand</source>
+        <translation>Linke Hand</translation>
+    </message>
+    <message>
+        <source>Heading of the left hand&apos;s finger</source>
+        <translation>Überschrift zum Finger der linken Hand</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation>Rechte Hand</translation>
+    </message>
+    <message>
+        <source>Heading of the right hand&apos;s finger</source>
+        <translation>Überschrift zum Finger der rechten Hand</translation>
+    </message>
+    <message>
+        <source>Left hand finger</source>
+        <translation>Finger der linken Hand</translation>
+    </message>
+    <message>
+        <source>The finger the left hand plays now: %1</source>
+        <translation>Der Finger, den die linke Hand jetzt spielt: %1</translation>
+    </message>
+    <message>
+        <source>Right hand finger</source>
+        <translation>Finger der rechten Hand</translation>
+    </message>
+    <message>
+        <source>The finger the right hand plays now: %1</source>
+        <translation>Der Finger, den die rechte Hand jetzt spielt: %1</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>Heading of both hands&apos; points</source>
+        <translation>Überschrift zu den Punkten beider Hände</translation>
+    </message>
+    <message>
+        <source>Points of both hands in this run: %1</source>
+        <translation>Punkte beider Hände in diesem Durchgang: %1</translation>
+    </message>
+    <message>
+        <source>Left hand score</source>
+        <translation>Punkte der linken Hand</translation>
+    </message>
+    <message>
+        <source>Heading of the left hand&apos;s points</source>
+        <translation>Überschrift zu den Punkten der linken Hand</translation>
+    </message>
+    <message>
+        <source>Points of the left hand in this run: %1</source>
+        <translation>Punkte der linken Hand in diesem Durchgang: %1</translation>
+    </message>
+    <message>
+        <source>Left hand points on offer</source>
+        <translation>Mögliche Punkte der linken Hand</translation>
+    </message>
+    <message>
+        <source>Points the left hand&apos;s answer earns if given now: %1</source>
+        <translation>Punkte, die eine Antwort der linken Hand jetzt bringt: %1</translation>
+    </message>
+    <message>
+        <source>Right hand score</source>
+        <translation>Punkte der rechten Hand</translation>
+    </message>
+    <message>
+        <source>Heading of the right hand&apos;s points</source>
+        <translation>Überschrift zu den Punkten der rechten Hand</translation>
+    </message>
+    <message>
+        <source>Points of the right hand in this run: %1</source>
+        <translation>Punkte der rechten Hand in diesem Durchgang: %1</translation>
+    </message>
+    <message>
+        <source>Right hand points on offer</source>
+        <translation>Mögliche Punkte der rechten Hand</translation>
+    </message>
+    <message>
+        <source>Points the right hand&apos;s answer earns if given now: %1</source>
+        <translation>Punkte, die eine Antwort der rechten Hand jetzt bringt: %1</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>The exercise of this window: %1</source>
+        <translation>Die Übung dieses Fensters: %1</translation>
+    </message>
+    <message>
+        <source>Hanon exercise</source>
+        <translation>Hanon-Übung</translation>
+    </message>
+    <message>
+        <source>The Hanon exercise played, left hand then right hand: %1</source>
+        <translation>Die gespielte Hanon-Übung, linke Hand, dann rechte Hand: %1</translation>
+    </message>
+    <message>
+        <source>Left hand task</source>
+        <translation>Aufgabe der linken Hand</translation>
+    </message>
+    <message>
+        <source>What the left hand does now: %1</source>
+        <translation>Was die linke Hand jetzt tut: %1</translation>
+    </message>
+    <message>
+        <source>Right hand task</source>
+        <translation>Aufgabe der rechten Hand</translation>
+    </message>
+    <message>
+        <source>What the right hand does now: %1</source>
+        <translation>Was die rechte Hand jetzt tut: %1</translation>
     </message>
 </context>
 <context>
@@ -214,12 +376,24 @@ wird geschrieben, wenn eine Übung endet.</translation>
         <source>Right hand</source>
         <translation>Rechte Hand</translation>
     </message>
+    <message>
+        <source>Left hand: %1</source>
+        <translation>Linke Hand: %1</translation>
+    </message>
+    <message>
+        <source>Right hand: %1</source>
+        <translation>Rechte Hand: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Velmora Help</source>
         <translation>Velmora-Hilfe</translation>
+    </message>
+    <message>
+        <source>The help&apos;s text; its links lead to its topics</source>
+        <translation>Der Text der Hilfe; seine Verweise führen zu ihren Themen</translation>
     </message>
 </context>
 <context>
@@ -349,6 +523,43 @@ beiseitegelegt und ein neuer Verlauf begonnen.</translation>
         <source>Key disposition :</source>
         <translation>Tastenbelegung :</translation>
     </message>
+    <message>
+        <source>Left hand: thumb on the space bar, index finger on %1, middle finger on %2, ring finger on %3, little finger on %4. Right hand: thumb on Page Down, index finger on Num Lock, middle finger on the keypad&apos;s /, ring finger on its *, little finger on its -.</source>
+        <translation>Linke Hand: Daumen auf der Leertaste, Zeigefinger auf %1, Mittelfinger auf %2, Ringfinger auf %3, kleiner Finger auf %4. Rechte Hand: Daumen auf Bild ab, Zeigefinger auf Num, Mittelfinger auf / des Ziffernblocks, Ringfinger auf seinem *, kleiner Finger auf seinem -.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPicture</name>
+    <message>
+        <source>L</source>
+        <comment>left hand, on a piano key</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>right hand, on a piano key</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Piano keyboard</source>
+        <translation>Klaviatur</translation>
+    </message>
+    <message>
+        <source>%1: %2 finger %3</source>
+        <translation>%1: Finger %3 der %2</translation>
+    </message>
+    <message>
+        <source>left hand</source>
+        <translation>linken Hand</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation>rechten Hand</translation>
+    </message>
+    <message>
+        <source>No key is placed yet</source>
+        <translation>Noch ist keine Taste platziert</translation>
+    </message>
 </context>
 <context>
     <name>LevelDialog</name>
@@ -473,6 +684,18 @@ beiseitegelegt und ein neuer Verlauf begonnen.</translation>
         <source>None (computer keyboard only)</source>
         <translation>Keines (nur die Computertastatur)</translation>
     </message>
+    <message>
+        <source>The MIDI sources the computer offers, and the computer keyboard alone</source>
+        <translation>Die MIDI-Quellen, die der Computer anbietet, und die Computertastatur allein</translation>
+    </message>
+    <message>
+        <source>What the computer found</source>
+        <translation>Was der Computer gefunden hat</translation>
+    </message>
+    <message>
+        <source>For whoever helps: the MIDI systems asked</source>
+        <translation>Für den, der hilft: die befragten MIDI-Systeme</translation>
+    </message>
 </context>
 <context>
     <name>NameDialog</name>
@@ -483,6 +706,14 @@ beiseitegelegt und ein neuer Verlauf begonnen.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Written with each result in the results log; left empty, the name is Anonymous</source>
+        <translation>Wird mit jedem Ergebnis ins Ergebnisprotokoll geschrieben; bleibt das Feld leer, lautet der Name Anonymous</translation>
     </message>
 </context>
 <context>
@@ -550,6 +781,26 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     <message>
         <source>%1 is already finger %2 of the %3: play another key.</source>
         <translation>%1 ist schon Finger %2 der %3: Spielen Sie eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>The key to play next</source>
+        <translation>Die Taste, die als Nächstes zu spielen ist</translation>
+    </message>
+    <message>
+        <source>Why the key played was not taken</source>
+        <translation>Warum die gespielte Taste nicht übernommen wurde</translation>
+    </message>
+    <message>
+        <source>Why no key can be played in yet</source>
+        <translation>Warum noch keine Taste eingespielt werden kann</translation>
+    </message>
+    <message>
+        <source>Forgets the keys played in this time and asks again from the left thumb</source>
+        <translation>Vergisst die diesmal gespielten Tasten und fragt wieder ab dem linken Daumen</translation>
+    </message>
+    <message>
+        <source>The left hand on C3 to G3, the right hand on C4 to G4</source>
+        <translation>Die linke Hand auf C3 bis G3, die rechte Hand auf C4 bis G4</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1406,66 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>What the figures count</source>
+        <translation>Was die Zahlen zählen</translation>
+    </message>
+    <message>
+        <source>What to do first</source>
+        <translation>Was zuerst zu tun ist</translation>
+    </message>
+    <message>
+        <source>Reading the history</source>
+        <translation>Der Verlauf wird gelesen</translation>
+    </message>
+    <message>
+        <source>Runs read so far</source>
+        <translation>Bisher gelesene Durchgänge</translation>
+    </message>
+    <message>
+        <source>The finger that stands out from the rest of its hand</source>
+        <translation>Der Finger, der aus dem Rest seiner Hand heraussticht</translation>
+    </message>
+    <message>
+        <source>One row per finger: answers, share correct, median and spread of the times, points, velocity</source>
+        <translation>Eine Zeile je Finger: Antworten, Anteil richtig, Median und Streuung der Zeiten, Punkte, Anschlag</translation>
+    </message>
+    <message>
+        <source>The most frequent confusion, in words</source>
+        <translation>Die häufigste Verwechslung, in Worten</translation>
+    </message>
+    <message>
+        <source>One line per finger, by day or by run; the table Each finger holds its figures</source>
+        <translation>Eine Linie je Finger, nach Tag oder Durchgang; die Tabelle Jeder Finger enthält ihre Zahlen</translation>
+    </message>
+    <message>
+        <source>One mark per run, its shape telling the exercise</source>
+        <translation>Eine Marke je Durchgang, ihre Form zeigt die Übung</translation>
+    </message>
+    <message>
+        <source>Whose answers are counted: the name given under User &gt; New</source>
+        <translation>Wessen Antworten gezählt werden: der unter Benutzer &gt; Neu angegebene Name</translation>
+    </message>
+    <message>
+        <source>Which exercise&apos;s answers are counted</source>
+        <translation>Welche Übung gezählt wird</translation>
+    </message>
+    <message>
+        <source>Which hand&apos;s answers are counted</source>
+        <translation>Welche Hand gezählt wird</translation>
+    </message>
+    <message>
+        <source>Since when answers are counted</source>
+        <translation>Seit wann Antworten gezählt werden</translation>
+    </message>
+    <message>
+        <source>What shades the fingertips in the picture of the hands</source>
+        <translation>Was die Fingerspitzen im Bild der Hände einfärbt</translation>
+    </message>
+    <message>
+        <source>Writes the answers counted here to a CSV file</source>
+        <translation>Schreibt die hier gezählten Antworten in eine CSV-Datei</translation>
     </message>
 </context>
 <context>

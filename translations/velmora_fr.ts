@@ -35,6 +35,41 @@
         <source>System Information Is Unavailable At This Time</source>
         <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
+    <message>
+        <source>The program&apos;s picture: a hand</source>
+        <translation>L&apos;image du programme : une main</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name</source>
+        <translation>Le nom du programme</translation>
+    </message>
+    <message>
+        <source>The version of this program</source>
+        <translation>La version de ce programme</translation>
+    </message>
+    <message>
+        <source>What the program is for</source>
+        <translation>À quoi sert le programme</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Ferme cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Starts the system&apos;s own information program</source>
+        <translation>Lance le programme d&apos;information du système</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Keeps what is chosen and closes the dialog</source>
+        <translation>Garde le choix et ferme la fenêtre</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; what was chosen before stays</source>
+        <translation>Ferme la fenêtre ; le choix précédent reste</translation>
+    </message>
 </context>
 <context>
     <name>ChoosePracticeDialog</name>
@@ -49,6 +84,10 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The Hanon exercises, each with its fingers: left hand, then right hand</source>
+        <translation>Les exercices de Hanon, chacun avec ses doigts : main gauche, puis main droite</translation>
     </message>
 </context>
 <context>
@@ -89,6 +128,10 @@
         <source>Please choose a number from %1 to %2.</source>
         <translation>Choisissez un nombre de %1 à %2.</translation>
     </message>
+    <message>
+        <source>Type a number or choose one from the list</source>
+        <translation>Tapez un nombre ou choisissez-en un dans la liste</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseCore</name>
@@ -107,6 +150,125 @@ The exercise goes on, but this result is not saved.</source>
 %2
 
 L&apos;exercice continue, mais ce résultat n&apos;est pas enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseLabels</name>
+    <message>
+        <source>Left hand</source>
+        <translation>Main gauche</translation>
+    </message>
+    <message>
+        <source>Heading of the left hand&apos;s finger</source>
+        <translation>Titre du doigt de la main gauche</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation>Main droite</translation>
+    </message>
+    <message>
+        <source>Heading of the right hand&apos;s finger</source>
+        <translation>Titre du doigt de la main droite</translation>
+    </message>
+    <message>
+        <source>Left hand finger</source>
+        <translation>Doigt de la main gauche</translation>
+    </message>
+    <message>
+        <source>The finger the left hand plays now: %1</source>
+        <translation>Le doigt que la main gauche joue maintenant : %1</translation>
+    </message>
+    <message>
+        <source>Right hand finger</source>
+        <translation>Doigt de la main droite</translation>
+    </message>
+    <message>
+        <source>The finger the right hand plays now: %1</source>
+        <translation>Le doigt que la main droite joue maintenant : %1</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Score total</translation>
+    </message>
+    <message>
+        <source>Heading of both hands&apos; points</source>
+        <translation>Titre des points des deux mains</translation>
+    </message>
+    <message>
+        <source>Points of both hands in this run: %1</source>
+        <translation>Points des deux mains dans cette série : %1</translation>
+    </message>
+    <message>
+        <source>Left hand score</source>
+        <translation>Score de la main gauche</translation>
+    </message>
+    <message>
+        <source>Heading of the left hand&apos;s points</source>
+        <translation>Titre des points de la main gauche</translation>
+    </message>
+    <message>
+        <source>Points of the left hand in this run: %1</source>
+        <translation>Points de la main gauche dans cette série : %1</translation>
+    </message>
+    <message>
+        <source>Left hand points on offer</source>
+        <translation>Points en jeu pour la main gauche</translation>
+    </message>
+    <message>
+        <source>Points the left hand&apos;s answer earns if given now: %1</source>
+        <translation>Points que rapporte maintenant une réponse de la main gauche : %1</translation>
+    </message>
+    <message>
+        <source>Right hand score</source>
+        <translation>Score de la main droite</translation>
+    </message>
+    <message>
+        <source>Heading of the right hand&apos;s points</source>
+        <translation>Titre des points de la main droite</translation>
+    </message>
+    <message>
+        <source>Points of the right hand in this run: %1</source>
+        <translation>Points de la main droite dans cette série : %1</translation>
+    </message>
+    <message>
+        <source>Right hand points on offer</source>
+        <translation>Points en jeu pour la main droite</translation>
+    </message>
+    <message>
+        <source>Points the right hand&apos;s answer earns if given now: %1</source>
+        <translation>Points que rapporte maintenant une réponse de la main droite : %1</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>The exercise of this window: %1</source>
+        <translation>L&apos;exercice de cette fenêtre : %1</translation>
+    </message>
+    <message>
+        <source>Hanon exercise</source>
+        <translation>Exercice de Hanon</translation>
+    </message>
+    <message>
+        <source>The Hanon exercise played, left hand then right hand: %1</source>
+        <translation>L&apos;exercice de Hanon joué, main gauche puis main droite : %1</translation>
+    </message>
+    <message>
+        <source>Left hand task</source>
+        <translation>Tâche de la main gauche</translation>
+    </message>
+    <message>
+        <source>What the left hand does now: %1</source>
+        <translation>Ce que fait la main gauche maintenant : %1</translation>
+    </message>
+    <message>
+        <source>Right hand task</source>
+        <translation>Tâche de la main droite</translation>
+    </message>
+    <message>
+        <source>What the right hand does now: %1</source>
+        <translation>Ce que fait la main droite maintenant : %1</translation>
     </message>
 </context>
 <context>
@@ -214,12 +376,24 @@ est écrit à la fin d&apos;un exercice.</translation>
         <source>Right hand</source>
         <translation>Main droite</translation>
     </message>
+    <message>
+        <source>Left hand: %1</source>
+        <translation>Main gauche : %1</translation>
+    </message>
+    <message>
+        <source>Right hand: %1</source>
+        <translation>Main droite : %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Velmora Help</source>
         <translation>Aide de Velmora</translation>
+    </message>
+    <message>
+        <source>The help&apos;s text; its links lead to its topics</source>
+        <translation>Le texte de l&apos;aide ; ses liens mènent à ses rubriques</translation>
     </message>
 </context>
 <context>
@@ -349,6 +523,43 @@ et un nouvel historique a été commencé.</translation>
         <source>Key disposition :</source>
         <translation>Disposition des touches :</translation>
     </message>
+    <message>
+        <source>Left hand: thumb on the space bar, index finger on %1, middle finger on %2, ring finger on %3, little finger on %4. Right hand: thumb on Page Down, index finger on Num Lock, middle finger on the keypad&apos;s /, ring finger on its *, little finger on its -.</source>
+        <translation>Main gauche : pouce sur la barre d&apos;espace, index sur %1, majeur sur %2, annulaire sur %3, auriculaire sur %4. Main droite : pouce sur Page suivante, index sur Verr Num, majeur sur le / du pavé numérique, annulaire sur son *, auriculaire sur son -.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPicture</name>
+    <message>
+        <source>L</source>
+        <comment>left hand, on a piano key</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>right hand, on a piano key</comment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Piano keyboard</source>
+        <translation>Clavier du piano</translation>
+    </message>
+    <message>
+        <source>%1: %2 finger %3</source>
+        <translation>%1 : doigt %3 de la %2</translation>
+    </message>
+    <message>
+        <source>left hand</source>
+        <translation>main gauche</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation>main droite</translation>
+    </message>
+    <message>
+        <source>No key is placed yet</source>
+        <translation>Aucune touche n&apos;est encore placée</translation>
+    </message>
 </context>
 <context>
     <name>LevelDialog</name>
@@ -473,6 +684,18 @@ et un nouvel historique a été commencé.</translation>
         <source>None (computer keyboard only)</source>
         <translation>Aucun (clavier de l&apos;ordinateur seulement)</translation>
     </message>
+    <message>
+        <source>The MIDI sources the computer offers, and the computer keyboard alone</source>
+        <translation>Les sources MIDI que l&apos;ordinateur propose, et le clavier de l&apos;ordinateur seul</translation>
+    </message>
+    <message>
+        <source>What the computer found</source>
+        <translation>Ce que l&apos;ordinateur a trouvé</translation>
+    </message>
+    <message>
+        <source>For whoever helps: the MIDI systems asked</source>
+        <translation>Pour qui vous aide : les systèmes MIDI interrogés</translation>
+    </message>
 </context>
 <context>
     <name>NameDialog</name>
@@ -483,6 +706,14 @@ et un nouvel historique a été commencé.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Votre nom</translation>
+    </message>
+    <message>
+        <source>Written with each result in the results log; left empty, the name is Anonymous</source>
+        <translation>Écrit avec chaque résultat dans le journal des résultats ; laissé vide, le nom est Anonymous</translation>
     </message>
 </context>
 <context>
@@ -550,6 +781,26 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     <message>
         <source>%1 is already finger %2 of the %3: play another key.</source>
         <translation>%1 est déjà le doigt %2 de la %3 : jouez une autre touche.</translation>
+    </message>
+    <message>
+        <source>The key to play next</source>
+        <translation>La touche à jouer maintenant</translation>
+    </message>
+    <message>
+        <source>Why the key played was not taken</source>
+        <translation>Pourquoi la touche jouée n&apos;a pas été prise</translation>
+    </message>
+    <message>
+        <source>Why no key can be played in yet</source>
+        <translation>Pourquoi aucune touche ne peut encore être jouée</translation>
+    </message>
+    <message>
+        <source>Forgets the keys played in this time and asks again from the left thumb</source>
+        <translation>Oublie les touches jouées cette fois et redemande à partir du pouce gauche</translation>
+    </message>
+    <message>
+        <source>The left hand on C3 to G3, the right hand on C4 to G4</source>
+        <translation>La main gauche sur do3 à sol3, la main droite sur do4 à sol4</translation>
     </message>
 </context>
 <context>
@@ -1155,6 +1406,66 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>What the figures count</source>
+        <translation>Ce que comptent les chiffres</translation>
+    </message>
+    <message>
+        <source>What to do first</source>
+        <translation>Ce qu&apos;il faut faire d&apos;abord</translation>
+    </message>
+    <message>
+        <source>Reading the history</source>
+        <translation>Lecture de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Runs read so far</source>
+        <translation>Séries lues jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <source>The finger that stands out from the rest of its hand</source>
+        <translation>Le doigt qui se distingue du reste de sa main</translation>
+    </message>
+    <message>
+        <source>One row per finger: answers, share correct, median and spread of the times, points, velocity</source>
+        <translation>Une ligne par doigt : réponses, part de justes, médiane et dispersion des temps, points, vélocité</translation>
+    </message>
+    <message>
+        <source>The most frequent confusion, in words</source>
+        <translation>La confusion la plus fréquente, en mots</translation>
+    </message>
+    <message>
+        <source>One line per finger, by day or by run; the table Each finger holds its figures</source>
+        <translation>Une ligne par doigt, par jour ou par série ; le tableau Chaque doigt en donne les chiffres</translation>
+    </message>
+    <message>
+        <source>One mark per run, its shape telling the exercise</source>
+        <translation>Une marque par série, sa forme indiquant l&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Whose answers are counted: the name given under User &gt; New</source>
+        <translation>Les réponses de qui sont comptées : le nom donné dans Utilisateur &gt; Nouveau</translation>
+    </message>
+    <message>
+        <source>Which exercise&apos;s answers are counted</source>
+        <translation>Les réponses de quel exercice sont comptées</translation>
+    </message>
+    <message>
+        <source>Which hand&apos;s answers are counted</source>
+        <translation>Les réponses de quelle main sont comptées</translation>
+    </message>
+    <message>
+        <source>Since when answers are counted</source>
+        <translation>Depuis quand les réponses sont comptées</translation>
+    </message>
+    <message>
+        <source>What shades the fingertips in the picture of the hands</source>
+        <translation>Ce qui colore le bout des doigts sur l&apos;image des mains</translation>
+    </message>
+    <message>
+        <source>Writes the answers counted here to a CSV file</source>
+        <translation>Écrit les réponses comptées ici dans un fichier CSV</translation>
     </message>
 </context>
 <context>

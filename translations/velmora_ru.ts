@@ -35,6 +35,41 @@
         <source>System Information Is Unavailable At This Time</source>
         <translation>Сведения о системе сейчас недоступны</translation>
     </message>
+    <message>
+        <source>The program&apos;s picture: a hand</source>
+        <translation>Картинка программы: рука</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name</source>
+        <translation>Название программы</translation>
+    </message>
+    <message>
+        <source>The version of this program</source>
+        <translation>Версия этой программы</translation>
+    </message>
+    <message>
+        <source>What the program is for</source>
+        <translation>Для чего эта программа</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Закрывает это окно</translation>
+    </message>
+    <message>
+        <source>Starts the system&apos;s own information program</source>
+        <translation>Запускает системную программу сведений</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Keeps what is chosen and closes the dialog</source>
+        <translation>Сохраняет выбор и закрывает окно</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; what was chosen before stays</source>
+        <translation>Закрывает окно; прежний выбор остаётся</translation>
+    </message>
 </context>
 <context>
     <name>ChoosePracticeDialog</name>
@@ -49,6 +84,10 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The Hanon exercises, each with its fingers: left hand, then right hand</source>
+        <translation>Упражнения Hanon, каждое со своими пальцами: левая рука, затем правая</translation>
     </message>
 </context>
 <context>
@@ -89,6 +128,10 @@
         <source>Please choose a number from %1 to %2.</source>
         <translation>Выберите число от %1 до %2.</translation>
     </message>
+    <message>
+        <source>Type a number or choose one from the list</source>
+        <translation>Введите число или выберите его из списка</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseCore</name>
@@ -107,6 +150,125 @@ The exercise goes on, but this result is not saved.</source>
 %2
 
 Упражнение продолжается, но этот результат не сохранён.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseLabels</name>
+    <message>
+        <source>Left hand</source>
+        <translation>Левая рука</translation>
+    </message>
+    <message>
+        <source>Heading of the left hand&apos;s finger</source>
+        <translation>Заголовок пальца левой руки</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation>Правая рука</translation>
+    </message>
+    <message>
+        <source>Heading of the right hand&apos;s finger</source>
+        <translation>Заголовок пальца правой руки</translation>
+    </message>
+    <message>
+        <source>Left hand finger</source>
+        <translation>Палец левой руки</translation>
+    </message>
+    <message>
+        <source>The finger the left hand plays now: %1</source>
+        <translation>Палец, которым левая рука играет сейчас: %1</translation>
+    </message>
+    <message>
+        <source>Right hand finger</source>
+        <translation>Палец правой руки</translation>
+    </message>
+    <message>
+        <source>The finger the right hand plays now: %1</source>
+        <translation>Палец, которым правая рука играет сейчас: %1</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Всего очков</translation>
+    </message>
+    <message>
+        <source>Heading of both hands&apos; points</source>
+        <translation>Заголовок очков обеих рук</translation>
+    </message>
+    <message>
+        <source>Points of both hands in this run: %1</source>
+        <translation>Очки обеих рук в этом подходе: %1</translation>
+    </message>
+    <message>
+        <source>Left hand score</source>
+        <translation>Очки левой руки</translation>
+    </message>
+    <message>
+        <source>Heading of the left hand&apos;s points</source>
+        <translation>Заголовок очков левой руки</translation>
+    </message>
+    <message>
+        <source>Points of the left hand in this run: %1</source>
+        <translation>Очки левой руки в этом подходе: %1</translation>
+    </message>
+    <message>
+        <source>Left hand points on offer</source>
+        <translation>Очки, доступные левой руке</translation>
+    </message>
+    <message>
+        <source>Points the left hand&apos;s answer earns if given now: %1</source>
+        <translation>Очки, которые ответ левой руки принесёт сейчас: %1</translation>
+    </message>
+    <message>
+        <source>Right hand score</source>
+        <translation>Очки правой руки</translation>
+    </message>
+    <message>
+        <source>Heading of the right hand&apos;s points</source>
+        <translation>Заголовок очков правой руки</translation>
+    </message>
+    <message>
+        <source>Points of the right hand in this run: %1</source>
+        <translation>Очки правой руки в этом подходе: %1</translation>
+    </message>
+    <message>
+        <source>Right hand points on offer</source>
+        <translation>Очки, доступные правой руке</translation>
+    </message>
+    <message>
+        <source>Points the right hand&apos;s answer earns if given now: %1</source>
+        <translation>Очки, которые ответ правой руки принесёт сейчас: %1</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Упражнение</translation>
+    </message>
+    <message>
+        <source>The exercise of this window: %1</source>
+        <translation>Упражнение этого окна: %1</translation>
+    </message>
+    <message>
+        <source>Hanon exercise</source>
+        <translation>Упражнение Hanon</translation>
+    </message>
+    <message>
+        <source>The Hanon exercise played, left hand then right hand: %1</source>
+        <translation>Играемое упражнение Hanon, левая рука, затем правая: %1</translation>
+    </message>
+    <message>
+        <source>Left hand task</source>
+        <translation>Задание левой руки</translation>
+    </message>
+    <message>
+        <source>What the left hand does now: %1</source>
+        <translation>Что левая рука делает сейчас: %1</translation>
+    </message>
+    <message>
+        <source>Right hand task</source>
+        <translation>Задание правой руки</translation>
+    </message>
+    <message>
+        <source>What the right hand does now: %1</source>
+        <translation>Что правая рука делает сейчас: %1</translation>
     </message>
 </context>
 <context>
@@ -214,12 +376,24 @@ is written when an exercise ends.</source>
         <source>Right hand</source>
         <translation>Правая рука</translation>
     </message>
+    <message>
+        <source>Left hand: %1</source>
+        <translation>Левая рука: %1</translation>
+    </message>
+    <message>
+        <source>Right hand: %1</source>
+        <translation>Правая рука: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>Velmora Help</source>
         <translation>Справка Velmora</translation>
+    </message>
+    <message>
+        <source>The help&apos;s text; its links lead to its topics</source>
+        <translation>Текст справки; его ссылки ведут к её разделам</translation>
     </message>
 </context>
 <context>
@@ -349,6 +523,43 @@ and a new history was started.</source>
         <source>Key disposition :</source>
         <translation>Расположение клавиш :</translation>
     </message>
+    <message>
+        <source>Left hand: thumb on the space bar, index finger on %1, middle finger on %2, ring finger on %3, little finger on %4. Right hand: thumb on Page Down, index finger on Num Lock, middle finger on the keypad&apos;s /, ring finger on its *, little finger on its -.</source>
+        <translation>Левая рука: большой палец на пробеле, указательный на %1, средний на %2, безымянный на %3, мизинец на %4. Правая рука: большой палец на Page Down, указательный на Num Lock, средний на / цифрового блока, безымянный на его *, мизинец на его -.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPicture</name>
+    <message>
+        <source>L</source>
+        <comment>left hand, on a piano key</comment>
+        <translation>Л</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>right hand, on a piano key</comment>
+        <translation>П</translation>
+    </message>
+    <message>
+        <source>Piano keyboard</source>
+        <translation>Клавиатура фортепиано</translation>
+    </message>
+    <message>
+        <source>%1: %2 finger %3</source>
+        <translation>%1: палец %3 %2</translation>
+    </message>
+    <message>
+        <source>left hand</source>
+        <translation>левой руки</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation>правой руки</translation>
+    </message>
+    <message>
+        <source>No key is placed yet</source>
+        <translation>Ни одна клавиша ещё не назначена</translation>
+    </message>
 </context>
 <context>
     <name>LevelDialog</name>
@@ -473,6 +684,18 @@ and a new history was started.</source>
         <source>None (computer keyboard only)</source>
         <translation>Нет (только клавиатура компьютера)</translation>
     </message>
+    <message>
+        <source>The MIDI sources the computer offers, and the computer keyboard alone</source>
+        <translation>Источники MIDI, которые предлагает компьютер, и одна клавиатура компьютера</translation>
+    </message>
+    <message>
+        <source>What the computer found</source>
+        <translation>Что нашёл компьютер</translation>
+    </message>
+    <message>
+        <source>For whoever helps: the MIDI systems asked</source>
+        <translation>Для того, кто помогает: опрошенные системы MIDI</translation>
+    </message>
 </context>
 <context>
     <name>NameDialog</name>
@@ -483,6 +706,14 @@ and a new history was started.</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ваше имя</translation>
+    </message>
+    <message>
+        <source>Written with each result in the results log; left empty, the name is Anonymous</source>
+        <translation>Записывается с каждым результатом в журнал результатов; если поле пустое, имя будет Anonymous</translation>
     </message>
 </context>
 <context>
@@ -550,6 +781,26 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     <message>
         <source>%1 is already finger %2 of the %3: play another key.</source>
         <translation>%1 уже занята пальцем %2 %3: сыграйте другую клавишу.</translation>
+    </message>
+    <message>
+        <source>The key to play next</source>
+        <translation>Клавиша, которую нужно сыграть следующей</translation>
+    </message>
+    <message>
+        <source>Why the key played was not taken</source>
+        <translation>Почему сыгранная клавиша не принята</translation>
+    </message>
+    <message>
+        <source>Why no key can be played in yet</source>
+        <translation>Почему пока нельзя назначить клавиши</translation>
+    </message>
+    <message>
+        <source>Forgets the keys played in this time and asks again from the left thumb</source>
+        <translation>Забывает сыгранные в этот раз клавиши и снова спрашивает, начиная с большого пальца левой руки</translation>
+    </message>
+    <message>
+        <source>The left hand on C3 to G3, the right hand on C4 to G4</source>
+        <translation>Левая рука на C3–G3, правая рука на C4–G4</translation>
     </message>
 </context>
 <context>
@@ -1168,6 +1419,66 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>What the figures count</source>
+        <translation>Что учитывают цифры</translation>
+    </message>
+    <message>
+        <source>What to do first</source>
+        <translation>Что сделать сначала</translation>
+    </message>
+    <message>
+        <source>Reading the history</source>
+        <translation>Чтение истории</translation>
+    </message>
+    <message>
+        <source>Runs read so far</source>
+        <translation>Прочитано подходов</translation>
+    </message>
+    <message>
+        <source>The finger that stands out from the rest of its hand</source>
+        <translation>Палец, который выделяется среди остальных пальцев своей руки</translation>
+    </message>
+    <message>
+        <source>One row per finger: answers, share correct, median and spread of the times, points, velocity</source>
+        <translation>По строке на палец: ответы, доля верных, медиана и разброс времени, очки, сила удара</translation>
+    </message>
+    <message>
+        <source>The most frequent confusion, in words</source>
+        <translation>Самая частая путаница, словами</translation>
+    </message>
+    <message>
+        <source>One line per finger, by day or by run; the table Each finger holds its figures</source>
+        <translation>По линии на палец, по дням или подходам; цифры есть в таблице «Каждый палец»</translation>
+    </message>
+    <message>
+        <source>One mark per run, its shape telling the exercise</source>
+        <translation>По отметке на подход, её форма указывает упражнение</translation>
+    </message>
+    <message>
+        <source>Whose answers are counted: the name given under User &gt; New</source>
+        <translation>Чьи ответы учитываются: имя, введённое в меню Пользователь &gt; Новый</translation>
+    </message>
+    <message>
+        <source>Which exercise&apos;s answers are counted</source>
+        <translation>Ответы какого упражнения учитываются</translation>
+    </message>
+    <message>
+        <source>Which hand&apos;s answers are counted</source>
+        <translation>Ответы какой руки учитываются</translation>
+    </message>
+    <message>
+        <source>Since when answers are counted</source>
+        <translation>С какого времени учитываются ответы</translation>
+    </message>
+    <message>
+        <source>What shades the fingertips in the picture of the hands</source>
+        <translation>Что определяет цвет кончиков пальцев на рисунке рук</translation>
+    </message>
+    <message>
+        <source>Writes the answers counted here to a CSV file</source>
+        <translation>Записывает учтённые здесь ответы в файл CSV</translation>
     </message>
 </context>
 <context>
