@@ -10,6 +10,7 @@
 #include "windows/piano/KeyboardPicture.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QAccessible>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -87,6 +88,9 @@ private slots:
     void everyControlHasANameAndADescription_data();
     void everyControlHasANameAndADescription();
     void fingerDigitsAndScoresSayWhatTheyShow();
+    void plainColoursForHighContrastAndDarkPalettes_data();
+    void plainColoursForHighContrastAndDarkPalettes();
+    void theExerciseWindowsFollowTheDesktopsPalette();
 };
 
 void AccessibilityTest::everyControlHasANameAndADescription_data()
@@ -142,6 +146,64 @@ void AccessibilityTest::fingerDigitsAndScoresSayWhatTheyShow()
         QVERIFY(accessibleText(finger, QAccessible::Description).contains(finger->text()));
         window->hide();
     }
+}
+
+void AccessibilityTest::plainColoursForHighContrastAndDarkPalettes_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("Qt's own light palette") << QColor(0xef, 0xef, 0xef) << QColor(Qt::black) << false;
+    QTest::newRow("a light desktop theme") << QColor(0xf6, 0xf5, 0xf4) << QColor(0x2e, 0x34, 0x36) << false;
+    QTest::newRow("high contrast, black on white") << QColor(Qt::white) << QColor(Qt::black) << true;
+    QTest::newRow("high contrast, white on black") << QColor(Qt::black) << QColor(Qt::white) << true;
+    QTest::newRow("a dark theme") << QColor(0x2b, 0x2b, 0x2b) << QColor(0xee, 0xee, 0xee) << true;
+}
+
+void AccessibilityTest::plainColoursForHighContrastAndDarkPalettes()
+{
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+    QFETCH(bool, plain);
+    QPalette palette;
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    QCOMPARE(prefersPlainColours(palette), plain);
+}
+
+void AccessibilityTest::theExerciseWindowsFollowTheDesktopsPalette()
+{
+    const QPalette before = QApplication::palette();
+    EveryWindow every;
+    ExerciseWindow* window = &every.exercises->random();
+    QVERIFY(EveryWindow::show(window));
+    DesignCanvas* canvas = window->canvas();
+    auto* finger = window->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* title = window->findChild<QLabel*>(QStringLiteral("Label7"));
+    const auto corner = [canvas] { return canvas->grab().toImage().pixelColor(2, 2); };
+    QVERIFY(!canvas->isPlain());
+    QCOMPARE(finger->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QVERIFY(title->graphicsEffect());
+    const QColor picture = corner();
+
+    // The desktop switches to high contrast while the window is open: the picture goes, the texts
+    // take the palette's colours, the orange title its text colour without a shadow.
+    QPalette contrast(QColor(Qt::black));
+    contrast.setColor(QPalette::Window, Qt::black);
+    contrast.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(contrast);
+    QTRY_VERIFY(canvas->isPlain());
+    QCOMPARE(corner(), QColor(Qt::black));
+    QCOMPARE(finger->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(title->palette().color(QPalette::WindowText), QColor(Qt::white));
+    QVERIFY(!title->graphicsEffect());
+
+    // And back: the picture and the design's colours again.
+    QApplication::setPalette(before);
+    QTRY_VERIFY(!canvas->isPlain());
+    QCOMPARE(corner(), picture);
+    QCOMPARE(finger->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QVERIFY(title->graphicsEffect());
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -39,7 +39,8 @@ namespace {
 // eyes too (Okabe and Ito's palette); the hands differ in line and marker besides.
 const QColor kFingerColours[5] = {QColor(0x00, 0x72, 0xb2), QColor(0xe6, 0x9f, 0x00), QColor(0x00, 0x9e, 0x73),
                                   QColor(0xcc, 0x79, 0xa7), QColor(0xd5, 0x5e, 0x00)};
-constexpr int kMarkerSize = 9;
+// Large enough for the finger digit drawn in it.
+constexpr int kMarkerSize = 12;
 // Long enough that nothing blinks for a quick reading; a slow one shows how far it has come.
 constexpr int kProgressAfterMs = 200;
 
@@ -90,7 +91,7 @@ QChartView* chartView(const char* name, QWidget* parent)
 }
 
 // A marker for each point of a finger's line: a disc for the left hand, a square for the right.
-QImage markerImage(const QColor& colour, bool square)
+QImage markerImage(const QColor& colour, bool square, int finger)
 {
     QImage image(kMarkerSize * 2, kMarkerSize * 2, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -103,6 +104,13 @@ QImage markerImage(const QColor& colour, bool square)
         p.drawRect(box);
     else
         p.drawEllipse(box);
+    // The finger's digit in its marker: the five lines of a hand differ by more than colour.
+    QFont digit;
+    digit.setPixelSize(int(box.height() * 0.8));
+    digit.setBold(true);
+    p.setFont(digit);
+    p.setPen(square ? colour.darker(160) : QColor(Qt::white));
+    p.drawText(box, Qt::AlignCenter, QString::number(finger));
     return image;
 }
 
@@ -681,7 +689,7 @@ void StatisticsWindow::renderChart(int which)
                 pen.setStyle(hand == 0 ? Qt::SolidLine : Qt::DashLine);
                 series->setPen(pen);
                 series->setMarkerSize(kMarkerSize);
-                series->setLightMarker(markerImage(kFingerColours[finger], hand == 1));
+                series->setLightMarker(markerImage(kFingerColours[finger], hand == 1, finger + 1));
                 for (std::size_t i = 0; i < points.size(); ++i) {
                     const std::optional<double>& v = accuracy ? points[i].accuracy[hand][finger] : points[i].medianMs[hand][finger];
                     if (v) {
