@@ -962,6 +962,41 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     </message>
 </context>
 <context>
+    <name>RecordCursor</name>
+    <message>
+        <source>No database file is set to read table &quot;%1&quot; from</source>
+        <translation>Es ist keine Datenbankdatei angegeben, aus der die Tabelle „%1“ gelesen werden soll</translation>
+    </message>
+    <message>
+        <source>Database file &quot;%1&quot; is missing from %2</source>
+        <translation>Die Datenbankdatei „%1“ fehlt in %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file</source>
+        <translation>%1 ist keine Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>Database file %1 is empty</source>
+        <translation>Die Datenbankdatei %1 ist leer</translation>
+    </message>
+    <message>
+        <source>No table is set to read from %1</source>
+        <translation>Es ist keine Tabelle angegeben, die aus %1 gelesen werden soll</translation>
+    </message>
+    <message>
+        <source>Database file %1 cannot be read: %2</source>
+        <translation>Die Datenbankdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; is missing from %2</source>
+        <translation>Die Tabelle „%1“ fehlt in %2</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is missing from table &quot;%2&quot; in %3</source>
+        <translation>Die Spalte „%1“ fehlt in der Tabelle „%2“ in %3</translation>
+    </message>
+</context>
+<context>
     <name>SequentialWindow</name>
     <message>
         <source>Ra&amp;ndom exercises</source>

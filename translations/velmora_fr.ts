@@ -962,6 +962,41 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
 </context>
 <context>
+    <name>RecordCursor</name>
+    <message>
+        <source>No database file is set to read table &quot;%1&quot; from</source>
+        <translation>Aucun fichier de base de données n&apos;est indiqué pour lire la table « %1 »</translation>
+    </message>
+    <message>
+        <source>Database file &quot;%1&quot; is missing from %2</source>
+        <translation>Le fichier de base de données « %1 » est absent de %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file</source>
+        <translation>%1 n&apos;est pas un fichier de base de données</translation>
+    </message>
+    <message>
+        <source>Database file %1 is empty</source>
+        <translation>Le fichier de base de données %1 est vide</translation>
+    </message>
+    <message>
+        <source>No table is set to read from %1</source>
+        <translation>Aucune table n&apos;est indiquée à lire dans %1</translation>
+    </message>
+    <message>
+        <source>Database file %1 cannot be read: %2</source>
+        <translation>Le fichier de base de données %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; is missing from %2</source>
+        <translation>La table « %1 » est absente de %2</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is missing from table &quot;%2&quot; in %3</source>
+        <translation>La colonne « %1 » est absente de la table « %2 » dans %3</translation>
+    </message>
+</context>
+<context>
     <name>SequentialWindow</name>
     <message>
         <source>Ra&amp;ndom exercises</source>

@@ -962,6 +962,41 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     </message>
 </context>
 <context>
+    <name>RecordCursor</name>
+    <message>
+        <source>No database file is set to read table &quot;%1&quot; from</source>
+        <translation>Не задан файл базы данных, из которого читать таблицу «%1»</translation>
+    </message>
+    <message>
+        <source>Database file &quot;%1&quot; is missing from %2</source>
+        <translation>Файл базы данных «%1» отсутствует в %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file</source>
+        <translation>%1 не является файлом базы данных</translation>
+    </message>
+    <message>
+        <source>Database file %1 is empty</source>
+        <translation>Файл базы данных %1 пуст</translation>
+    </message>
+    <message>
+        <source>No table is set to read from %1</source>
+        <translation>Не задана таблица для чтения из %1</translation>
+    </message>
+    <message>
+        <source>Database file %1 cannot be read: %2</source>
+        <translation>Файл базы данных %1 нельзя прочитать: %2</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; is missing from %2</source>
+        <translation>Таблица «%1» отсутствует в %2</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is missing from table &quot;%2&quot; in %3</source>
+        <translation>Столбец «%1» отсутствует в таблице «%2» в %3</translation>
+    </message>
+</context>
+<context>
     <name>SequentialWindow</name>
     <message>
         <source>Ra&amp;ndom exercises</source>
