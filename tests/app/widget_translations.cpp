@@ -138,6 +138,18 @@ QChar mnemonic(const QString& caption)
     return {};
 }
 
+// What a translated help must keep of the English: its anchors and links, its pictures, and the
+// keys marked for the layout's names, in order.
+QStringList helpSkeleton(const QString& html)
+{
+    static const QRegularExpression parts(
+        QStringLiteral("<a name=\"[^\"]*\">|href=\"[^\"]*\"|<img src=\"[^\"]*\"|data-keycode=\"\\d+\"|<table|<pre>"));
+    QStringList found;
+    for (auto it = parts.globalMatch(html); it.hasNext();)
+        found << it.next().captured();
+    return found;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -287,6 +299,13 @@ void TranslationsTest::helpFollowsTheLanguage()
     const QString text = QString::fromUtf8(help.readAll());
     const QString title = QCoreApplication::translate("HelpViewer", "Velmora Help");
     QVERIFY2(text.contains(QStringLiteral("<title>") + title + QStringLiteral("</title>")), qPrintable(title));
+
+    // The same help as the English one: its topics, links, pictures and the keys the layout names.
+    if (language != QLatin1String("en")) {
+        QFile english(app.dir.file(QStringLiteral("Velmora.hlp")));
+        QVERIFY(english.open(QIODevice::ReadOnly));
+        QCOMPARE(helpSkeleton(text), helpSkeleton(QString::fromUtf8(english.readAll())));
+    }
 
     // A translation's help missing: the English one, never nothing.
     if (language != QLatin1String("en")) {
