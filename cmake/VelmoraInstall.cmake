@@ -17,6 +17,9 @@ install(FILES
   ${VELMORA_PROGRAM_DIR}/piano.mdb
   ${VELMORA_PROGRAM_DIR}/XYL.WAV
   ${VELMORA_PROGRAM_DIR}/Velmora.hlp
+  ${VELMORA_PROGRAM_DIR}/Velmora_de.hlp
+  ${VELMORA_PROGRAM_DIR}/Velmora_fr.hlp
+  ${VELMORA_PROGRAM_DIR}/Velmora_ru.hlp
   ${VELMORA_PROGRAM_DIR}/Velmora-keys.svg
   DESTINATION ${VELMORA_INSTALL_PROGRAM_DIR})
 

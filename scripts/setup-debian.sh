@@ -17,6 +17,7 @@ packages=(
   jackd2 libjack-jackd2-dev librtmidi-dev
   qt6-charts-dev libqt6opengl6-dev libsqlite3-dev
   dpkg-dev lintian ccache
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
 )
 
 # What tests would otherwise skip: desktop-file-validate (desktop-file-utils), the layouts that

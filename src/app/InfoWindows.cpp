@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "cores/info/SystemInfo.h"
 #include "cores/piano/PianoInput.h"
+#include "kit/Translations.h"
 #include "kit/WindowFront.h"
 #include "platform/HelpOpener.h"
 #include "settings/ProgramFileNames.h"
@@ -73,5 +74,5 @@ bool InfoWindows::startSystemInfo()
 
 void InfoWindows::showHelp()
 {
-    m_context.help.showHelp(m_context.files.path(helpFileName()));
+    m_context.help.showHelp(localizedHelpPath(m_context.files.path(helpFileName())));
 }

@@ -6,6 +6,7 @@
 #include "cores/exercise/ViewResults.h"
 #include "data/HistoryStore.h"
 #include "kit/Resources.h"
+#include "kit/Translations.h"
 #include "log/ResultsLog.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
@@ -32,6 +33,7 @@ void answerCommandLine(int argc, char* argv[])
     QCoreApplication probe(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    installTranslations(QLocale::system());
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QCoreApplication::translate("main", "Velmora trains the independence of a pianist's ten fingers."));
@@ -56,6 +58,9 @@ int main(int argc, char* argv[])
     // application name above is the window class the launcher's StartupWMClass names.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.velmora.Velmora"));
     ensureResources();
+    // The desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English where there is no
+    // translation for it.
+    installTranslations(QLocale::system());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/hand.svg")));
 
     Module1 settings;

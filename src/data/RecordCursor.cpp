@@ -1,5 +1,6 @@
 #include "data/RecordCursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -110,19 +111,19 @@ bool RecordCursor::Refresh()
     m_error.clear();
 
     if (m_databaseName.isEmpty())
-        return fail(QStringLiteral("No database file is set to read table \"%1\" from").arg(m_recordSource));
+        return fail(QCoreApplication::translate("RecordCursor", "No database file is set to read table \"%1\" from").arg(m_recordSource));
     const QFileInfo info(m_databaseName);
     const QString where = QDir::toNativeSeparators(info.absolutePath());
     // Checked here because SQLite would report a missing file only vaguely, and a directory or
     // an empty file (which SQLite takes for an empty database) deserve a plain message too.
     if (!info.exists())
-        return fail(QStringLiteral("Database file \"%1\" is missing from %2").arg(info.fileName(), where));
+        return fail(QCoreApplication::translate("RecordCursor", "Database file \"%1\" is missing from %2").arg(info.fileName(), where));
     if (!info.isFile())
-        return fail(QStringLiteral("%1 is not a database file").arg(describeFile()));
+        return fail(QCoreApplication::translate("RecordCursor", "%1 is not a database file").arg(describeFile()));
     if (info.size() == 0)
-        return fail(QStringLiteral("Database file %1 is empty").arg(describeFile()));
+        return fail(QCoreApplication::translate("RecordCursor", "Database file %1 is empty").arg(describeFile()));
     if (m_recordSource.isEmpty())
-        return fail(QStringLiteral("No table is set to read from %1").arg(describeFile()));
+        return fail(QCoreApplication::translate("RecordCursor", "No table is set to read from %1").arg(describeFile()));
 
     const QString connection = nextConnectionName();
     TableContents contents;
@@ -141,9 +142,9 @@ bool RecordCursor::Refresh()
     QSqlDatabase::removeDatabase(connection);
 
     if (!contents.readError.isEmpty())
-        return fail(QStringLiteral("Database file %1 cannot be read: %2").arg(describeFile(), contents.readError));
+        return fail(QCoreApplication::translate("RecordCursor", "Database file %1 cannot be read: %2").arg(describeFile(), contents.readError));
     if (!contents.tableFound)
-        return fail(QStringLiteral("Table \"%1\" is missing from %2").arg(m_recordSource, describeFile()));
+        return fail(QCoreApplication::translate("RecordCursor", "Table \"%1\" is missing from %2").arg(m_recordSource, describeFile()));
 
     m_columns = std::move(contents.columns);
     m_rows = std::move(contents.rows);
@@ -171,7 +172,7 @@ bool RecordCursor::setDataField(const QString& column)
             m_column = i;
     }
     if (m_column < 0)
-        return fail(QStringLiteral("Column \"%1\" is missing from table \"%2\" in %3")
+        return fail(QCoreApplication::translate("RecordCursor", "Column \"%1\" is missing from table \"%2\" in %3")
                         .arg(column, m_recordSource, describeFile()));
     m_error.clear();
     return true;

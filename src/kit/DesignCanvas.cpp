@@ -22,6 +22,13 @@ constexpr qreal kDefaultPointSize = 8.25;
 const QColor kMarginTop(0xf4, 0xe9, 0xda);
 const QColor kMarginBottom(0xe4, 0xcf, 0xb1);
 
+// Relative luminance, as contrast ratios are reckoned.
+double luminance(const QColor& c)
+{
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
 QFont labelFont(qreal pixelSize, bool bold)
 {
     QFont font = designFont();
@@ -31,11 +38,21 @@ QFont labelFont(qreal pixelSize, bool bold)
 }
 } // namespace
 
+bool prefersPlainColours(const QPalette& palette)
+{
+    const double window = luminance(palette.color(QPalette::Window));
+    const double text = luminance(palette.color(QPalette::WindowText));
+    const double ratio = (std::max(window, text) + 0.05) / (std::min(window, text) + 0.05);
+    // An ordinary light theme (black on #efefef) stays near 18:1; black on white is 21:1.
+    return window < text || ratio >= 19.5;
+}
+
 DesignCanvas::DesignCanvas(const QString& backgroundResource, QWidget* parent)
     : QWidget(parent), m_background(std::make_unique<QSvgRenderer>(backgroundResource))
 {
     m_background->setAspectRatioMode(Qt::IgnoreAspectRatio);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_plain = prefersPlainColours(palette());
 }
 
 DesignCanvas::~DesignCanvas() = default;
@@ -50,21 +67,53 @@ QLabel* DesignCanvas::addLabel(const LabelSpec& spec)
     // A transparent label is simply one that does not fill its background: the canvas is painted
     // beneath it whenever it changes.
     label->setAutoFillBackground(!spec.transparent);
-    if (spec.color.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, spec.color);
-        label->setPalette(palette);
+    m_placed.push_back({label, spec});
+    m_labels.insert(label->objectName(), label);
+    place(m_placed.back());
+    colour(m_placed.back());
+    return label;
+}
+
+void DesignCanvas::colour(const Placed& placed) const
+{
+    QLabel* label = placed.label;
+    QPalette palette = this->palette();
+    // On the picture, the design's colours: it is light whatever the desktop's theme, so the text
+    // is dark there (the theme's own text colour could be white); plain, the palette's.
+    if (!m_plain)
+        palette.setColor(QPalette::WindowText, placed.spec.color.isValid() ? placed.spec.color : QColor(Qt::black));
+    label->setPalette(palette);
+    const bool edged = !m_plain && placed.spec.color.isValid();
+    if (edged && !label->graphicsEffect()) {
         // The light orange of the titles needs an edge to read on the light picture.
         auto* edge = new QGraphicsDropShadowEffect(label);
         edge->setBlurRadius(3);
         edge->setOffset(1, 1);
         edge->setColor(QColor(70, 40, 20, 200));
         label->setGraphicsEffect(edge);
+    } else if (!edged && label->graphicsEffect()) {
+        label->setGraphicsEffect(nullptr);
     }
-    m_placed.push_back({label, spec});
-    m_labels.insert(label->objectName(), label);
-    place(m_placed.back());
-    return label;
+}
+
+void DesignCanvas::followPalette()
+{
+    const bool plain = prefersPlainColours(palette());
+    if (plain == m_plain)
+        return;
+    m_plain = plain;
+    for (const Placed& placed : m_placed)
+        colour(placed);
+    // The pieces kept were of the other drawing.
+    m_pieces.clear();
+    update();
+}
+
+void DesignCanvas::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
 }
 
 void DesignCanvas::setText(const QString& name, const QString& text)
@@ -78,12 +127,29 @@ void DesignCanvas::setText(const QString& name, const QString& text)
     if (target->text() == text)
         return;
     target->setText(text);
+    if (const auto description = m_descriptions.constFind(target); description != m_descriptions.cend())
+        target->setAccessibleDescription(description->arg(text));
     const QSize hint = target->sizeHint();
     if (hint.width() > target->width() || hint.height() > target->height()) {
         for (const Placed& placed : m_placed) {
             if (placed.label == target)
                 place(placed);
         }
+    }
+}
+
+void DesignCanvas::setAccessibleText(const QString& name, const QString& accessibleName, const QString& description)
+{
+    QLabel* target = m_labels.value(name);
+    if (!target)
+        return;
+    target->setAccessibleName(accessibleName);
+    if (description.contains(QLatin1String("%1"))) {
+        m_descriptions.insert(target, description);
+        target->setAccessibleDescription(description.arg(target->text()));
+    } else {
+        m_descriptions.remove(target);
+        target->setAccessibleDescription(description);
     }
 }
 
@@ -119,6 +185,10 @@ void DesignCanvas::place(const Placed& placed) const
 
 void DesignCanvas::drawPicture(QPainter& painter) const
 {
+    if (m_plain) {
+        painter.fillRect(rect(), palette().window());
+        return;
+    }
     QLinearGradient margin(0, 0, 0, height());
     margin.setColorAt(0, kMarginTop);
     margin.setColorAt(1, kMarginBottom);

@@ -26,6 +26,11 @@ struct LabelSpec {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
+// Whether a palette asks for plain colours: a high-contrast palette (black and white, as
+// high-contrast desktop themes set) or a dark one. The exercise windows then leave out their
+// picture and draw their texts in the palette's colours.
+bool prefersPlainColours(const QPalette& palette);
+
 // The client area of an exercise window: the background picture scaled to fit, with the labels
 // keeping their places and proportions on it as the window changes size.
 class DesignCanvas : public QWidget {
@@ -41,6 +46,12 @@ public:
     QLabel* label(const QString& name) const { return m_labels.value(name); }
     // Changes a label's text (nothing when it is the same) and widens the label if it must.
     void setText(const QString& name, const QString& text);
+    // What a screen reader says of a label: its name, and a description in which %1 stands for
+    // the text shown, kept up to date as the text changes.
+    void setAccessibleText(const QString& name, const QString& accessibleName, const QString& description);
+
+    // Drawn in the palette's plain colours, without the picture (see prefersPlainColours).
+    bool isPlain() const { return m_plain; }
 
     // Where the picture under a changing label is kept, in widget pixels.
     QList<QRect> keptPieces() const;
@@ -52,6 +63,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Placed {
@@ -65,6 +77,8 @@ private:
         QImage image;
     };
     void place(const Placed& placed) const;
+    void colour(const Placed& placed) const;
+    void followPalette();
     void drawPicture(QPainter& painter) const;
     QRect pieceRect(const QLabel* label) const;
     void keepPieces();
@@ -79,4 +93,6 @@ private:
     bool m_drawsExactly = false; // the last whole drawing went straight into the window's pixels
     std::vector<Placed> m_placed;
     QHash<QString, QLabel*> m_labels;
+    QHash<QLabel*, QString> m_descriptions;
+    bool m_plain = false;
 };

@@ -1,5 +1,6 @@
 #include "kit/ExerciseLabels.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 namespace {
@@ -54,4 +55,35 @@ QList<LabelSpec> patternWindowLabels(const QList<LabelSpec>& windowLabels)
     });
     overlay(labels, windowLabels);
     return labels;
+}
+
+void describeExerciseLabels(DesignCanvas* canvas)
+{
+    // %1 in a description is the label's text as shown now.
+    static const struct {
+        const char* label;
+        const char* name;
+        const char* description;
+    } kTexts[] = {
+        {"Label3", QT_TRANSLATE_NOOP("ExerciseLabels", "Left hand"), QT_TRANSLATE_NOOP("ExerciseLabels", "Heading of the left hand's finger")},
+        {"Label4", QT_TRANSLATE_NOOP("ExerciseLabels", "Right hand"), QT_TRANSLATE_NOOP("ExerciseLabels", "Heading of the right hand's finger")},
+        {"Label1", QT_TRANSLATE_NOOP("ExerciseLabels", "Left hand finger"), QT_TRANSLATE_NOOP("ExerciseLabels", "The finger the left hand plays now: %1")},
+        {"Label2", QT_TRANSLATE_NOOP("ExerciseLabels", "Right hand finger"), QT_TRANSLATE_NOOP("ExerciseLabels", "The finger the right hand plays now: %1")},
+        {"Label8", QT_TRANSLATE_NOOP("ExerciseLabels", "Total score"), QT_TRANSLATE_NOOP("ExerciseLabels", "Heading of both hands' points")},
+        {"lblRezultat", QT_TRANSLATE_NOOP("ExerciseLabels", "Total score"), QT_TRANSLATE_NOOP("ExerciseLabels", "Points of both hands in this run: %1")},
+        {"Label5_0", QT_TRANSLATE_NOOP("ExerciseLabels", "Left hand score"), QT_TRANSLATE_NOOP("ExerciseLabels", "Heading of the left hand's points")},
+        {"lbllRezultat", QT_TRANSLATE_NOOP("ExerciseLabels", "Left hand score"), QT_TRANSLATE_NOOP("ExerciseLabels", "Points of the left hand in this run: %1")},
+        {"lbllpoeni", QT_TRANSLATE_NOOP("ExerciseLabels", "Left hand points on offer"), QT_TRANSLATE_NOOP("ExerciseLabels", "Points the left hand's answer earns if given now: %1")},
+        {"Label5_1", QT_TRANSLATE_NOOP("ExerciseLabels", "Right hand score"), QT_TRANSLATE_NOOP("ExerciseLabels", "Heading of the right hand's points")},
+        {"lbldRezultat", QT_TRANSLATE_NOOP("ExerciseLabels", "Right hand score"), QT_TRANSLATE_NOOP("ExerciseLabels", "Points of the right hand in this run: %1")},
+        {"lbldpoeni", QT_TRANSLATE_NOOP("ExerciseLabels", "Right hand points on offer"), QT_TRANSLATE_NOOP("ExerciseLabels", "Points the right hand's answer earns if given now: %1")},
+        {"Label7", QT_TRANSLATE_NOOP("ExerciseLabels", "Exercise"), QT_TRANSLATE_NOOP("ExerciseLabels", "The exercise of this window: %1")},
+        {"lblImeVezbe", QT_TRANSLATE_NOOP("ExerciseLabels", "Hanon exercise"), QT_TRANSLATE_NOOP("ExerciseLabels", "The Hanon exercise played, left hand then right hand: %1")},
+        {"Label9", QT_TRANSLATE_NOOP("ExerciseLabels", "Left hand task"), QT_TRANSLATE_NOOP("ExerciseLabels", "What the left hand does now: %1")},
+        {"Label11", QT_TRANSLATE_NOOP("ExerciseLabels", "Right hand task"), QT_TRANSLATE_NOOP("ExerciseLabels", "What the right hand does now: %1")},
+    };
+    for (const auto& t : kTexts) {
+        canvas->setAccessibleText(QString::fromLatin1(t.label), QCoreApplication::translate("ExerciseLabels", t.name),
+                                  QCoreApplication::translate("ExerciseLabels", t.description));
+    }
 }

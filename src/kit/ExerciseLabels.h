@@ -13,5 +13,9 @@ QList<LabelSpec> exerciseLabels(const QList<LabelSpec>& windowLabels);
 // the left score a little differently from the random test and add a status label above each hand.
 QList<LabelSpec> patternWindowLabels(const QList<LabelSpec>& windowLabels);
 
+// Gives the exercise windows' labels (those above, and the titles, status lines and exercise name
+// the windows add) what a screen reader says of them: whose they are and what they show now.
+void describeExerciseLabels(DesignCanvas* canvas);
+
 // The orange of the exercise titles.
 inline const QColor kTitleOrange{255, 192, 128};

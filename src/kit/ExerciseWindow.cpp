@@ -1,5 +1,7 @@
 #include "kit/ExerciseWindow.h"
 
+#include "kit/ExerciseLabels.h"
+
 #include "cores/exercise/ExerciseCore.h"
 #include "cores/exercise/ExerciseTable.h"
 #include "cores/exercise/ViewResults.h"
@@ -44,6 +46,7 @@ void ExerciseWindow::addLabels(const QList<LabelSpec>& labels)
 {
     for (const LabelSpec& spec : labels)
         m_canvas->addLabel(spec);
+    describeExerciseLabels(m_canvas);
 }
 
 void ExerciseWindow::attachCore(ExerciseCore* core)

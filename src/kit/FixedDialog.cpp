@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QKeyEvent>
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 
 FixedDialog::FixedDialog(Lifetime lifetime, QWidget* parent)
     : QDialog(parent,
@@ -133,8 +135,17 @@ bool sizedByText(const QWidget* w)
 QSize neededSize(const QWidget* w)
 {
     const auto* label = qobject_cast<const QLabel*>(w);
-    if (label && label->wordWrap())
-        return {w->width(), std::max(w->height(), label->heightForWidth(w->width()))};
+    if (label && label->wordWrap()) {
+        // Lines break between words only: a translation's long word ("Gedächtnisaufgaben") widens
+        // the label rather than running out of it.
+        qreal longest = 0;
+        const QFontMetricsF fm(label->font());
+        for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            longest = std::max(longest, fm.horizontalAdvance(word));
+        const QMargins m = label->contentsMargins();
+        const int width = std::max(w->width(), int(std::ceil(longest)) + m.left() + m.right() + 2 * label->margin());
+        return {width, std::max(w->height(), label->heightForWidth(width))};
+    }
     const QSize hint = w->sizeHint();
     return {std::max(w->width(), hint.width()), std::max(w->height(), hint.height())};
 }

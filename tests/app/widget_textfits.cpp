@@ -11,7 +11,9 @@
 #include "windows/sequential/ChoosePracticeDialog.h"
 #include "windows/sequential/SequentialWindow.h"
 #include "support/AppFixture.h"
+#include "support/EveryWindow.h"
 #include "app/ExerciseWindows.h"
+#include "kit/Translations.h"
 #include "windows/user/NameDialog.h"
 
 #include <QAbstractButton>
@@ -58,7 +60,10 @@ QStringList cutTexts(const QWidget* top)
             const QRect room = label->contentsRect();
             const QString text = shownText(label->text());
             if (label->wordWrap()) {
-                const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | label->alignment(), text);
+                // Laid out from the top: centred in the tall rectangle, a line's fractional height
+                // would round to a pixel more than it takes.
+                const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 10000),
+                                                     Qt::TextWordWrap | (label->alignment() & Qt::AlignHorizontal_Mask), text);
                 if (needed.height() > room.height() || needed.width() > room.width())
                     cut << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6").arg(name(w), text).arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
             } else {
@@ -115,6 +120,8 @@ QStringList overlaps(const QWidget* dialog)
 class TextFitsTest : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { installTranslations(QLocale::c()); }
+    void noDialogCutsATextOrItsTitle_data();
     void noDialogCutsATextOrItsTitle();
     void noExerciseWindowCutsALabel_data();
     void noExerciseWindowCutsALabel();
@@ -123,33 +130,40 @@ private slots:
     void keyDispositionKeepsTheExerciseInSight();
 };
 
+void TextFitsTest::noDialogCutsATextOrItsTitle_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString& language : translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void TextFitsTest::noDialogCutsATextOrItsTitle()
 {
-    Module1 settings;
-    std::vector<std::unique_ptr<FixedDialog>> dialogs;
-    dialogs.emplace_back(new LevelDialog(LevelDialog::Kind::Level, {}));
-    dialogs.emplace_back(new LevelDialog(LevelDialog::Kind::LevelMem, {}));
-    for (auto kind : {CountKind::Tasks, CountKind::Sequences, CountKind::MemoryTasks})
-        dialogs.emplace_back(new CountDialog(kind, settings));
-    dialogs.emplace_back(new FingerCombinationDialog(Side::Left, settings));
-    dialogs.emplace_back(new FingerCombinationDialog(Side::Right, settings));
-    dialogs.emplace_back(new NameDialog(settings));
-    dialogs.emplace_back(new ChoosePracticeDialog(settings));
-    dialogs.emplace_back(new AboutDialog({}));
-    dialogs.emplace_back(new KeyLayoutWindow());
+    QFETCH(QString, language);
+    installTranslations(QLocale(language));
+    // Every dialog and small window, in the language: the design's fixed ones grow to their texts,
+    // and none outgrows a 1024x768 screen.
+    EveryWindow every;
+    const QSize screen(1024, 768);
     QStringList problems;
-    for (const auto& dialog : dialogs) {
-        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        problems << cutTexts(dialog.get()) << overlaps(dialog.get());
-        const int title = FixedDialog::titleBarWidth(dialog.get(), dialog->windowTitle());
+    for (const auto& window : every.others) {
+        QWidget* dialog = window.get();
+        if (qobject_cast<StatisticsWindow*>(dialog) || qobject_cast<HelpViewer*>(dialog))
+            continue; // windows that scroll, not dialogs
+        QVERIFY(EveryWindow::show(dialog));
+        problems << cutTexts(dialog);
+        if (qobject_cast<FixedDialog*>(dialog))
+            problems << overlaps(dialog);
+        const int title = FixedDialog::titleBarWidth(dialog, dialog->windowTitle());
         if (title > dialog->width())
             problems << QStringLiteral("%1: the title \"%2\" needs %3, the dialog is %4 wide")
                             .arg(dialog->objectName(), dialog->windowTitle()).arg(title).arg(dialog->width());
+        if (dialog->width() > screen.width() || dialog->height() > screen.height() - 40)
+            problems << QStringLiteral("%1 is %2x%3, more than a 1024x768 screen holds").arg(dialog->objectName()).arg(dialog->width()).arg(dialog->height());
         // The dialog holds all its controls.
         for (const QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!w->isWindow() && !dialog->rect().contains(w->geometry()))
+            if (!w->isWindow() && w->isVisibleTo(dialog) && !dialog->rect().contains(w->geometry()))
                 problems << dialog->objectName() + QLatin1Char('/') + w->objectName() + QStringLiteral(" lies outside the dialog");
         }
         dialog->hide();
@@ -160,14 +174,19 @@ void TextFitsTest::noDialogCutsATextOrItsTitle()
 void TextFitsTest::noExerciseWindowCutsALabel_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("1024x768") << QSize(1024, 768);
-    QTest::newRow("1280x1024") << QSize(1280, 1024);
-    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::addColumn<QString>("language");
+    QTest::newRow("1024x768") << QSize(1024, 768) << QStringLiteral("en");
+    QTest::newRow("1280x1024") << QSize(1280, 1024) << QStringLiteral("en");
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << QStringLiteral("en");
+    for (const QString& language : translatedLanguages())
+        QTest::addRow("%s at 1024x768", qPrintable(language)) << QSize(1024, 768) << language;
 }
 
 void TextFitsTest::noExerciseWindowCutsALabel()
 {
     QFETCH(QSize, size);
+    QFETCH(QString, language);
+    installTranslations(QLocale(language));
     AppFixture app;
     QVERIFY(QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb"), app.dir.file(QStringLiteral("piano.mdb"))));
     ExerciseWindows windows(app.context);

@@ -60,7 +60,7 @@ void InstallTest::cleanupTestCase()
 
 void InstallTest::installLaysOutAProgramDirectory()
 {
-    for (const char* name : {"velmora", "piano.mdb", "XYL.WAV", "Velmora.hlp", "Velmora-keys.svg"})
+    for (const char* name : {"velmora", "piano.mdb", "XYL.WAV", "Velmora.hlp", "Velmora_de.hlp", "Velmora_fr.hlp", "Velmora_ru.hlp", "Velmora-keys.svg"})
         QVERIFY2(QFileInfo(installed(QStringLiteral("lib/velmora/") + QLatin1String(name))).size() > 0, name);
     QVERIFY(QFileInfo(installed("lib/velmora/velmora")).isExecutable());
 

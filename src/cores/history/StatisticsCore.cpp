@@ -27,11 +27,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("Statistics", text);
 }
 
-QString tr(const char* text, int n)
-{
-    return QCoreApplication::translate("Statistics", text, nullptr, n);
-}
-
 bool askedAFinger(const HistoryStore::AnswerRow& a)
 {
     return a.asked && *a.asked >= 1 && *a.asked <= 5;
@@ -242,12 +237,12 @@ QString confusionSentence(const std::array<ConfusionTable, 2>& tables, const std
     if (answers == 0)
         return {};
     if (cells.empty()) {
-        return answers == 1 ? tr("No finger moved in place of another in %n answer.", answers)
-                            : tr("No finger moved in place of another in %n answers.", answers);
+        return answers == 1 ? QCoreApplication::translate("Statistics", "No finger moved in place of another in %n answer.", nullptr, answers)
+                            : QCoreApplication::translate("Statistics", "No finger moved in place of another in %n answers.", nullptr, answers);
     }
     const ConfusionCell& first = cells.front();
     const int n = tables[first.hand][first.asked - 1][first.moved];
-    const QString times = n == 1 ? tr("once") : tr("%n times", n);
+    const QString times = n == 1 ? tr("once") : QCoreApplication::translate("Statistics", "%n times", nullptr, n);
     QString sentence = tr("%1: when %2 was asked, %3 moved %4").arg(handName(first.hand)).arg(first.asked).arg(first.moved).arg(times);
     for (std::size_t i = 1; i < cells.size(); ++i) {
         const ConfusionCell& c = cells[i];

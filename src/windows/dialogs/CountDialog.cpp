@@ -1,5 +1,7 @@
 #include "windows/dialogs/CountDialog.h"
 
+#include "kit/AccessibleText.h"
+
 #include "settings/CountText.h"
 
 #include <QComboBox>
@@ -87,6 +89,11 @@ CountDialog::CountDialog(CountKind kind, Module1& settings, QWidget* parent)
 
     auto* label = new QLabel(tr(f.prompt), this);
     label->setObjectName(QStringLiteral("Label1"));
+    // The prompt names the box for a screen reader.
+    label->setBuddy(m_combo);
+    m_combo->setAccessibleDescription(tr("Type a number or choose one from the list"));
+    describeOkButton(ok);
+    describeCancelButton(cancel);
     label->setWordWrap(true);
     // The stand-in font is wider than the design's. The prompt may take the room up to the
     // buttons, so it wraps as little as it can; if it still reaches down to the box, the box moves

@@ -1,5 +1,7 @@
 #include "windows/dialogs/FingerCombinationDialog.h"
 
+#include "kit/AccessibleText.h"
+
 #include "settings/Module1.h"
 #include "cores/exercise/Side.h"
 
@@ -57,6 +59,8 @@ FingerCombinationDialog::FingerCombinationDialog(Side hand, Module1& settings, Q
         button->setDefault(false);
     }
 
+    describeOkButton(m_ok);
+    describeCancelButton(m_cancel);
     QWidget* previous = m_cancel;
     setTabOrder(m_ok, m_cancel);
     for (std::size_t i = 0; i < kCombinations.size(); ++i) {
@@ -68,6 +72,7 @@ FingerCombinationDialog::FingerCombinationDialog(Side hand, Module1& settings, Q
         previous = option;
         m_options[i] = option;
     }
+    describeChoices(QList<QWidget*>(m_options.begin(), m_options.end()), windowTitle());
     m_options[0]->setChecked(true);
     fitToContents();
 

@@ -1,6 +1,7 @@
 #include "windows/dialogs/LevelDialog.h"
 
 #include "cores/history/LevelRule.h"
+#include "kit/AccessibleText.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +49,9 @@ LevelDialog::LevelDialog(Kind kind, SetInterval target, QWidget* parent)
         m_options[i] = option;
     }
     m_options[kInitialLevel]->setChecked(true);
+    describeOkButton(ok);
+    describeCancelButton(cancel);
+    describeChoices(QList<QWidget*>(m_options.begin(), m_options.end()), windowTitle());
     fitToContents();
 
     connect(ok, &QPushButton::clicked, this, &LevelDialog::OKButton_Click);

@@ -81,16 +81,24 @@ AboutDialog::AboutDialog(std::function<bool()> startSysInfo, QWidget* parent)
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(handPicture(QSize(68, 76), devicePixelRatioF()));
     icon->setGeometry(QRect(QPoint(px(120), px(120)), QSize(68 + 4, 76 + 4)));
+    icon->setAccessibleName(applicationTitle());
+    icon->setAccessibleDescription(tr("The program's picture: a hand"));
 
-    addLabel(this, "lblTitle", applicationTitle(), twipsRect(1530, 240, 3885, 360), sansSerif(13.5, true));
-    addLabel(this, "lblVersion", versionText(), twipsRect(1500, 600, 3435, 225), font());
-    wrapWords(addLabel(this, "lblDescription",
+    addLabel(this, "lblTitle", applicationTitle(), twipsRect(1530, 240, 3885, 360), sansSerif(13.5, true))
+        ->setAccessibleDescription(tr("The program's name"));
+    addLabel(this, "lblVersion", versionText(), twipsRect(1500, 600, 3435, 225), font())
+        ->setAccessibleDescription(tr("The version of this program"));
+    QLabel* description = addLabel(this, "lblDescription",
              tr("Application is testing and enhancing manual abilities indispensable for better piano playing ."),
-             twipsRect(1560, 1560, 3765, 450), font()));
-    wrapWords(addLabel(this, "lblDisclaimer",
+             twipsRect(1560, 1560, 3765, 450), font());
+    wrapWords(description);
+    QLabel* disclaimer = addLabel(this, "lblDisclaimer",
              tr("Velmora is made by the Velmora team for pianists who want both hands to be equally "
                 "free. Practise a little every day."),
-             twipsRect(240, 2625, 3870, 825), font()));
+             twipsRect(240, 2625, 3870, 825), font());
+    wrapWords(disclaimer);
+    for (QLabel* about : {description, disclaimer})
+        about->setAccessibleDescription(tr("What the program is for"));
 
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
@@ -100,6 +108,8 @@ AboutDialog::AboutDialog(std::function<bool()> startSysInfo, QWidget* parent)
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     sysInfo->setGeometry(twipsRect(4260, 3075, 1245, 345));
     setTabOrder(ok, sysInfo);
+    ok->setAccessibleDescription(tr("Closes this window"));
+    sysInfo->setAccessibleDescription(tr("Starts the system's own information program"));
     ok->setFocus();
     fitToContents();
 

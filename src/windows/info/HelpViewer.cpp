@@ -63,9 +63,12 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     // The help has no links out of the program directory; anything else stays unopened.
     m_browser->setOpenExternalLinks(false);
+    m_browser->setAccessibleName(windowTitle());
+    m_browser->setAccessibleDescription(tr("The help's text; its links lead to its topics"));
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = m_browser->documentTitle();
         setWindowTitle(title.isEmpty() ? tr("Velmora Help") : title);
+        m_browser->setAccessibleName(windowTitle());
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

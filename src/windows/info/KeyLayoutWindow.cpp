@@ -2,15 +2,35 @@
 
 #include "kit/DesignFont.h"
 #include "kit/Resources.h"
+#include "platform/KeyboardLayout.h"
 #include "windows/info/LayoutKeyNames.h"
 
 #include <QFile>
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSvgRenderer>
+
+namespace {
+
+// The picture read out: each finger's key, the letter keys named as the active layout prints them.
+QString keysDescription()
+{
+    const QList<KeyboardLayout::PhysicalKey> keys{
+        {55, 0x2f, QStringLiteral("V")}, {54, 0x2e, QStringLiteral("C")}, {53, 0x2d, QStringLiteral("X")}, {52, 0x2c, QStringLiteral("Z")}};
+    QStringList names = KeyboardLayout::keyNames(QGuiApplication::platformName(), keys);
+    for (qsizetype i = names.size(); i < keys.size(); ++i)
+        names << keys[i].usName;
+    return KeyLayoutWindow::tr("Left hand: thumb on the space bar, index finger on %1, middle finger on %2, ring finger on "
+                               "%3, little finger on %4. Right hand: thumb on Page Down, index finger on Num Lock, "
+                               "middle finger on the keypad's /, ring finger on its *, little finger on its -.")
+        .arg(names[0], names[1], names[2], names[3]);
+}
+
+} // namespace
 
 KeyLayoutWindow::KeyLayoutWindow(QWidget* parent) : FixedDialog(Lifetime::OneShot, parent)
 {
@@ -32,6 +52,7 @@ KeyLayoutWindow::KeyLayoutWindow(QWidget* parent) : FixedDialog(Lifetime::OneSho
     // The picture leaves this strip between the hands empty; let it show around the text.
     caption->setAttribute(Qt::WA_TranslucentBackground);
     caption->setAlignment(Qt::AlignCenter);
+    caption->setAccessibleDescription(keysDescription());
     QRect place = twipsRect(2280, 6240, 3615, 615);
     // A stand-in face may be wider than "MS Sans Serif": widen about the same centre, never cut.
     const int needed = caption->sizeHint().width();
@@ -48,6 +69,8 @@ void KeyLayoutWindow::addPianoPlacement(QWidget* picture, const QString& caption
     picture->setParent(this);
     auto* label = new QLabel(caption, this);
     label->setObjectName(QStringLiteral("pianoCaption"));
+    // The caption names the piano's picture for a screen reader.
+    label->setBuddy(picture);
     const int top = height() + 8;
     label->move(8, top);
     label->adjustSize();

@@ -25,6 +25,11 @@ int whitesBelow(int note)
     return note / 12 * 7 + inOctave[note % 12];
 }
 
+QString handLetter(Side side)
+{
+    return side == Side::Left ? KeyboardPicture::tr("L", "left hand, on a piano key") : KeyboardPicture::tr("R", "right hand, on a piano key");
+}
+
 QColor handColour(Side side)
 {
     return side == Side::Left ? QColor(0x2a, 0x6f, 0xdb) : QColor(0xd0, 0x3b, 0x3b);
@@ -36,6 +41,19 @@ KeyboardPicture::KeyboardPicture(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("keyboardPicture"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(tr("Piano keyboard"));
+    describe();
+}
+
+void KeyboardPicture::describe()
+{
+    // The picture read out: each placed key, low to high, with its hand and finger.
+    QStringList keys;
+    for (const auto& [note, finger] : m_fingers) {
+        keys << tr("%1: %2 finger %3").arg(noteName(note), finger.side == Side::Left ? tr("left hand") : tr("right hand"))
+                    .arg(finger.number);
+    }
+    setAccessibleDescription(keys.isEmpty() ? tr("No key is placed yet") : keys.join(QStringLiteral("; ")));
 }
 
 void KeyboardPicture::setPlacement(const HandPlacement& placement)
@@ -50,6 +68,7 @@ void KeyboardPicture::setPlacement(const HandPlacement& placement)
 void KeyboardPicture::setFingers(const std::map<int, Finger>& fingers)
 {
     m_fingers = fingers;
+    describe();
     fitRange();
     updateGeometry();
     update();
@@ -103,6 +122,8 @@ void KeyboardPicture::paintEvent(QPaintEvent*)
                 p.setFont(bold);
                 p.setPen(black ? Qt::white : Qt::black);
                 p.drawText(QRect(r.left(), r.bottom() - 22, r.width(), 20), Qt::AlignCenter, QString::number(f->number));
+                // The hand in a letter above the digit: not by its colour alone.
+                p.drawText(QRect(r.left(), r.bottom() - 40, r.width(), 20), Qt::AlignCenter, handLetter(f->side));
             }
             if (!black && note % 12 == 0) {
                 p.setFont(small);

@@ -26,6 +26,7 @@ protected:
 
 private:
     void fitRange();
+    void describe();
 
     std::map<int, Finger> m_fingers; // note -> finger
     int m_low = 36;

@@ -1,5 +1,7 @@
 #include "windows/piano/PianoDialogs.h"
 
+#include "kit/AccessibleText.h"
+
 #include "windows/piano/KeyboardPicture.h"
 #include "cores/piano/PianoInput.h"
 
@@ -77,6 +79,10 @@ MidiInputDialog::MidiInputDialog(PianoInput& piano, QWidget* parent)
     if (!current.isNone() && !currentOffered)
         selected = add(tr("%1 (not connected)").arg(current.displayName()), current);
     m_list->setCurrentItem(selected);
+    m_list->setAccessibleName(QString(caption->text()).remove(QLatin1Char('&')));
+    m_list->setAccessibleDescription(tr("The MIDI sources the computer offers, and the computer keyboard alone"));
+    status->setAccessibleDescription(tr("What the computer found"));
+    detail->setAccessibleDescription(tr("For whoever helps: the MIDI systems asked"));
 
     if (listing.systems.isEmpty()) {
         status->setText(tr("The computer cannot hear a piano yet. Connect the piano to the computer with its USB "
@@ -97,6 +103,8 @@ MidiInputDialog::MidiInputDialog(PianoInput& piano, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+    describeOkButton(buttons->button(QDialogButtonBox::Ok));
+    describeCancelButton(buttons->button(QDialogButtonBox::Cancel));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &MidiInputDialog::choose);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -143,6 +151,9 @@ PlaceHandsDialog::PlaceHandsDialog(PianoInput& piano, QWidget* parent)
     m_noInput->setObjectName(QStringLiteral("noInput"));
     m_noInput->setWordWrap(true);
     layout->addWidget(m_noInput);
+    m_prompt->setAccessibleDescription(tr("The key to play next"));
+    m_refusal->setAccessibleDescription(tr("Why the key played was not taken"));
+    m_noInput->setAccessibleDescription(tr("Why no key can be played in yet"));
 
     // Its own row, made before OK and Cancel: a button box orders the focus chain by how its
     // platform lays buttons out, and with OK still off Tab then went round the two reset buttons
@@ -151,6 +162,8 @@ PlaceHandsDialog::PlaceHandsDialog(PianoInput& piano, QWidget* parent)
     again->setObjectName(QStringLiteral("restartButton"));
     auto* standard = new QPushButton(tr("S&tandard placement"), this);
     standard->setObjectName(QStringLiteral("standardButton"));
+    again->setAccessibleDescription(tr("Forgets the keys played in this time and asks again from the left thumb"));
+    standard->setAccessibleDescription(tr("The left hand on C3 to G3, the right hand on C4 to G4"));
     auto* row = new QHBoxLayout;
     row->addWidget(again);
     row->addWidget(standard);
@@ -160,6 +173,8 @@ PlaceHandsDialog::PlaceHandsDialog(PianoInput& piano, QWidget* parent)
     m_ok = buttons->button(QDialogButtonBox::Ok);
     m_ok->setObjectName(QStringLiteral("okButton"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+    describeOkButton(m_ok);
+    describeCancelButton(buttons->button(QDialogButtonBox::Cancel));
     layout->addWidget(buttons);
     // The computer keys work the buttons: Tab and the arrows move between them, Enter presses the
     // one in focus (OK when none is), Esc cancels. The piano never reaches them, so playing the

@@ -1,5 +1,7 @@
 #include "windows/sequential/ChoosePracticeDialog.h"
 
+#include "kit/AccessibleText.h"
+
 #include "settings/Module1.h"
 #include "cores/sequential/ExerciseCatalogue.h"
 
@@ -32,6 +34,10 @@ ChoosePracticeDialog::ChoosePracticeDialog(Module1& settings, QWidget* parent)
     m_list->addItems(exerciseListTexts());
     m_list->setCurrentRow(-1);
     m_list->clearSelection();
+    m_list->setAccessibleName(windowTitle());
+    m_list->setAccessibleDescription(tr("The Hanon exercises, each with its fingers: left hand, then right hand"));
+    describeOkButton(ok);
+    describeCancelButton(cancel);
 
     // The design's list is narrower than the texts in a fixed-pitch face; widen it and the dialog
     // for the widest row, the vertical scroll bar beside it and the frame, so that no row is cut

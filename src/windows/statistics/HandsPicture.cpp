@@ -58,6 +58,17 @@ void HandsPicture::setValues(const std::array<std::array<std::optional<double>, 
             any = true;
         }
     }
+    // The picture read out: the measure, and each finger's value as written beside it.
+    QStringList hands;
+    for (int hand = 0; hand < 2; ++hand) {
+        QStringList fingers;
+        for (int finger = 1; finger <= 5; ++finger) {
+            const QString value = valueText(hand, finger);
+            fingers << QStringLiteral("%1 %2").arg(finger).arg(value.isEmpty() ? QStringLiteral("–") : value);
+        }
+        hands << (hand == 0 ? tr("Left hand: %1") : tr("Right hand: %1")).arg(fingers.join(QStringLiteral(", ")));
+    }
+    setAccessibleDescription(title + QStringLiteral(". ") + hands.join(QStringLiteral("; ")));
     update();
 }
 

@@ -40,7 +40,8 @@ namespace {
 // eyes too (Okabe and Ito's palette); the hands differ in line and marker besides.
 const QColor kFingerColours[5] = {QColor(0x00, 0x72, 0xb2), QColor(0xe6, 0x9f, 0x00), QColor(0x00, 0x9e, 0x73),
                                   QColor(0xcc, 0x79, 0xa7), QColor(0xd5, 0x5e, 0x00)};
-constexpr int kMarkerSize = 9;
+// Large enough for the finger digit drawn in it.
+constexpr int kMarkerSize = 12;
 // Long enough that nothing blinks for a quick reading; a slow one shows how far it has come.
 constexpr int kProgressAfterMs = 200;
 
@@ -91,7 +92,7 @@ QChartView* chartView(const char* name, QWidget* parent)
 }
 
 // A marker for each point of a finger's line: a disc for the left hand, a square for the right.
-QImage markerImage(const QColor& colour, bool square)
+QImage markerImage(const QColor& colour, bool square, int finger)
 {
     QImage image(kMarkerSize * 2, kMarkerSize * 2, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -104,6 +105,13 @@ QImage markerImage(const QColor& colour, bool square)
         p.drawRect(box);
     else
         p.drawEllipse(box);
+    // The finger's digit in its marker: the five lines of a hand differ by more than colour.
+    QFont digit;
+    digit.setPixelSize(int(box.height() * 0.8));
+    digit.setBold(true);
+    p.setFont(digit);
+    p.setPen(square ? colour.darker(160) : QColor(Qt::white));
+    p.drawText(box, Qt::AlignCenter, QString::number(finger));
     return image;
 }
 
@@ -236,12 +244,36 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     m_accuracyView = chartView("chartAccuracy", this);
     m_totalsView = chartView("chartTotals", this);
 
+    // What a screen reader says; the charts' names follow their titles as they are drawn.
+    m_summary->setAccessibleDescription(tr("What the figures count"));
+    m_empty->setAccessibleDescription(tr("What to do first"));
+    m_progress->setAccessibleName(tr("Reading the history"));
+    m_progress->setAccessibleDescription(tr("Runs read so far"));
+    m_weakest->setAccessibleDescription(tr("The finger that stands out from the rest of its hand"));
+    m_picture->setAccessibleName(tr("Both hands"));
+    m_fingers->setAccessibleName(tr("Each finger"));
+    m_fingers->setAccessibleDescription(
+        tr("One row per finger: answers, share correct, median and spread of the times, points, velocity"));
+    m_confusion->setAccessibleName(tr("Which finger moved (rows: asked; columns: released)"));
+    m_confusion->setAccessibleDescription(m_confusion->toolTip());
+    m_confusionText->setAccessibleDescription(tr("The most frequent confusion, in words"));
+    const QString sameAsTable = tr("One line per finger, by day or by run; the table Each finger holds its figures");
+    m_reactionView->setAccessibleName(tr("Median reaction time per finger (correct answers)"));
+    m_reactionView->setAccessibleDescription(sameAsTable);
+    m_accuracyView->setAccessibleName(tr("Accuracy per finger"));
+    m_accuracyView->setAccessibleDescription(sameAsTable);
+    m_totalsView->setAccessibleName(tr("Each run's total"));
+    m_totalsView->setAccessibleDescription(tr("One mark per run, its shape telling the exercise"));
+
     auto* left = new QVBoxLayout;
     left->addWidget(m_weakest);
     left->addWidget(m_picture, 1);
-    left->addWidget(new QLabel(tr("Each finger"), this));
+    auto* fingersTitle = new QLabel(tr("Each finger"), this);
+    fingersTitle->setBuddy(m_fingers);
+    left->addWidget(fingersTitle);
     left->addWidget(m_fingers);
     auto* confusionTitle = new QLabel(tr("Which finger moved (rows: asked; columns: released)"), this);
+    confusionTitle->setBuddy(m_confusion);
     left->addWidget(confusionTitle);
     left->addWidget(m_confusionText);
     left->addWidget(m_confusion);
@@ -272,6 +304,11 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     labelled(tr("&Period:"), m_period);
     labelled(tr("&Colour by:"), m_measure);
     filters->addStretch(1);
+    m_name->setAccessibleDescription(tr("Whose answers are counted: the name given under User > New"));
+    m_exercise->setAccessibleDescription(tr("Which exercise's answers are counted"));
+    m_hand->setAccessibleDescription(tr("Which hand's answers are counted"));
+    m_period->setAccessibleDescription(tr("Since when answers are counted"));
+    m_measure->setAccessibleDescription(tr("What shades the fingertips in the picture of the hands"));
 
     // Below the filters everything scrolls: on a small screen the tables and charts need more room
     // than there is.
@@ -376,6 +413,7 @@ void StatisticsWindow::buildFilters()
     m_measure->addItem(tr("Spread"), Spread);
     m_export = new QPushButton(tr("E&xport CSV…"), this);
     m_export->setObjectName(QStringLiteral("btnExport"));
+    m_export->setAccessibleDescription(tr("Writes the answers counted here to a CSV file"));
     connect(m_export, &QPushButton::clicked, this, &StatisticsWindow::chooseExportFile);
     for (QComboBox* box : {m_name, m_exercise, m_hand, m_period})
         connect(box, &QComboBox::activated, this, &StatisticsWindow::refresh);
@@ -649,6 +687,7 @@ void StatisticsWindow::renderChart(int which)
         QChart* chart = view->chart();
         clearChart(chart);
         chart->setTitle(title);
+        view->setAccessibleName(title);
         auto* x = new QCategoryAxis;
         x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         x->setTitleText(xTitle);
@@ -673,7 +712,7 @@ void StatisticsWindow::renderChart(int which)
                 pen.setStyle(hand == 0 ? Qt::SolidLine : Qt::DashLine);
                 series->setPen(pen);
                 series->setMarkerSize(kMarkerSize);
-                series->setLightMarker(markerImage(kFingerColours[finger], hand == 1));
+                series->setLightMarker(markerImage(kFingerColours[finger], hand == 1, finger + 1));
                 for (std::size_t i = 0; i < points.size(); ++i) {
                     const std::optional<double>& v = accuracy ? points[i].accuracy[hand][finger] : points[i].medianMs[hand][finger];
                     if (v) {
@@ -715,6 +754,7 @@ void StatisticsWindow::renderChart(int which)
     if (m_figures.totalsGrouped)
         title += tr(" (where there are many, each dot is the mean of consecutive runs)");
     totals->setTitle(title);
+    m_totalsView->setAccessibleName(title);
     auto* x = new QDateTimeAxis;
     x->setFormat(QStringLiteral("MM-dd"));
     auto* y = new QValueAxis;

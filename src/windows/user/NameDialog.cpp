@@ -1,5 +1,7 @@
 #include "windows/user/NameDialog.h"
 
+#include "kit/AccessibleText.h"
+
 #include "settings/Module1.h"
 
 #include <QEvent>
@@ -19,10 +21,13 @@ NameDialog::NameDialog(Module1& settings, QWidget* parent)
     font.setPointSizeF(9.75);
     m_text->setFont(font);
     m_text->setMinimumWidth(px(3600));
+    m_text->setAccessibleName(tr("Your name"));
+    m_text->setAccessibleDescription(tr("Written with each result in the results log; left empty, the name is Anonymous"));
 
     auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
+    describeOkButton(ok);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_text);
@@ -57,7 +62,8 @@ void NameDialog::OKButton_Click()
 {
     // Only an empty box is anonymous; a name of spaces is kept as typed.
     const QString name = m_text->text();
-    m_settings.UserName = name.isEmpty() ? tr("Anonymous") : name;
+    // The name goes into the results log, whose entries stay in English whatever the language.
+    m_settings.UserName = name.isEmpty() ? QStringLiteral("Anonymous") : name;
     finish(Accepted);
     emit confirmed();
 }

@@ -4,6 +4,7 @@
 #include "data/HistoryStore.h"
 #include "kit/MenuBar.h"
 #include "support/AppFixture.h"
+#include "support/StatisticsFixture.h"
 #include "windows/random/RandomWindow.h"
 #include "windows/statistics/HandsPicture.h"
 #include "windows/statistics/StatisticsWindow.h"
@@ -25,82 +26,6 @@
 
 namespace {
 
-struct Answer {
-    int hand, asked, released, ms, points;
-    int velocity = 0; // 0: a computer key
-};
-using PlayedAnswer = Answer; // beside the answer the exercises report
-
-// Ana: a random run (left 4 slow and twice replaced by 3) and a sequential run; Bo: one run.
-// The results log holds one of Ana's runs from before the history.
-struct Fixture {
-    QTemporaryDir dir;
-    FakeClock clock;
-    QString path = dir.filePath(QStringLiteral("history.sqlite"));
-    QString logPath = dir.filePath(QStringLiteral("Results Log.TXT"));
-    Fixture()
-    {
-        HistoryStore store(path);
-        if (!store.open().ok)
-            qFatal("history");
-        const qint64 day = 86400000;
-        const qint64 start = clock.time.toMSecsSinceEpoch() - 2 * day;
-        addRun(store, QStringLiteral("Ana"), QStringLiteral("random"), start, 40,
-               {{0, 1, 1, 300, 5}, {0, 1, 1, 340, 5}, {0, 4, 4, 700, 5}, {0, 4, 3, 650, 0}, {0, 4, 3, 500, 0},
-                {0, 4, 4, 900, 5}, {1, 2, 2, 400, 5}, {1, 2, 2, 420, 5}, {1, 2, 2, 440, 5}, {0, 2, 2, 350, 5}});
-        addRun(store, QStringLiteral("Ana"), QStringLiteral("sequential"), start + day, 10, {{0, 1, 1, 200, 5}, {0, 1, 1, 260, 5}});
-        addRun(store, QStringLiteral("Bo"), QStringLiteral("random"), start + 2 * day, 5, {{1, 5, 5, 800, 5, 70}});
-        QFile log(logPath);
-        if (!log.open(QIODevice::WriteOnly))
-            qFatal("log");
-        log.write("01-02 10:00:00\r\nAna\r\nRandom 20 tasks\r\n61  points\r\n\r\n");
-        log.close();
-        // The log's entries are dated by its last change: this one is from before the history.
-        log.open(QIODevice::ReadWrite);
-        log.setFileTime(QDateTime(QDate(clock.time.date().year(), 1, 3), QTime(9, 0)), QFileDevice::FileModificationTime);
-    }
-    void addRun(HistoryStore& store, const QString& name, const QString& exercise, qint64 at, int total, const std::vector<Answer>& answers)
-    {
-        HistoryStore::RunRow run;
-        run.name = name;
-        run.exercise = exercise;
-        run.startedAt = at;
-        run.levelMs = 1000;
-        if (!store.addRun(run).ok)
-            qFatal("run");
-        int seq = 0;
-        for (const Answer& a : answers) {
-            HistoryStore::AnswerRow row;
-            row.runId = run.id;
-            row.seq = seq++;
-            row.hand = a.hand;
-            row.asked = a.asked;
-            row.released = a.released;
-            row.ms = a.ms;
-            row.points = a.points;
-            if (a.velocity > 0)
-                row.velocity = a.velocity;
-            if (!store.addAnswer(row).ok)
-                qFatal("answer");
-        }
-        store.finishRun(run.id, at + 60000, total, 0);
-    }
-    std::unique_ptr<StatisticsWindow> window(HistoryRecorder* recorder = nullptr)
-    {
-        auto w = std::make_unique<StatisticsWindow>(
-            StatisticsSources{path, logPath, clock, [] { return QStringLiteral("Ana"); }, recorder, [this] { ++helpShown; }});
-        w->show();
-        settle(w.get());
-        return w;
-    }
-    // Waits until the window shows the figures of its filters.
-    static void settle(StatisticsWindow* w)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(w->isCurrent(), 20000);
-    }
-    int helpShown = 0;
-};
-
 QString cellText(QTableWidget* table, int row, int column)
 {
     QTableWidgetItem* item = table->item(row, column);
@@ -114,7 +39,7 @@ void choose(QComboBox* box, const QString& text, bool wait = true)
     box->setCurrentIndex(index);
     emit box->activated(index);
     if (wait)
-        Fixture::settle(qobject_cast<StatisticsWindow*>(box->window()));
+        StatisticsFixture::settle(qobject_cast<StatisticsWindow*>(box->window()));
 }
 
 QString text(QWidget* w, const char* name)
@@ -155,7 +80,7 @@ private slots:
 
 void StatisticsWindowTest::showsTheFixturesFiguresForTheCurrentName()
 {
-    Fixture f;
+    StatisticsFixture f;
     const auto w = f.window();
     auto* names = w->findChild<QComboBox*>(QStringLiteral("cboName"));
     QCOMPARE(names->itemText(0), QStringLiteral("Ana"));
@@ -213,7 +138,7 @@ void StatisticsWindowTest::filtersChangeTheFigures()
     QFETCH(QString, choice);
     QFETCH(QString, summary);
     QFETCH(QString, weakest);
-    Fixture f;
+    StatisticsFixture f;
     const auto w = f.window();
     choose(w->findChild<QComboBox*>(box), choice);
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblSummary"))->text(), summary);
@@ -224,7 +149,7 @@ void StatisticsWindowTest::filtersChangeTheFigures()
 
 void StatisticsWindowTest::chartsHaveASeriesPerFingerAndTheTotals()
 {
-    Fixture f;
+    StatisticsFixture f;
     const auto w = f.window();
     auto* reaction = w->findChild<QChartView*>(QStringLiteral("chartReaction"));
     QCOMPARE(seriesNames(reaction), QStringList({"L1", "L2", "L3", "L4", "L5", "R1", "R2", "R3", "R4", "R5"}));
@@ -254,7 +179,7 @@ void StatisticsWindowTest::chartsHaveASeriesPerFingerAndTheTotals()
 
 void StatisticsWindowTest::pictureShadesBestLightAndWorstDarkWithTheValues()
 {
-    Fixture f;
+    StatisticsFixture f;
     const auto w = f.window();
     auto* picture = w->findChild<HandsPicture*>();
     // Best and worst must differ in lightness, not in hue alone: greyscale and colour-blind eyes see that.
@@ -276,7 +201,7 @@ void StatisticsWindowTest::pictureShadesBestLightAndWorstDarkWithTheValues()
 
 void StatisticsWindowTest::exportWritesTheChosenAnswers()
 {
-    Fixture f;
+    StatisticsFixture f;
     const auto w = f.window();
     choose(w->findChild<QComboBox*>(QStringLiteral("cboHand")), QStringLiteral("Right hand"));
     const QString csv = f.dir.filePath(QStringLiteral("answers.csv"));
@@ -298,7 +223,7 @@ void StatisticsWindowTest::exportWritesTheChosenAnswers()
 
 void StatisticsWindowTest::escapeClosesAndTabLeavesTheTables()
 {
-    Fixture f;
+    StatisticsFixture f;
     const auto w = f.window();
     QApplication::setActiveWindow(w.get());
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -320,14 +245,14 @@ void StatisticsWindowTest::escapeClosesAndTabLeavesTheTables()
 
 void StatisticsWindowTest::emptyWindowSaysWhatToDo()
 {
-    Fixture f;
+    StatisticsFixture f;
     // A name of no runs, with others in the history: chosen as the current name, nothing to show.
     QFile::remove(f.logPath);
     QTemporaryDir empty;
     auto w = std::make_unique<StatisticsWindow>(StatisticsSources{empty.filePath(QStringLiteral("history.sqlite")), QString(), f.clock,
                                                                   [] { return QStringLiteral("Ana"); }, nullptr, [&f] { ++f.helpShown; }});
     w->show();
-    Fixture::settle(w.get());
+    StatisticsStatisticsFixture::settle(w.get());
     auto* guide = w->findChild<QLabel*>(QStringLiteral("lblEmpty"));
     QVERIFY(guide->isVisible());
     QVERIFY(guide->text().contains(QStringLiteral("Start")) && guide->text().contains(QStringLiteral("first tick")));
@@ -348,7 +273,7 @@ void StatisticsWindowTest::emptyWindowSaysWhatToDo()
 
 void StatisticsWindowTest::newAnswersRefreshOnlyAShownWindowAndAtMostOnceAWhile()
 {
-    Fixture f;
+    StatisticsFixture f;
     FakeMonotonicClock steady;
     HistoryRecorder recorder(f.dir.filePath(QStringLiteral("unused.sqlite")), f.clock, steady);
     const auto w = f.window(&recorder);
@@ -384,14 +309,14 @@ void StatisticsWindowTest::newAnswersRefreshOnlyAShownWindowAndAtMostOnceAWhile(
 
 void StatisticsWindowTest::aChangedFilterDropsTheOlderFigures()
 {
-    Fixture f;
+    StatisticsFixture f;
     const auto w = f.window();
     QSignalSpy refreshed(w.get(), &StatisticsWindow::refreshed);
     // Three changes in a row, no waiting: only the last one's figures are shown.
     choose(w->findChild<QComboBox*>(QStringLiteral("cboName")), QStringLiteral("Bo"), false);
     choose(w->findChild<QComboBox*>(QStringLiteral("cboHand")), QStringLiteral("Left hand"), false);
     choose(w->findChild<QComboBox*>(QStringLiteral("cboName")), QStringLiteral("Ana"), false);
-    Fixture::settle(w.get());
+    StatisticsStatisticsFixture::settle(w.get());
     QCOMPARE(text(w.get(), "lblSummary"), QStringLiteral("9 answers in 2 runs"));
     QTest::qWait(300);
     QCOMPARE(text(w.get(), "lblSummary"), QStringLiteral("9 answers in 2 runs"));
@@ -400,7 +325,7 @@ void StatisticsWindowTest::aChangedFilterDropsTheOlderFigures()
 
 void StatisticsWindowTest::legendsAndAxesFitASmallScreen()
 {
-    Fixture f;
+    StatisticsFixture f;
     const auto w = f.window();
     w->setWindowState(Qt::WindowNoState);
     w->resize(1024, 768);
@@ -424,7 +349,7 @@ void StatisticsWindowTest::legendsAndAxesFitASmallScreen()
 
 void StatisticsWindowTest::aDamagedHistoryIsReadNeverSetAside()
 {
-    Fixture f;
+    StatisticsFixture f;
     QFile file(f.path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QByteArray(4096, 'x'));
@@ -439,7 +364,7 @@ void StatisticsWindowTest::aDamagedHistoryIsReadNeverSetAside()
 void StatisticsWindowTest::aLargeHistoryNeverStallsTheWindow()
 {
     // 200,000 answers in 2,000 runs within one day, written straight into the file.
-    Fixture f;
+    StatisticsFixture f;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("large"));
         db.setDatabaseName(f.path);
@@ -533,12 +458,12 @@ void StatisticsWindowTest::practiceShowsEachFingerAgainstTheTargetAndForecastsOn
     // answer in 150 ms, at the target of Intermediate (1000 ms / 5). With 9 runs there is no
     // forecast; with 12 the line says 9 more (380 ms now).
     for (const int runs : {9, 12}) {
-        Fixture f;
+        StatisticsFixture f;
         {
             HistoryStore store(f.path);
             QVERIFY(store.open().ok);
             for (int r = 0; r < runs; ++r) {
-                std::vector<PlayedAnswer> answers;
+                std::vector<FixtureAnswer> answers;
                 for (int i = 0; i < 10; ++i) {
                     for (int finger : {1, 2, 3, 4, 5})
                         answers.push_back({0, finger, finger, finger == 4 ? 600 - 20 * r : 150, 5});
@@ -550,7 +475,7 @@ void StatisticsWindowTest::practiceShowsEachFingerAgainstTheTargetAndForecastsOn
         auto w = std::make_unique<StatisticsWindow>(
             StatisticsSources{f.path, f.logPath, f.clock, [] { return QStringLiteral("Cy"); }, nullptr, {}});
         w->show();
-        Fixture::settle(w.get());
+        StatisticsFixture::settle(w.get());
         const PracticeOutlook& p = w->practice();
         QCOMPARE(p.targetMs, 200.0);
         QCOMPARE(p.focus[0].value_or(0), 4);

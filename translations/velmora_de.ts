@@ -1,0 +1,1520 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About </source>
+        <translation>Über </translation>
+    </message>
+    <message>
+        <source>Application is testing and enhancing manual abilities indispensable for better piano playing .</source>
+        <translation>Das Programm prüft und schult die Fertigkeiten der Hände, ohne die kein besseres Klavierspiel möglich ist.</translation>
+    </message>
+    <message>
+        <source>Velmora is made by the Velmora team for pianists who want both hands to be equally free. Practise a little every day.</source>
+        <translation>Velmora wird vom Velmora-Team für Pianisten gemacht, die beide Hände gleich frei haben möchten. Üben Sie jeden Tag ein wenig.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>The program&apos;s picture: a hand</source>
+        <translation>Das Bild des Programms: eine Hand</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name</source>
+        <translation>Der Name des Programms</translation>
+    </message>
+    <message>
+        <source>The version of this program</source>
+        <translation>Die Version dieses Programms</translation>
+    </message>
+    <message>
+        <source>What the program is for</source>
+        <translation>Wozu das Programm dient</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Schließt dieses Fenster</translation>
+    </message>
+    <message>
+        <source>Starts the system&apos;s own information program</source>
+        <translation>Startet das Informationsprogramm des Systems</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Keeps what is chosen and closes the dialog</source>
+        <translation>Übernimmt die Wahl und schließt den Dialog</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; what was chosen before stays</source>
+        <translation>Schließt den Dialog; die bisherige Wahl bleibt</translation>
+    </message>
+</context>
+<context>
+    <name>ChoosePracticeDialog</name>
+    <message>
+        <source>Choose your exercise</source>
+        <translation>Wählen Sie Ihre Übung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The Hanon exercises, each with its fingers: left hand, then right hand</source>
+        <translation>Die Hanon-Übungen, jede mit ihren Fingern: linke Hand, dann rechte Hand</translation>
+    </message>
+</context>
+<context>
+    <name>CountDialog</name>
+    <message>
+        <source>Choose number of tasks</source>
+        <translation>Anzahl der Aufgaben wählen</translation>
+    </message>
+    <message>
+        <source>Choose number of tasks for each hand from list :</source>
+        <translation>Anzahl der Aufgaben je Hand aus der Liste wählen :</translation>
+    </message>
+    <message>
+        <source>Choose number of sequences</source>
+        <translation>Anzahl der Sequenzen wählen</translation>
+    </message>
+    <message>
+        <source>Choose number of sequences :</source>
+        <translation>Anzahl der Sequenzen wählen :</translation>
+    </message>
+    <message>
+        <source>Choose number of memory tasks</source>
+        <translation>Anzahl der Gedächtnisaufgaben wählen</translation>
+    </message>
+    <message>
+        <source>Choose number of memory tasks :</source>
+        <translation>Anzahl der Gedächtnisaufgaben wählen :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Please choose a number from %1 to %2.</source>
+        <translation>Bitte wählen Sie eine Zahl von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Type a number or choose one from the list</source>
+        <translation>Geben Sie eine Zahl ein oder wählen Sie eine aus der Liste</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseCore</name>
+    <message>
+        <source>End of exercise</source>
+        <translation>Ende der Übung</translation>
+    </message>
+    <message>
+        <source>Velmora could not write this result to the results log
+&quot;%1&quot;:
+%2
+
+The exercise goes on, but this result is not saved.</source>
+        <translation>Velmora konnte dieses Ergebnis nicht in das Ergebnisprotokoll
+„%1“ schreiben:
+%2
+
+Die Übung geht weiter, aber dieses Ergebnis ist nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseLabels</name>
+    <message>
+        <source>Left hand</source>
+        <translation>Linke Hand</translation>
+    </message>
+    <message>
+        <source>Heading of the left hand&apos;s finger</source>
+        <translation>Überschrift zum Finger der linken Hand</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation>Rechte Hand</translation>
+    </message>
+    <message>
+        <source>Heading of the right hand&apos;s finger</source>
+        <translation>Überschrift zum Finger der rechten Hand</translation>
+    </message>
+    <message>
+        <source>Left hand finger</source>
+        <translation>Finger der linken Hand</translation>
+    </message>
+    <message>
+        <source>The finger the left hand plays now: %1</source>
+        <translation>Der Finger, den die linke Hand jetzt spielt: %1</translation>
+    </message>
+    <message>
+        <source>Right hand finger</source>
+        <translation>Finger der rechten Hand</translation>
+    </message>
+    <message>
+        <source>The finger the right hand plays now: %1</source>
+        <translation>Der Finger, den die rechte Hand jetzt spielt: %1</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Gesamtpunkte</translation>
+    </message>
+    <message>
+        <source>Heading of both hands&apos; points</source>
+        <translation>Überschrift zu den Punkten beider Hände</translation>
+    </message>
+    <message>
+        <source>Points of both hands in this run: %1</source>
+        <translation>Punkte beider Hände in diesem Durchgang: %1</translation>
+    </message>
+    <message>
+        <source>Left hand score</source>
+        <translation>Punkte der linken Hand</translation>
+    </message>
+    <message>
+        <source>Heading of the left hand&apos;s points</source>
+        <translation>Überschrift zu den Punkten der linken Hand</translation>
+    </message>
+    <message>
+        <source>Points of the left hand in this run: %1</source>
+        <translation>Punkte der linken Hand in diesem Durchgang: %1</translation>
+    </message>
+    <message>
+        <source>Left hand points on offer</source>
+        <translation>Mögliche Punkte der linken Hand</translation>
+    </message>
+    <message>
+        <source>Points the left hand&apos;s answer earns if given now: %1</source>
+        <translation>Punkte, die eine Antwort der linken Hand jetzt bringt: %1</translation>
+    </message>
+    <message>
+        <source>Right hand score</source>
+        <translation>Punkte der rechten Hand</translation>
+    </message>
+    <message>
+        <source>Heading of the right hand&apos;s points</source>
+        <translation>Überschrift zu den Punkten der rechten Hand</translation>
+    </message>
+    <message>
+        <source>Points of the right hand in this run: %1</source>
+        <translation>Punkte der rechten Hand in diesem Durchgang: %1</translation>
+    </message>
+    <message>
+        <source>Right hand points on offer</source>
+        <translation>Mögliche Punkte der rechten Hand</translation>
+    </message>
+    <message>
+        <source>Points the right hand&apos;s answer earns if given now: %1</source>
+        <translation>Punkte, die eine Antwort der rechten Hand jetzt bringt: %1</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>The exercise of this window: %1</source>
+        <translation>Die Übung dieses Fensters: %1</translation>
+    </message>
+    <message>
+        <source>Hanon exercise</source>
+        <translation>Hanon-Übung</translation>
+    </message>
+    <message>
+        <source>The Hanon exercise played, left hand then right hand: %1</source>
+        <translation>Die gespielte Hanon-Übung, linke Hand, dann rechte Hand: %1</translation>
+    </message>
+    <message>
+        <source>Left hand task</source>
+        <translation>Aufgabe der linken Hand</translation>
+    </message>
+    <message>
+        <source>What the left hand does now: %1</source>
+        <translation>Was die linke Hand jetzt tut: %1</translation>
+    </message>
+    <message>
+        <source>Right hand task</source>
+        <translation>Aufgabe der rechten Hand</translation>
+    </message>
+    <message>
+        <source>What the right hand does now: %1</source>
+        <translation>Was die rechte Hand jetzt tut: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseTable</name>
+    <message>
+        <source>Random test</source>
+        <translation>Zufallstest</translation>
+    </message>
+    <message>
+        <source>Sequential exercises</source>
+        <translation>Sequenzübungen</translation>
+    </message>
+    <message>
+        <source>Memory test</source>
+        <translation>Gedächtnistest</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindow</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>No results have been logged yet. The results log
+&quot;%1&quot;
+is written when an exercise ends.</source>
+        <translation>Es wurden noch keine Ergebnisse protokolliert. Das Ergebnisprotokoll
+„%1“
+wird geschrieben, wenn eine Übung endet.</translation>
+    </message>
+    <message>
+        <source>Velmora could not start a text editor to show the results log
+&quot;%1&quot;.</source>
+        <translation>Velmora konnte keinen Texteditor starten, um das Ergebnisprotokoll
+„%1“ anzuzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>FingerCombinationDialog</name>
+    <message>
+        <source>1,2,3,4,5</source>
+        <translation>1,2,3,4,5</translation>
+    </message>
+    <message>
+        <source>1,2,3,4</source>
+        <translation>1,2,3,4</translation>
+    </message>
+    <message>
+        <source>2,3,4,5</source>
+        <translation>2,3,4,5</translation>
+    </message>
+    <message>
+        <source>1,2,3</source>
+        <translation>1,2,3</translation>
+    </message>
+    <message>
+        <source>2,3,4</source>
+        <translation>2,3,4</translation>
+    </message>
+    <message>
+        <source>3,4,5</source>
+        <translation>3,4,5</translation>
+    </message>
+    <message>
+        <source>1,2</source>
+        <translation>1,2</translation>
+    </message>
+    <message>
+        <source>2,3</source>
+        <translation>2,3</translation>
+    </message>
+    <message>
+        <source>3,4</source>
+        <translation>3,4</translation>
+    </message>
+    <message>
+        <source>4,5</source>
+        <translation>4,5</translation>
+    </message>
+    <message>
+        <source>Left hand finger combinations</source>
+        <translation>Fingerkombinationen der linken Hand</translation>
+    </message>
+    <message>
+        <source>Right hand finger combinations</source>
+        <translation>Fingerkombinationen der rechten Hand</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>HandsPicture</name>
+    <message>
+        <source>Left hand</source>
+        <translation>Linke Hand</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation>Rechte Hand</translation>
+    </message>
+    <message>
+        <source>Left hand: %1</source>
+        <translation>Linke Hand: %1</translation>
+    </message>
+    <message>
+        <source>Right hand: %1</source>
+        <translation>Rechte Hand: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Velmora Help</source>
+        <translation>Velmora-Hilfe</translation>
+    </message>
+    <message>
+        <source>The help&apos;s text; its links lead to its topics</source>
+        <translation>Der Text der Hilfe; seine Verweise führen zu ihren Themen</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>Velmora could not write this run to the history of answers</source>
+        <translation>Velmora konnte diesen Durchgang nicht in den Verlauf der Antworten schreiben</translation>
+    </message>
+    <message>
+        <source>The exercise goes on, but its answers are not kept.</source>
+        <translation>Die Übung geht weiter, aber ihre Antworten werden nicht aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The history of answers
+&quot;%1&quot;
+was deleted or replaced while Velmora was using it. A new history was started with this run&apos;s answers.</source>
+        <translation>Der Verlauf der Antworten
+„%1“
+wurde gelöscht oder ersetzt, während Velmora ihn benutzte. Ein neuer Verlauf wurde mit den Antworten dieses Durchgangs begonnen.</translation>
+    </message>
+    <message>
+        <source>The history of answers
+&quot;%1&quot;
+was deleted or replaced while Velmora was using it. A new history was started.</source>
+        <translation>Der Verlauf der Antworten
+„%1“
+wurde gelöscht oder ersetzt, während Velmora ihn benutzte. Ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Velmora could not write an answer to the history of answers</source>
+        <translation>Velmora konnte eine Antwort nicht in den Verlauf der Antworten schreiben</translation>
+    </message>
+    <message>
+        <source>The exercise goes on; this run is kept as unfinished.</source>
+        <translation>Die Übung geht weiter; dieser Durchgang wird als unvollendet aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Velmora could not write the end of this run to the history of answers</source>
+        <translation>Velmora konnte das Ende dieses Durchgangs nicht in den Verlauf der Antworten schreiben</translation>
+    </message>
+    <message>
+        <source>The run is kept as unfinished.</source>
+        <translation>Der Durchgang wird als unvollendet aufbewahrt.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>it was written by a newer version of Velmora (history version %1; this version reads up to %2). It is left as it is.</source>
+        <translation>sie wurde von einer neueren Version von Velmora geschrieben (Verlaufsversion %1; diese Version liest bis %2). Sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot keep the history of answers in
+&quot;%1&quot;:
+%2</source>
+        <translation>Velmora kann den Verlauf der Antworten nicht in
+„%1“ aufbewahren:
+%2</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (Permission denied).</source>
+        <translation>sie kann nicht gelesen werden (Zugriff verweigert).</translation>
+    </message>
+    <message>
+        <source>The history of answers
+&quot;%1&quot;
+is damaged (%2). It will be set aside and a new history started at the next Start of an exercise.</source>
+        <translation>Der Verlauf der Antworten
+„%1“
+ist beschädigt (%2). Er wird beim nächsten Start einer Übung beiseitegelegt und ein neuer Verlauf begonnen.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created.</source>
+        <translation>ihr Ordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written (%1).</source>
+        <translation>in ihren Ordner kann nicht geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be written (Permission denied).</source>
+        <translation>sie kann nicht geschrieben werden (Zugriff verweigert).</translation>
+    </message>
+    <message>
+        <source>its companion file &quot;%1&quot; cannot be written (Permission denied).</source>
+        <translation>ihre Begleitdatei „%1“ kann nicht geschrieben werden (Zugriff verweigert).</translation>
+    </message>
+    <message>
+        <source>The history of answers
+&quot;%1&quot;
+was damaged (%2). It was set aside as
+&quot;%3&quot;
+and a new history was started.</source>
+        <translation>Der Verlauf der Antworten
+„%1“
+war beschädigt (%2). Er wurde als
+„%3“
+beiseitegelegt und ein neuer Verlauf begonnen.</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1) and could not be set aside.</source>
+        <translation>sie ist beschädigt (%1) und konnte nicht beiseitegelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWindows</name>
+    <message>
+        <source>Piano keys :</source>
+        <translation>Klaviertasten :</translation>
+    </message>
+    <message>
+        <source>Piano keys, once &quot;%1&quot; is connected :</source>
+        <translation>Klaviertasten, sobald „%1“ verbunden ist :</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLayoutWindow</name>
+    <message>
+        <source>Key disposition</source>
+        <translation>Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>Key disposition :</source>
+        <translation>Tastenbelegung :</translation>
+    </message>
+    <message>
+        <source>Left hand: thumb on the space bar, index finger on %1, middle finger on %2, ring finger on %3, little finger on %4. Right hand: thumb on Page Down, index finger on Num Lock, middle finger on the keypad&apos;s /, ring finger on its *, little finger on its -.</source>
+        <translation>Linke Hand: Daumen auf der Leertaste, Zeigefinger auf %1, Mittelfinger auf %2, Ringfinger auf %3, kleiner Finger auf %4. Rechte Hand: Daumen auf Bild ab, Zeigefinger auf Num, Mittelfinger auf / des Ziffernblocks, Ringfinger auf seinem *, kleiner Finger auf seinem -.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPicture</name>
+    <message>
+        <source>L</source>
+        <comment>left hand, on a piano key</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>right hand, on a piano key</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Piano keyboard</source>
+        <translation>Klaviatur</translation>
+    </message>
+    <message>
+        <source>%1: %2 finger %3</source>
+        <translation>%1: Finger %3 der %2</translation>
+    </message>
+    <message>
+        <source>left hand</source>
+        <translation>linken Hand</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation>rechten Hand</translation>
+    </message>
+    <message>
+        <source>No key is placed yet</source>
+        <translation>Noch ist keine Taste platziert</translation>
+    </message>
+</context>
+<context>
+    <name>LevelDialog</name>
+    <message>
+        <source>Absolute beginner</source>
+        <translation>Blutiger Anfänger</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Mittelstufe</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Fortgeschritten</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>Select level for the test</source>
+        <translation>Stufe für den Test wählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryCore</name>
+    <message>
+        <source>MEMORIZE</source>
+        <translation>MERKEN</translation>
+    </message>
+    <message>
+        <source>REPEAT</source>
+        <translation>WIEDERHOLEN</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryWindow</name>
+    <message>
+        <source>Ra&amp;ndom exercises</source>
+        <translation>Zu&amp;fallsübungen</translation>
+    </message>
+    <message>
+        <source>Se&amp;quential exercises</source>
+        <translation>Se&amp;quenzübungen</translation>
+    </message>
+    <message>
+        <source>&amp;Memory exercise</source>
+        <translation>&amp;Gedächtnisübung</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Choose exercise</source>
+        <translation>Übung &amp;wählen</translation>
+    </message>
+    <message>
+        <source>N&amp;umber of tasks</source>
+        <translation>&amp;Anzahl der Aufgaben</translation>
+    </message>
+    <message>
+        <source>&amp;Number of memory tasks</source>
+        <translation>Anzahl der &amp;Gedächtnisaufgaben</translation>
+    </message>
+    <message>
+        <source>Notes per task</source>
+        <translation>Noten pro Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Stufe</translation>
+    </message>
+    <message>
+        <source>&amp;Left hand combinations</source>
+        <translation>&amp;Linke Hand: Kombinationen</translation>
+    </message>
+    <message>
+        <source>&amp;Right Hand combinations</source>
+        <translation>&amp;Rechte Hand: Kombinationen</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInputDialog</name>
+    <message>
+        <source>MIDI input</source>
+        <translation>MIDI-Eingang</translation>
+    </message>
+    <message>
+        <source>&amp;Play the exercises on:</source>
+        <translation>Die Übungen &amp;spielen auf:</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (nicht verbunden)</translation>
+    </message>
+    <message>
+        <source>The computer cannot hear a piano yet. Connect the piano to the computer with its USB cable, switch it on and open this dialog again. If it is still not listed, the computer&apos;s MIDI service needs to be started (see Help, &quot;Playing on a digital piano&quot;). Until then the computer keys answer as always.</source>
+        <translation>Der Computer hört noch kein Klavier. Verbinden Sie das Klavier über sein USB-Kabel mit dem Computer, schalten Sie es ein und öffnen Sie diesen Dialog erneut. Steht es dann immer noch nicht in der Liste, muss der MIDI-Dienst des Computers gestartet werden (siehe Hilfe, „Auf einem Digitalpiano spielen“). Bis dahin antworten wie immer die Tasten des Computers.</translation>
+    </message>
+    <message>
+        <source>Details: no MIDI system answered (neither the ALSA sequencer nor a JACK server is running).</source>
+        <translation>Einzelheiten: Kein MIDI-System hat geantwortet (weder der ALSA-Sequencer noch ein JACK-Server läuft).</translation>
+    </message>
+    <message>
+        <source>No MIDI source was found (looked in: %1). Connect the piano and switch it on, then open this dialog again.</source>
+        <translation>Es wurde keine MIDI-Quelle gefunden (gesucht in: %1). Schließen Sie das Klavier an, schalten Sie es ein und öffnen Sie diesen Dialog erneut.</translation>
+    </message>
+    <message>
+        <source>None (computer keyboard only)</source>
+        <translation>Keines (nur die Computertastatur)</translation>
+    </message>
+    <message>
+        <source>The MIDI sources the computer offers, and the computer keyboard alone</source>
+        <translation>Die MIDI-Quellen, die der Computer anbietet, und die Computertastatur allein</translation>
+    </message>
+    <message>
+        <source>What the computer found</source>
+        <translation>Was der Computer gefunden hat</translation>
+    </message>
+    <message>
+        <source>For whoever helps: the MIDI systems asked</source>
+        <translation>Für den, der hilft: die befragten MIDI-Systeme</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>Enter your name to personify result log</source>
+        <translation>Geben Sie Ihren Namen für das Ergebnisprotokoll ein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Written with each result in the results log; left empty, the name is Anonymous</source>
+        <translation>Wird mit jedem Ergebnis ins Ergebnisprotokoll geschrieben; bleibt das Feld leer, lautet der Name Anonymous</translation>
+    </message>
+</context>
+<context>
+    <name>PianoCommands</name>
+    <message>
+        <source>The piano &quot;%1&quot; is no longer connected (unplugged, switched off, or its MIDI server stopped).
+The computer keys go on answering; the piano answers again as soon as it is back.</source>
+        <translation>Das Klavier „%1“ ist nicht mehr verbunden (ausgesteckt, ausgeschaltet oder sein MIDI-Server wurde beendet).
+Die Computertasten antworten weiter; das Klavier antwortet wieder, sobald es zurück ist.</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>PianoInput</name>
+    <message>
+        <source>The MIDI input</source>
+        <translation>MIDI-Eingang</translation>
+    </message>
+    <message>
+        <source>The placement of your hands</source>
+        <translation>Lage der Hände</translation>
+    </message>
+    <message>
+        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
+&quot;%2&quot;
+cannot be written. Check that it and its folder are yours and not read-only.</source>
+        <translation>Ihre Wahl (%1) gilt, bis Velmora geschlossen wird, konnte aber nicht für den nächsten Start gespeichert werden: Die Datei
+„%2“
+kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören und nicht schreibgeschützt sind.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceHandsDialog</name>
+    <message>
+        <source>Place hands</source>
+        <translation>Hände platzieren</translation>
+    </message>
+    <message>
+        <source>&amp;Start again</source>
+        <translation>&amp;Neu beginnen</translation>
+    </message>
+    <message>
+        <source>S&amp;tandard placement</source>
+        <translation>S&amp;tandardlage</translation>
+    </message>
+    <message>
+        <source>No piano is chosen: choose one under Options &gt; MIDI input… first.</source>
+        <translation>Kein Klavier gewählt: Wählen Sie zuerst eines unter Optionen &gt; MIDI-Eingang…</translation>
+    </message>
+    <message>
+        <source>The piano &quot;%1&quot; is not connected: switch it on or plug it in, and play once this line has gone.</source>
+        <translation>Das Klavier „%1“ ist nicht verbunden: Schalten Sie es ein oder stecken Sie es ein, und spielen Sie, sobald diese Zeile verschwunden ist.</translation>
+    </message>
+    <message>
+        <source>Done. OK keeps this placement.</source>
+        <translation>Fertig. OK behält diese Lage.</translation>
+    </message>
+    <message>
+        <source>Play the key for the %1&apos;s finger %2 (%3).</source>
+        <translation>Spielen Sie die Taste für Finger %2 der %1 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is already finger %2 of the %3: play another key.</source>
+        <translation>%1 ist schon Finger %2 der %3: Spielen Sie eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>The key to play next</source>
+        <translation>Die Taste, die als Nächstes zu spielen ist</translation>
+    </message>
+    <message>
+        <source>Why the key played was not taken</source>
+        <translation>Warum die gespielte Taste nicht übernommen wurde</translation>
+    </message>
+    <message>
+        <source>Why no key can be played in yet</source>
+        <translation>Warum noch keine Taste eingespielt werden kann</translation>
+    </message>
+    <message>
+        <source>Forgets the keys played in this time and asks again from the left thumb</source>
+        <translation>Vergisst die diesmal gespielten Tasten und fragt wieder ab dem linken Daumen</translation>
+    </message>
+    <message>
+        <source>The left hand on C3 to G3, the right hand on C4 to G4</source>
+        <translation>Die linke Hand auf C3 bis G3, die rechte Hand auf C4 bis G4</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>left hand :</source>
+        <translation>linke Hand :</translation>
+    </message>
+    <message>
+        <source>right hand :</source>
+        <translation>rechte Hand :</translation>
+    </message>
+    <message>
+        <source>Total score :</source>
+        <translation>Gesamtpunkte :</translation>
+    </message>
+    <message>
+        <source>Left hand - score :</source>
+        <translation>Linke Hand – Punkte :</translation>
+    </message>
+    <message>
+        <source>Right hand - score :</source>
+        <translation>Rechte Hand – Punkte :</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Test</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;Benutzer</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;View results</source>
+        <translation>Ergebnisse &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Key dispositon</source>
+        <translation>&amp;Tastenbelegung</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>&amp;MIDI input…</source>
+        <translation>&amp;MIDI-Eingang…</translation>
+    </message>
+    <message>
+        <source>&amp;Place hands…</source>
+        <translation>&amp;Hände platzieren…</translation>
+    </message>
+    <message>
+        <source>Memory test</source>
+        <translation>Gedächtnistest</translation>
+    </message>
+    <message>
+        <source>thumb</source>
+        <translation>Daumen</translation>
+    </message>
+    <message>
+        <source>index finger</source>
+        <translation>Zeigefinger</translation>
+    </message>
+    <message>
+        <source>middle finger</source>
+        <translation>Mittelfinger</translation>
+    </message>
+    <message>
+        <source>ring finger</source>
+        <translation>Ringfinger</translation>
+    </message>
+    <message>
+        <source>little finger</source>
+        <translation>kleiner Finger</translation>
+    </message>
+    <message>
+        <source>left hand</source>
+        <translation>linken Hand</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation>rechten Hand</translation>
+    </message>
+    <message>
+        <source>Random test</source>
+        <translation>Zufallstest</translation>
+    </message>
+    <message>
+        <source>Sequential    exercise :</source>
+        <translation>Sequenzübung :</translation>
+    </message>
+</context>
+<context>
+    <name>RandomWindow</name>
+    <message>
+        <source>Ra&amp;ndom</source>
+        <translation>Zu&amp;fall</translation>
+    </message>
+    <message>
+        <source>Se&amp;quential exercises</source>
+        <translation>Se&amp;quenzübungen</translation>
+    </message>
+    <message>
+        <source>&amp;Memory exercises</source>
+        <translation>&amp;Gedächtnisübungen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Choose exercise</source>
+        <translation>Übung &amp;wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Number of tasks</source>
+        <translation>&amp;Anzahl der Aufgaben</translation>
+    </message>
+    <message>
+        <source>N&amp;umber of sequences</source>
+        <translation>Anzahl der Se&amp;quenzen</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Stufe</translation>
+    </message>
+    <message>
+        <source>&amp;Left hand combinations</source>
+        <translation>&amp;Linke Hand: Kombinationen</translation>
+    </message>
+    <message>
+        <source>&amp;Right Hand combinations</source>
+        <translation>&amp;Rechte Hand: Kombinationen</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCursor</name>
+    <message>
+        <source>No database file is set to read table &quot;%1&quot; from</source>
+        <translation>Es ist keine Datenbankdatei angegeben, aus der die Tabelle „%1“ gelesen werden soll</translation>
+    </message>
+    <message>
+        <source>Database file &quot;%1&quot; is missing from %2</source>
+        <translation>Die Datenbankdatei „%1“ fehlt in %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file</source>
+        <translation>%1 ist keine Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>Database file %1 is empty</source>
+        <translation>Die Datenbankdatei %1 ist leer</translation>
+    </message>
+    <message>
+        <source>No table is set to read from %1</source>
+        <translation>Es ist keine Tabelle angegeben, die aus %1 gelesen werden soll</translation>
+    </message>
+    <message>
+        <source>Database file %1 cannot be read: %2</source>
+        <translation>Die Datenbankdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; is missing from %2</source>
+        <translation>Die Tabelle „%1“ fehlt in %2</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is missing from table &quot;%2&quot; in %3</source>
+        <translation>Die Spalte „%1“ fehlt in der Tabelle „%2“ in %3</translation>
+    </message>
+</context>
+<context>
+    <name>SequentialWindow</name>
+    <message>
+        <source>Ra&amp;ndom exercises</source>
+        <translation>Zu&amp;fallsübungen</translation>
+    </message>
+    <message>
+        <source>Se&amp;quential exercises</source>
+        <translation>Se&amp;quenzübungen</translation>
+    </message>
+    <message>
+        <source>&amp;Memory exercises</source>
+        <translation>&amp;Gedächtnisübungen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Choose exercise</source>
+        <translation>Übung &amp;wählen</translation>
+    </message>
+    <message>
+        <source>N&amp;umber of tasks</source>
+        <translation>&amp;Anzahl der Aufgaben</translation>
+    </message>
+    <message>
+        <source>&amp;Number of sequences</source>
+        <translation>Anzahl der Se&amp;quenzen</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Stufe</translation>
+    </message>
+    <message>
+        <source>&amp;Left hand combinations</source>
+        <translation>&amp;Linke Hand: Kombinationen</translation>
+    </message>
+    <message>
+        <source>&amp;Right Hand combinations</source>
+        <translation>&amp;Rechte Hand: Kombinationen</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Too few answers yet to name the weakest finger.</source>
+        <translation>Noch zu wenige Antworten, um den schwächsten Finger zu nennen.</translation>
+    </message>
+    <message>
+        <source>Only one finger of a hand has answers enough: nothing to compare it with yet.</source>
+        <translation>Nur ein Finger einer Hand hat genug Antworten: Es gibt noch nichts, womit er sich vergleichen ließe.</translation>
+    </message>
+    <message>
+        <source>No finger stands out: each is as fast and as sure as the rest of its hand, within chance.</source>
+        <translation>Kein Finger fällt aus dem Rahmen: Jeder ist, im Rahmen des Zufalls, so schnell und sicher wie der Rest seiner Hand.</translation>
+    </message>
+    <message>
+        <source>%1, finger %2</source>
+        <translation>%1, Finger %2</translation>
+    </message>
+    <message>
+        <source>%1% wrong</source>
+        <translation>%1 % falsch</translation>
+    </message>
+    <message>
+        <source>%1: no correct answer; %2</source>
+        <translation>%1: keine richtige Antwort; %2</translation>
+    </message>
+    <message>
+        <source>%1: median %2 ms</source>
+        <translation>%1: Median %2 ms</translation>
+    </message>
+    <message>
+        <source>, %1 ms slower than the rest of the hand</source>
+        <translation>, %1 ms langsamer als der Rest der Hand</translation>
+    </message>
+    <message>
+        <source>, %1 ms faster than the rest of the hand</source>
+        <translation>, %1 ms schneller als der Rest der Hand</translation>
+    </message>
+    <message>
+        <source>, as fast as the rest of the hand</source>
+        <translation>, so schnell wie der Rest der Hand</translation>
+    </message>
+    <message numerus="yes">
+        <source>No finger moved in place of another in %n answer.</source>
+        <translation>
+            <numerusform>In %n Antwort hat sich kein Finger an Stelle eines anderen bewegt.</numerusform>
+            <numerusform>In %n Antworten hat sich kein Finger an Stelle eines anderen bewegt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No finger moved in place of another in %n answers.</source>
+        <translation>
+            <numerusform>In %n Antwort hat sich kein Finger an Stelle eines anderen bewegt.</numerusform>
+            <numerusform>In %n Antworten hat sich kein Finger an Stelle eines anderen bewegt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>einmal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n-mal</numerusform>
+            <numerusform>%n-mal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: when %2 was asked, %3 moved %4</source>
+        <translation>%1: Wenn %2 gefragt war, bewegte sich %3 %4</translation>
+    </message>
+    <message>
+        <source>; as often, %1: %2 for %3</source>
+        <translation>; ebenso oft %1: %2 statt %3</translation>
+    </message>
+    <message>
+        <source>Left hand</source>
+        <translation>Linke Hand</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation>Rechte Hand</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics::Accumulator</name>
+    <message>
+        <source>run %1</source>
+        <translation>Durchgang %1</translation>
+    </message>
+    <message>
+        <source>runs %1–%2</source>
+        <translation>Durchgänge %1–%2</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;No answers here yet.&lt;/b&gt; Open an exercise from the Test menu, choose Start and answer with the finger keys: every answer is kept and shown here, finger by finger. A good answer comes within the level&apos;s pace: before the first tick it earns all 5 points, and each tick costs one. &lt;a href=&quot;help&quot;&gt;How to read the statistics&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Hier gibt es noch keine Antworten.&lt;/b&gt; Öffnen Sie eine Übung im Menü Test, wählen Sie Start und antworten Sie mit den Fingertasten: Jede Antwort wird aufbewahrt und hier Finger für Finger gezeigt. Eine gute Antwort kommt im Tempo der Stufe: Vor dem ersten Tick bringt sie alle 5 Punkte, jeder Tick kostet einen. &lt;a href=&quot;help&quot;&gt;So lesen Sie die Statistik&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <source>% correct</source>
+        <translation>% richtig</translation>
+    </message>
+    <message>
+        <source>Median ms</source>
+        <translation>Median ms</translation>
+    </message>
+    <message>
+        <source>Spread ms</source>
+        <translation>Streuung ms</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Anschlag</translation>
+    </message>
+    <message>
+        <source>Velocity spread</source>
+        <translation>Anschlagstreuung</translation>
+    </message>
+    <message>
+        <source>Median time of the correct answers. A good one is within the level&apos;s pace: an answer before the first tick earns all 5 points, one less for each tick.</source>
+        <translation>Median der Zeit der richtigen Antworten. Ein guter Wert liegt im Tempo der Stufe: Eine Antwort vor dem ersten Tick bringt alle 5 Punkte, jeder Tick einen weniger.</translation>
+    </message>
+    <message>
+        <source>Interquartile range of the correct answers&apos; times</source>
+        <translation>Interquartilsabstand der Zeiten der richtigen Antworten</translation>
+    </message>
+    <message>
+        <source>Mean points per answer. The last task of a random run earns nothing by the rules; it is left out here (marked last_task in the exported file).</source>
+        <translation>Mittlere Punkte je Antwort. Die letzte Aufgabe eines Zufallsdurchgangs bringt nach den Regeln nichts; sie ist hier weggelassen (in der exportierten Datei mit last_task markiert).</translation>
+    </message>
+    <message>
+        <source>Mean velocity (1-127) of the correct answers played on a piano</source>
+        <translation>Mittlere Anschlagstärke (1-127) der richtigen, auf einem Klavier gespielten Antworten</translation>
+    </message>
+    <message>
+        <source>Standard deviation of those velocities: the smaller, the more even the finger&apos;s touch (from two answers on)</source>
+        <translation>Standardabweichung dieser Anschlagstärken: Je kleiner, desto gleichmäßiger der Anschlag des Fingers (ab zwei Antworten)</translation>
+    </message>
+    <message>
+        <source>Left %1</source>
+        <translation>Links %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>Rechts %1</translation>
+    </message>
+    <message>
+        <source>no finger</source>
+        <translation>kein Finger</translation>
+    </message>
+    <message>
+        <source>Rows: the finger asked. Columns: the finger whose key was released.</source>
+        <translation>Zeilen: der gefragte Finger. Spalten: der Finger, dessen Taste losgelassen wurde.</translation>
+    </message>
+    <message>
+        <source>Each finger</source>
+        <translation>Jeder Finger</translation>
+    </message>
+    <message>
+        <source>Which finger moved (rows: asked; columns: released)</source>
+        <translation>Welcher Finger sich bewegte (Zeilen: gefragt; Spalten: losgelassen)</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>Ü&amp;bung:</translation>
+    </message>
+    <message>
+        <source>&amp;Hand:</source>
+        <translation>&amp;Hand:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Zeitraum:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by:</source>
+        <translation>&amp;Färben nach:</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Der Verlauf wird gelesen…</translation>
+    </message>
+    <message>
+        <source>All exercises</source>
+        <translation>Alle Übungen</translation>
+    </message>
+    <message>
+        <source>Both hands</source>
+        <translation>Beide Hände</translation>
+    </message>
+    <message>
+        <source>Left hand</source>
+        <translation>Linke Hand</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation>Rechte Hand</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Letzter Durchgang</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Letzte 7 Tage</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Letzte 30 Tage</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Median reaction time</source>
+        <translation>Median der Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Treffsicherheit</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV…</source>
+        <translation>CSV e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(kein Name)</translation>
+    </message>
+    <message>
+        <source>%v of %m runs</source>
+        <translation>%v von %m Durchgängen</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run</source>
+        <translation>
+            <numerusform>%n Durchgang</numerusform>
+            <numerusform>%n Durchgängen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n Durchgang</numerusform>
+            <numerusform>%n Durchgängen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n earlier run from the results log</source>
+        <translation>
+            <numerusform>; %n früherer Durchgang aus dem Ergebnisprotokoll</numerusform>
+            <numerusform>; %n frühere Durchgänge aus dem Ergebnisprotokoll</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n earlier runs from the results log</source>
+        <translation>
+            <numerusform>; %n früherer Durchgang aus dem Ergebnisprotokoll</numerusform>
+            <numerusform>; %n frühere Durchgänge aus dem Ergebnisprotokoll</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n key while a memory pattern showed, not counted</source>
+        <translation>
+            <numerusform>; %n Taste während eines gezeigten Gedächtnismusters, nicht gezählt</numerusform>
+            <numerusform>; %n Tasten während eines gezeigten Gedächtnismusters, nicht gezählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n keys while a memory pattern showed, not counted</source>
+        <translation>
+            <numerusform>; %n Taste während eines gezeigten Gedächtnismusters, nicht gezählt</numerusform>
+            <numerusform>; %n Tasten während eines gezeigten Gedächtnismusters, nicht gezählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>: light is best, dark is worst</source>
+        <translation>: hell ist am besten, dunkel am schlechtesten</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Durchgang</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>L%1</source>
+        <translation>L%1</translation>
+    </message>
+    <message>
+        <source>R%1</source>
+        <translation>R%1</translation>
+    </message>
+    <message>
+        <source>Median reaction time per finger (correct answers)</source>
+        <translation>Median der Reaktionszeit je Finger (richtige Antworten)</translation>
+    </message>
+    <message>
+        <source>Accuracy per finger</source>
+        <translation>Treffsicherheit je Finger</translation>
+    </message>
+    <message>
+        <source>Each run&apos;s points, left hand</source>
+        <translation>Punkte jedes Durchgangs, linke Hand</translation>
+    </message>
+    <message>
+        <source>Each run&apos;s points, right hand</source>
+        <translation>Punkte jedes Durchgangs, rechte Hand</translation>
+    </message>
+    <message>
+        <source>Each run&apos;s total</source>
+        <translation>Gesamtpunkte jedes Durchgangs</translation>
+    </message>
+    <message>
+        <source> (where there are many, each dot is the mean of consecutive runs)</source>
+        <translation> (bei vielen ist jeder Punkt das Mittel aufeinanderfolgender Durchgänge)</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source> (imported)</source>
+        <translation> (importiert)</translation>
+    </message>
+    <message>
+        <source>The answers could not be written to &quot;%1&quot;: %2</source>
+        <translation>Die Antworten konnten nicht nach „%1“ geschrieben werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer written to &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n Antwort nach „%1“ geschrieben</numerusform>
+            <numerusform>%n Antworten nach „%1“ geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers written to &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n Antwort nach „%1“ geschrieben</numerusform>
+            <numerusform>%n Antworten nach „%1“ geschrieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export answers</source>
+        <translation>Antworten exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>What the figures count</source>
+        <translation>Was die Zahlen zählen</translation>
+    </message>
+    <message>
+        <source>What to do first</source>
+        <translation>Was zuerst zu tun ist</translation>
+    </message>
+    <message>
+        <source>Reading the history</source>
+        <translation>Der Verlauf wird gelesen</translation>
+    </message>
+    <message>
+        <source>Runs read so far</source>
+        <translation>Bisher gelesene Durchgänge</translation>
+    </message>
+    <message>
+        <source>The finger that stands out from the rest of its hand</source>
+        <translation>Der Finger, der aus dem Rest seiner Hand heraussticht</translation>
+    </message>
+    <message>
+        <source>One row per finger: answers, share correct, median and spread of the times, points, velocity</source>
+        <translation>Eine Zeile je Finger: Antworten, Anteil richtig, Median und Streuung der Zeiten, Punkte, Anschlag</translation>
+    </message>
+    <message>
+        <source>The most frequent confusion, in words</source>
+        <translation>Die häufigste Verwechslung, in Worten</translation>
+    </message>
+    <message>
+        <source>One line per finger, by day or by run; the table Each finger holds its figures</source>
+        <translation>Eine Linie je Finger, nach Tag oder Durchgang; die Tabelle Jeder Finger enthält ihre Zahlen</translation>
+    </message>
+    <message>
+        <source>One mark per run, its shape telling the exercise</source>
+        <translation>Eine Marke je Durchgang, ihre Form zeigt die Übung</translation>
+    </message>
+    <message>
+        <source>Whose answers are counted: the name given under User &gt; New</source>
+        <translation>Wessen Antworten gezählt werden: der unter Benutzer &gt; Neu angegebene Name</translation>
+    </message>
+    <message>
+        <source>Which exercise&apos;s answers are counted</source>
+        <translation>Welche Übung gezählt wird</translation>
+    </message>
+    <message>
+        <source>Which hand&apos;s answers are counted</source>
+        <translation>Welche Hand gezählt wird</translation>
+    </message>
+    <message>
+        <source>Since when answers are counted</source>
+        <translation>Seit wann Antworten gezählt werden</translation>
+    </message>
+    <message>
+        <source>What shades the fingertips in the picture of the hands</source>
+        <translation>Was die Fingerspitzen im Bild der Hände einfärbt</translation>
+    </message>
+    <message>
+        <source>Writes the answers counted here to a CSV file</source>
+        <translation>Schreibt die hier gezählten Antworten in eine CSV-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWorker</name>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Der Export wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Velmora trains the independence of a pianist&apos;s ten fingers.</source>
+        <translation>Velmora schult die Unabhängigkeit der zehn Finger eines Pianisten.</translation>
+    </message>
+</context>
+</TS>

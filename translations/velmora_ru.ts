@@ -1,0 +1,1533 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About </source>
+        <translation>О программе </translation>
+    </message>
+    <message>
+        <source>Application is testing and enhancing manual abilities indispensable for better piano playing .</source>
+        <translation>Программа проверяет и развивает навыки рук, без которых невозможна хорошая игра на фортепиано.</translation>
+    </message>
+    <message>
+        <source>Velmora is made by the Velmora team for pianists who want both hands to be equally free. Practise a little every day.</source>
+        <translation>Velmora создана командой Velmora для пианистов, которые хотят, чтобы обе руки были одинаково свободны. Занимайтесь понемногу каждый день.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Сведения о системе...</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Версия </translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Сведения о системе сейчас недоступны</translation>
+    </message>
+    <message>
+        <source>The program&apos;s picture: a hand</source>
+        <translation>Картинка программы: рука</translation>
+    </message>
+    <message>
+        <source>The program&apos;s name</source>
+        <translation>Название программы</translation>
+    </message>
+    <message>
+        <source>The version of this program</source>
+        <translation>Версия этой программы</translation>
+    </message>
+    <message>
+        <source>What the program is for</source>
+        <translation>Для чего эта программа</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Закрывает это окно</translation>
+    </message>
+    <message>
+        <source>Starts the system&apos;s own information program</source>
+        <translation>Запускает системную программу сведений</translation>
+    </message>
+</context>
+<context>
+    <name>AccessibleText</name>
+    <message>
+        <source>Keeps what is chosen and closes the dialog</source>
+        <translation>Сохраняет выбор и закрывает окно</translation>
+    </message>
+    <message>
+        <source>Closes the dialog; what was chosen before stays</source>
+        <translation>Закрывает окно; прежний выбор остаётся</translation>
+    </message>
+</context>
+<context>
+    <name>ChoosePracticeDialog</name>
+    <message>
+        <source>Choose your exercise</source>
+        <translation>Выберите упражнение</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The Hanon exercises, each with its fingers: left hand, then right hand</source>
+        <translation>Упражнения Hanon, каждое со своими пальцами: левая рука, затем правая</translation>
+    </message>
+</context>
+<context>
+    <name>CountDialog</name>
+    <message>
+        <source>Choose number of tasks</source>
+        <translation>Число заданий</translation>
+    </message>
+    <message>
+        <source>Choose number of tasks for each hand from list :</source>
+        <translation>Выберите из списка число заданий для каждой руки :</translation>
+    </message>
+    <message>
+        <source>Choose number of sequences</source>
+        <translation>Число последовательностей</translation>
+    </message>
+    <message>
+        <source>Choose number of sequences :</source>
+        <translation>Выберите число последовательностей :</translation>
+    </message>
+    <message>
+        <source>Choose number of memory tasks</source>
+        <translation>Число заданий на память</translation>
+    </message>
+    <message>
+        <source>Choose number of memory tasks :</source>
+        <translation>Выберите число заданий на память :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Please choose a number from %1 to %2.</source>
+        <translation>Выберите число от %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Type a number or choose one from the list</source>
+        <translation>Введите число или выберите его из списка</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseCore</name>
+    <message>
+        <source>End of exercise</source>
+        <translation>Конец упражнения</translation>
+    </message>
+    <message>
+        <source>Velmora could not write this result to the results log
+&quot;%1&quot;:
+%2
+
+The exercise goes on, but this result is not saved.</source>
+        <translation>Velmora не удалось записать этот результат в журнал результатов
+«%1»:
+%2
+
+Упражнение продолжается, но этот результат не сохранён.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseLabels</name>
+    <message>
+        <source>Left hand</source>
+        <translation>Левая рука</translation>
+    </message>
+    <message>
+        <source>Heading of the left hand&apos;s finger</source>
+        <translation>Заголовок пальца левой руки</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation>Правая рука</translation>
+    </message>
+    <message>
+        <source>Heading of the right hand&apos;s finger</source>
+        <translation>Заголовок пальца правой руки</translation>
+    </message>
+    <message>
+        <source>Left hand finger</source>
+        <translation>Палец левой руки</translation>
+    </message>
+    <message>
+        <source>The finger the left hand plays now: %1</source>
+        <translation>Палец, которым левая рука играет сейчас: %1</translation>
+    </message>
+    <message>
+        <source>Right hand finger</source>
+        <translation>Палец правой руки</translation>
+    </message>
+    <message>
+        <source>The finger the right hand plays now: %1</source>
+        <translation>Палец, которым правая рука играет сейчас: %1</translation>
+    </message>
+    <message>
+        <source>Total score</source>
+        <translation>Всего очков</translation>
+    </message>
+    <message>
+        <source>Heading of both hands&apos; points</source>
+        <translation>Заголовок очков обеих рук</translation>
+    </message>
+    <message>
+        <source>Points of both hands in this run: %1</source>
+        <translation>Очки обеих рук в этом подходе: %1</translation>
+    </message>
+    <message>
+        <source>Left hand score</source>
+        <translation>Очки левой руки</translation>
+    </message>
+    <message>
+        <source>Heading of the left hand&apos;s points</source>
+        <translation>Заголовок очков левой руки</translation>
+    </message>
+    <message>
+        <source>Points of the left hand in this run: %1</source>
+        <translation>Очки левой руки в этом подходе: %1</translation>
+    </message>
+    <message>
+        <source>Left hand points on offer</source>
+        <translation>Очки, доступные левой руке</translation>
+    </message>
+    <message>
+        <source>Points the left hand&apos;s answer earns if given now: %1</source>
+        <translation>Очки, которые ответ левой руки принесёт сейчас: %1</translation>
+    </message>
+    <message>
+        <source>Right hand score</source>
+        <translation>Очки правой руки</translation>
+    </message>
+    <message>
+        <source>Heading of the right hand&apos;s points</source>
+        <translation>Заголовок очков правой руки</translation>
+    </message>
+    <message>
+        <source>Points of the right hand in this run: %1</source>
+        <translation>Очки правой руки в этом подходе: %1</translation>
+    </message>
+    <message>
+        <source>Right hand points on offer</source>
+        <translation>Очки, доступные правой руке</translation>
+    </message>
+    <message>
+        <source>Points the right hand&apos;s answer earns if given now: %1</source>
+        <translation>Очки, которые ответ правой руки принесёт сейчас: %1</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Упражнение</translation>
+    </message>
+    <message>
+        <source>The exercise of this window: %1</source>
+        <translation>Упражнение этого окна: %1</translation>
+    </message>
+    <message>
+        <source>Hanon exercise</source>
+        <translation>Упражнение Hanon</translation>
+    </message>
+    <message>
+        <source>The Hanon exercise played, left hand then right hand: %1</source>
+        <translation>Играемое упражнение Hanon, левая рука, затем правая: %1</translation>
+    </message>
+    <message>
+        <source>Left hand task</source>
+        <translation>Задание левой руки</translation>
+    </message>
+    <message>
+        <source>What the left hand does now: %1</source>
+        <translation>Что левая рука делает сейчас: %1</translation>
+    </message>
+    <message>
+        <source>Right hand task</source>
+        <translation>Задание правой руки</translation>
+    </message>
+    <message>
+        <source>What the right hand does now: %1</source>
+        <translation>Что правая рука делает сейчас: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseTable</name>
+    <message>
+        <source>Random test</source>
+        <translation>Случайный тест</translation>
+    </message>
+    <message>
+        <source>Sequential exercises</source>
+        <translation>Последовательные упражнения</translation>
+    </message>
+    <message>
+        <source>Memory test</source>
+        <translation>Тест на память</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindow</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+    <message>
+        <source>No results have been logged yet. The results log
+&quot;%1&quot;
+is written when an exercise ends.</source>
+        <translation>Результатов пока нет. Журнал результатов
+«%1»
+записывается, когда упражнение заканчивается.</translation>
+    </message>
+    <message>
+        <source>Velmora could not start a text editor to show the results log
+&quot;%1&quot;.</source>
+        <translation>Velmora не удалось запустить текстовый редактор, чтобы показать журнал результатов
+«%1».</translation>
+    </message>
+</context>
+<context>
+    <name>FingerCombinationDialog</name>
+    <message>
+        <source>1,2,3,4,5</source>
+        <translation>1,2,3,4,5</translation>
+    </message>
+    <message>
+        <source>1,2,3,4</source>
+        <translation>1,2,3,4</translation>
+    </message>
+    <message>
+        <source>2,3,4,5</source>
+        <translation>2,3,4,5</translation>
+    </message>
+    <message>
+        <source>1,2,3</source>
+        <translation>1,2,3</translation>
+    </message>
+    <message>
+        <source>2,3,4</source>
+        <translation>2,3,4</translation>
+    </message>
+    <message>
+        <source>3,4,5</source>
+        <translation>3,4,5</translation>
+    </message>
+    <message>
+        <source>1,2</source>
+        <translation>1,2</translation>
+    </message>
+    <message>
+        <source>2,3</source>
+        <translation>2,3</translation>
+    </message>
+    <message>
+        <source>3,4</source>
+        <translation>3,4</translation>
+    </message>
+    <message>
+        <source>4,5</source>
+        <translation>4,5</translation>
+    </message>
+    <message>
+        <source>Left hand finger combinations</source>
+        <translation>Комбинации пальцев левой руки</translation>
+    </message>
+    <message>
+        <source>Right hand finger combinations</source>
+        <translation>Комбинации пальцев правой руки</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>HandsPicture</name>
+    <message>
+        <source>Left hand</source>
+        <translation>Левая рука</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation>Правая рука</translation>
+    </message>
+    <message>
+        <source>Left hand: %1</source>
+        <translation>Левая рука: %1</translation>
+    </message>
+    <message>
+        <source>Right hand: %1</source>
+        <translation>Правая рука: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Velmora Help</source>
+        <translation>Справка Velmora</translation>
+    </message>
+    <message>
+        <source>The help&apos;s text; its links lead to its topics</source>
+        <translation>Текст справки; его ссылки ведут к её разделам</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryRecorder</name>
+    <message>
+        <source>Velmora could not write this run to the history of answers</source>
+        <translation>Velmora не удалось записать этот подход в историю ответов</translation>
+    </message>
+    <message>
+        <source>The exercise goes on, but its answers are not kept.</source>
+        <translation>Упражнение продолжается, но его ответы не сохраняются.</translation>
+    </message>
+    <message>
+        <source>The history of answers
+&quot;%1&quot;
+was deleted or replaced while Velmora was using it. A new history was started with this run&apos;s answers.</source>
+        <translation>История ответов
+«%1»
+была удалена или заменена, пока Velmora с ней работала. Начата новая история с ответами этого подхода.</translation>
+    </message>
+    <message>
+        <source>The history of answers
+&quot;%1&quot;
+was deleted or replaced while Velmora was using it. A new history was started.</source>
+        <translation>История ответов
+«%1»
+была удалена или заменена, пока Velmora с ней работала. Начата новая история.</translation>
+    </message>
+    <message>
+        <source>Velmora could not write an answer to the history of answers</source>
+        <translation>Velmora не удалось записать ответ в историю ответов</translation>
+    </message>
+    <message>
+        <source>The exercise goes on; this run is kept as unfinished.</source>
+        <translation>Упражнение продолжается; этот подход сохраняется как незавершённый.</translation>
+    </message>
+    <message>
+        <source>Velmora could not write the end of this run to the history of answers</source>
+        <translation>Velmora не удалось записать конец этого подхода в историю ответов</translation>
+    </message>
+    <message>
+        <source>The run is kept as unfinished.</source>
+        <translation>Подход сохраняется как незавершённый.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStore</name>
+    <message>
+        <source>it was written by a newer version of Velmora (history version %1; this version reads up to %2). It is left as it is.</source>
+        <translation>он записан более новой версией Velmora (версия истории %1; эта версия читает до %2). Он оставлен как есть.</translation>
+    </message>
+    <message>
+        <source>Velmora cannot keep the history of answers in
+&quot;%1&quot;:
+%2</source>
+        <translation>Velmora не может хранить историю ответов в
+«%1»:
+%2</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file.</source>
+        <translation>это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (Permission denied).</source>
+        <translation>его нельзя прочитать (доступ запрещён).</translation>
+    </message>
+    <message>
+        <source>The history of answers
+&quot;%1&quot;
+is damaged (%2). It will be set aside and a new history started at the next Start of an exercise.</source>
+        <translation>История ответов
+«%1»
+повреждена (%2). При следующем запуске упражнения она будет отложена и начата новая история.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be created.</source>
+        <translation>его папку нельзя создать.</translation>
+    </message>
+    <message>
+        <source>its folder cannot be written (%1).</source>
+        <translation>в его папку нельзя записывать (%1).</translation>
+    </message>
+    <message>
+        <source>it cannot be written (Permission denied).</source>
+        <translation>в него нельзя записывать (доступ запрещён).</translation>
+    </message>
+    <message>
+        <source>its companion file &quot;%1&quot; cannot be written (Permission denied).</source>
+        <translation>его сопутствующий файл «%1» нельзя записать (доступ запрещён).</translation>
+    </message>
+    <message>
+        <source>The history of answers
+&quot;%1&quot;
+was damaged (%2). It was set aside as
+&quot;%3&quot;
+and a new history was started.</source>
+        <translation>История ответов
+«%1»
+была повреждена (%2). Она отложена как
+«%3»,
+и начата новая история.</translation>
+    </message>
+    <message>
+        <source>it is damaged (%1) and could not be set aside.</source>
+        <translation>он повреждён (%1), и его не удалось отложить.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWindows</name>
+    <message>
+        <source>Piano keys :</source>
+        <translation>Клавиши фортепиано :</translation>
+    </message>
+    <message>
+        <source>Piano keys, once &quot;%1&quot; is connected :</source>
+        <translation>Клавиши фортепиано, когда «%1» подключено :</translation>
+    </message>
+</context>
+<context>
+    <name>KeyLayoutWindow</name>
+    <message>
+        <source>Key disposition</source>
+        <translation>Расположение клавиш</translation>
+    </message>
+    <message>
+        <source>Key disposition :</source>
+        <translation>Расположение клавиш :</translation>
+    </message>
+    <message>
+        <source>Left hand: thumb on the space bar, index finger on %1, middle finger on %2, ring finger on %3, little finger on %4. Right hand: thumb on Page Down, index finger on Num Lock, middle finger on the keypad&apos;s /, ring finger on its *, little finger on its -.</source>
+        <translation>Левая рука: большой палец на пробеле, указательный на %1, средний на %2, безымянный на %3, мизинец на %4. Правая рука: большой палец на Page Down, указательный на Num Lock, средний на / цифрового блока, безымянный на его *, мизинец на его -.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPicture</name>
+    <message>
+        <source>L</source>
+        <comment>left hand, on a piano key</comment>
+        <translation>Л</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <comment>right hand, on a piano key</comment>
+        <translation>П</translation>
+    </message>
+    <message>
+        <source>Piano keyboard</source>
+        <translation>Клавиатура фортепиано</translation>
+    </message>
+    <message>
+        <source>%1: %2 finger %3</source>
+        <translation>%1: палец %3 %2</translation>
+    </message>
+    <message>
+        <source>left hand</source>
+        <translation>левой руки</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation>правой руки</translation>
+    </message>
+    <message>
+        <source>No key is placed yet</source>
+        <translation>Ни одна клавиша ещё не назначена</translation>
+    </message>
+</context>
+<context>
+    <name>LevelDialog</name>
+    <message>
+        <source>Absolute beginner</source>
+        <translation>Новичок</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Начинающий</translation>
+    </message>
+    <message>
+        <source>Intermediate</source>
+        <translation>Средний</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Продвинутый</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Профи</translation>
+    </message>
+    <message>
+        <source>Select level for the test</source>
+        <translation>Выберите уровень теста</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryCore</name>
+    <message>
+        <source>MEMORIZE</source>
+        <translation>ЗАПОМНИТЕ</translation>
+    </message>
+    <message>
+        <source>REPEAT</source>
+        <translation>ПОВТОРИТЕ</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryWindow</name>
+    <message>
+        <source>Ra&amp;ndom exercises</source>
+        <translation>&amp;Случайные упражнения</translation>
+    </message>
+    <message>
+        <source>Se&amp;quential exercises</source>
+        <translation>&amp;Последовательные упражнения</translation>
+    </message>
+    <message>
+        <source>&amp;Memory exercise</source>
+        <translation>&amp;Упражнение на память</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <source>&amp;Choose exercise</source>
+        <translation>&amp;Выбор упражнения</translation>
+    </message>
+    <message>
+        <source>N&amp;umber of tasks</source>
+        <translation>&amp;Число заданий</translation>
+    </message>
+    <message>
+        <source>&amp;Number of memory tasks</source>
+        <translation>Число заданий на па&amp;мять</translation>
+    </message>
+    <message>
+        <source>Notes per task</source>
+        <translation>Нот в задании</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Уровень</translation>
+    </message>
+    <message>
+        <source>&amp;Left hand combinations</source>
+        <translation>&amp;Левая рука: комбинации</translation>
+    </message>
+    <message>
+        <source>&amp;Right Hand combinations</source>
+        <translation>&amp;Правая рука: комбинации</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInputDialog</name>
+    <message>
+        <source>MIDI input</source>
+        <translation>MIDI-вход</translation>
+    </message>
+    <message>
+        <source>&amp;Play the exercises on:</source>
+        <translation>&amp;Играть упражнения на:</translation>
+    </message>
+    <message>
+        <source>%1 (not connected)</source>
+        <translation>%1 (не подключено)</translation>
+    </message>
+    <message>
+        <source>The computer cannot hear a piano yet. Connect the piano to the computer with its USB cable, switch it on and open this dialog again. If it is still not listed, the computer&apos;s MIDI service needs to be started (see Help, &quot;Playing on a digital piano&quot;). Until then the computer keys answer as always.</source>
+        <translation>Компьютер пока не слышит ни одного фортепиано. Подключите фортепиано к компьютеру USB-кабелем, включите его и откройте это окно снова. Если его всё ещё нет в списке, нужно запустить службу MIDI компьютера (см. справку, «Игра на цифровом фортепиано»). До тех пор, как всегда, отвечают клавиши компьютера.</translation>
+    </message>
+    <message>
+        <source>Details: no MIDI system answered (neither the ALSA sequencer nor a JACK server is running).</source>
+        <translation>Подробности: ни одна система MIDI не ответила (не запущены ни секвенсор ALSA, ни сервер JACK).</translation>
+    </message>
+    <message>
+        <source>No MIDI source was found (looked in: %1). Connect the piano and switch it on, then open this dialog again.</source>
+        <translation>Источник MIDI не найден (искали в: %1). Подключите фортепиано и включите его, затем откройте это окно снова.</translation>
+    </message>
+    <message>
+        <source>None (computer keyboard only)</source>
+        <translation>Нет (только клавиатура компьютера)</translation>
+    </message>
+    <message>
+        <source>The MIDI sources the computer offers, and the computer keyboard alone</source>
+        <translation>Источники MIDI, которые предлагает компьютер, и одна клавиатура компьютера</translation>
+    </message>
+    <message>
+        <source>What the computer found</source>
+        <translation>Что нашёл компьютер</translation>
+    </message>
+    <message>
+        <source>For whoever helps: the MIDI systems asked</source>
+        <translation>Для того, кто помогает: опрошенные системы MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>Enter your name to personify result log</source>
+        <translation>Введите своё имя для журнала результатов</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ваше имя</translation>
+    </message>
+    <message>
+        <source>Written with each result in the results log; left empty, the name is Anonymous</source>
+        <translation>Записывается с каждым результатом в журнал результатов; если поле пустое, имя будет Anonymous</translation>
+    </message>
+</context>
+<context>
+    <name>PianoCommands</name>
+    <message>
+        <source>The piano &quot;%1&quot; is no longer connected (unplugged, switched off, or its MIDI server stopped).
+The computer keys go on answering; the piano answers again as soon as it is back.</source>
+        <translation>Фортепиано «%1» больше не подключено (отсоединено, выключено или его сервер MIDI остановлен).
+Клавиши компьютера продолжают отвечать; фортепиано снова ответит, как только вернётся.</translation>
+    </message>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>PianoInput</name>
+    <message>
+        <source>The MIDI input</source>
+        <translation>MIDI-вход</translation>
+    </message>
+    <message>
+        <source>The placement of your hands</source>
+        <translation>расстановка рук</translation>
+    </message>
+    <message>
+        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
+&quot;%2&quot;
+cannot be written. Check that it and its folder are yours and not read-only.</source>
+        <translation>Ваш выбор (%1) действует до закрытия Velmora, но не может быть сохранён до следующего запуска: файл
+«%2»
+нельзя записать. Проверьте, что он и его папка принадлежат вам и не доступны только для чтения.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceHandsDialog</name>
+    <message>
+        <source>Place hands</source>
+        <translation>Расстановка рук</translation>
+    </message>
+    <message>
+        <source>&amp;Start again</source>
+        <translation>&amp;Заново</translation>
+    </message>
+    <message>
+        <source>S&amp;tandard placement</source>
+        <translation>&amp;Стандартная расстановка</translation>
+    </message>
+    <message>
+        <source>No piano is chosen: choose one under Options &gt; MIDI input… first.</source>
+        <translation>Фортепиано не выбрано: сначала выберите его в меню Настройки &gt; MIDI-вход…</translation>
+    </message>
+    <message>
+        <source>The piano &quot;%1&quot; is not connected: switch it on or plug it in, and play once this line has gone.</source>
+        <translation>Фортепиано «%1» не подключено: включите или подсоедините его и играйте, когда эта строка исчезнет.</translation>
+    </message>
+    <message>
+        <source>Done. OK keeps this placement.</source>
+        <translation>Готово. OK сохраняет эту расстановку.</translation>
+    </message>
+    <message>
+        <source>Play the key for the %1&apos;s finger %2 (%3).</source>
+        <translation>Сыграйте клавишу для пальца %2 %1 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 is already finger %2 of the %3: play another key.</source>
+        <translation>%1 уже занята пальцем %2 %3: сыграйте другую клавишу.</translation>
+    </message>
+    <message>
+        <source>The key to play next</source>
+        <translation>Клавиша, которую нужно сыграть следующей</translation>
+    </message>
+    <message>
+        <source>Why the key played was not taken</source>
+        <translation>Почему сыгранная клавиша не принята</translation>
+    </message>
+    <message>
+        <source>Why no key can be played in yet</source>
+        <translation>Почему пока нельзя назначить клавиши</translation>
+    </message>
+    <message>
+        <source>Forgets the keys played in this time and asks again from the left thumb</source>
+        <translation>Забывает сыгранные в этот раз клавиши и снова спрашивает, начиная с большого пальца левой руки</translation>
+    </message>
+    <message>
+        <source>The left hand on C3 to G3, the right hand on C4 to G4</source>
+        <translation>Левая рука на C3–G3, правая рука на C4–G4</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>left hand :</source>
+        <translation>левая рука :</translation>
+    </message>
+    <message>
+        <source>right hand :</source>
+        <translation>правая рука :</translation>
+    </message>
+    <message>
+        <source>Total score :</source>
+        <translation>Всего очков :</translation>
+    </message>
+    <message>
+        <source>Left hand - score :</source>
+        <translation>Левая рука – очки :</translation>
+    </message>
+    <message>
+        <source>Right hand - score :</source>
+        <translation>Правая рука – очки :</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Начать</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>С&amp;брос</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Тест</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;Пользователь</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Новый</translation>
+    </message>
+    <message>
+        <source>&amp;View results</source>
+        <translation>&amp;Просмотр результатов</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Статистика</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Key dispositon</source>
+        <translation>&amp;Расположение клавиш</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>&amp;MIDI input…</source>
+        <translation>&amp;MIDI-вход…</translation>
+    </message>
+    <message>
+        <source>&amp;Place hands…</source>
+        <translation>&amp;Расставить руки…</translation>
+    </message>
+    <message>
+        <source>Memory test</source>
+        <translation>Тест на память</translation>
+    </message>
+    <message>
+        <source>thumb</source>
+        <translation>большой палец</translation>
+    </message>
+    <message>
+        <source>index finger</source>
+        <translation>указательный палец</translation>
+    </message>
+    <message>
+        <source>middle finger</source>
+        <translation>средний палец</translation>
+    </message>
+    <message>
+        <source>ring finger</source>
+        <translation>безымянный палец</translation>
+    </message>
+    <message>
+        <source>little finger</source>
+        <translation>мизинец</translation>
+    </message>
+    <message>
+        <source>left hand</source>
+        <translation>левой руки</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation>правой руки</translation>
+    </message>
+    <message>
+        <source>Random test</source>
+        <translation>Случайный тест</translation>
+    </message>
+    <message>
+        <source>Sequential    exercise :</source>
+        <translation>Последовательное упражнение :</translation>
+    </message>
+</context>
+<context>
+    <name>RandomWindow</name>
+    <message>
+        <source>Ra&amp;ndom</source>
+        <translation>&amp;Случайные</translation>
+    </message>
+    <message>
+        <source>Se&amp;quential exercises</source>
+        <translation>&amp;Последовательные упражнения</translation>
+    </message>
+    <message>
+        <source>&amp;Memory exercises</source>
+        <translation>&amp;Упражнения на память</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <source>&amp;Choose exercise</source>
+        <translation>&amp;Выбор упражнения</translation>
+    </message>
+    <message>
+        <source>&amp;Number of tasks</source>
+        <translation>&amp;Число заданий</translation>
+    </message>
+    <message>
+        <source>N&amp;umber of sequences</source>
+        <translation>Число по&amp;следовательностей</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Уровень</translation>
+    </message>
+    <message>
+        <source>&amp;Left hand combinations</source>
+        <translation>&amp;Левая рука: комбинации</translation>
+    </message>
+    <message>
+        <source>&amp;Right Hand combinations</source>
+        <translation>&amp;Правая рука: комбинации</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCursor</name>
+    <message>
+        <source>No database file is set to read table &quot;%1&quot; from</source>
+        <translation>Не задан файл базы данных, из которого читать таблицу «%1»</translation>
+    </message>
+    <message>
+        <source>Database file &quot;%1&quot; is missing from %2</source>
+        <translation>Файл базы данных «%1» отсутствует в %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a database file</source>
+        <translation>%1 не является файлом базы данных</translation>
+    </message>
+    <message>
+        <source>Database file %1 is empty</source>
+        <translation>Файл базы данных %1 пуст</translation>
+    </message>
+    <message>
+        <source>No table is set to read from %1</source>
+        <translation>Не задана таблица для чтения из %1</translation>
+    </message>
+    <message>
+        <source>Database file %1 cannot be read: %2</source>
+        <translation>Файл базы данных %1 нельзя прочитать: %2</translation>
+    </message>
+    <message>
+        <source>Table &quot;%1&quot; is missing from %2</source>
+        <translation>Таблица «%1» отсутствует в %2</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is missing from table &quot;%2&quot; in %3</source>
+        <translation>Столбец «%1» отсутствует в таблице «%2» в %3</translation>
+    </message>
+</context>
+<context>
+    <name>SequentialWindow</name>
+    <message>
+        <source>Ra&amp;ndom exercises</source>
+        <translation>&amp;Случайные упражнения</translation>
+    </message>
+    <message>
+        <source>Se&amp;quential exercises</source>
+        <translation>&amp;Последовательные упражнения</translation>
+    </message>
+    <message>
+        <source>&amp;Memory exercises</source>
+        <translation>&amp;Упражнения на память</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <source>&amp;Choose exercise</source>
+        <translation>&amp;Выбор упражнения</translation>
+    </message>
+    <message>
+        <source>N&amp;umber of tasks</source>
+        <translation>&amp;Число заданий</translation>
+    </message>
+    <message>
+        <source>&amp;Number of sequences</source>
+        <translation>Число по&amp;следовательностей</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>&amp;Уровень</translation>
+    </message>
+    <message>
+        <source>&amp;Left hand combinations</source>
+        <translation>&amp;Левая рука: комбинации</translation>
+    </message>
+    <message>
+        <source>&amp;Right Hand combinations</source>
+        <translation>&amp;Правая рука: комбинации</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Too few answers yet to name the weakest finger.</source>
+        <translation>Пока слишком мало ответов, чтобы назвать самый слабый палец.</translation>
+    </message>
+    <message>
+        <source>Only one finger of a hand has answers enough: nothing to compare it with yet.</source>
+        <translation>Достаточно ответов только у одного пальца руки: сравнивать его пока не с чем.</translation>
+    </message>
+    <message>
+        <source>No finger stands out: each is as fast and as sure as the rest of its hand, within chance.</source>
+        <translation>Ни один палец не выделяется: каждый, в пределах случайности, так же быстр и точен, как остальные пальцы его руки.</translation>
+    </message>
+    <message>
+        <source>%1, finger %2</source>
+        <translation>%1, палец %2</translation>
+    </message>
+    <message>
+        <source>%1% wrong</source>
+        <translation>%1% ошибок</translation>
+    </message>
+    <message>
+        <source>%1: no correct answer; %2</source>
+        <translation>%1: ни одного верного ответа; %2</translation>
+    </message>
+    <message>
+        <source>%1: median %2 ms</source>
+        <translation>%1: медиана %2 мс</translation>
+    </message>
+    <message>
+        <source>, %1 ms slower than the rest of the hand</source>
+        <translation>, на %1 мс медленнее остальных пальцев руки</translation>
+    </message>
+    <message>
+        <source>, %1 ms faster than the rest of the hand</source>
+        <translation>, на %1 мс быстрее остальных пальцев руки</translation>
+    </message>
+    <message>
+        <source>, as fast as the rest of the hand</source>
+        <translation>, так же быстр, как остальные пальцы руки</translation>
+    </message>
+    <message numerus="yes">
+        <source>No finger moved in place of another in %n answer.</source>
+        <translation>
+            <numerusform>Ни разу за %n ответ ни один палец не двинулся вместо другого.</numerusform>
+            <numerusform>Ни разу за %n ответа ни один палец не двинулся вместо другого.</numerusform>
+            <numerusform>Ни разу за %n ответов ни один палец не двинулся вместо другого.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No finger moved in place of another in %n answers.</source>
+        <translation>
+            <numerusform>Ни разу за %n ответ ни один палец не двинулся вместо другого.</numerusform>
+            <numerusform>Ни разу за %n ответа ни один палец не двинулся вместо другого.</numerusform>
+            <numerusform>Ни разу за %n ответов ни один палец не двинулся вместо другого.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>once</source>
+        <translation>один раз</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n times</source>
+        <translation>
+            <numerusform>%n раз</numerusform>
+            <numerusform>%n раза</numerusform>
+            <numerusform>%n раз</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: when %2 was asked, %3 moved %4</source>
+        <translation>%1: когда требовался %2, двигался %3 %4</translation>
+    </message>
+    <message>
+        <source>; as often, %1: %2 for %3</source>
+        <translation>; столь же часто %1: %2 вместо %3</translation>
+    </message>
+    <message>
+        <source>Left hand</source>
+        <translation>Левая рука</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation>Правая рука</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics::Accumulator</name>
+    <message>
+        <source>run %1</source>
+        <translation>подход %1</translation>
+    </message>
+    <message>
+        <source>runs %1–%2</source>
+        <translation>подходы %1–%2</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;No answers here yet.&lt;/b&gt; Open an exercise from the Test menu, choose Start and answer with the finger keys: every answer is kept and shown here, finger by finger. A good answer comes within the level&apos;s pace: before the first tick it earns all 5 points, and each tick costs one. &lt;a href=&quot;help&quot;&gt;How to read the statistics&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Здесь пока нет ответов.&lt;/b&gt; Откройте упражнение в меню Тест, выберите Начать и отвечайте клавишами пальцев: каждый ответ сохраняется и показывается здесь, палец за пальцем. Хороший ответ укладывается в темп уровня: до первого такта он приносит все 5 очков, каждый такт отнимает одно. &lt;a href=&quot;help&quot;&gt;Как читать статистику&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Ответы</translation>
+    </message>
+    <message>
+        <source>% correct</source>
+        <translation>% верных</translation>
+    </message>
+    <message>
+        <source>Median ms</source>
+        <translation>Медиана, мс</translation>
+    </message>
+    <message>
+        <source>Spread ms</source>
+        <translation>Разброс, мс</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Сила удара</translation>
+    </message>
+    <message>
+        <source>Velocity spread</source>
+        <translation>Разброс силы удара</translation>
+    </message>
+    <message>
+        <source>Median time of the correct answers. A good one is within the level&apos;s pace: an answer before the first tick earns all 5 points, one less for each tick.</source>
+        <translation>Медианное время верных ответов. Хорошее укладывается в темп уровня: ответ до первого такта приносит все 5 очков, каждый такт — на одно меньше.</translation>
+    </message>
+    <message>
+        <source>Interquartile range of the correct answers&apos; times</source>
+        <translation>Межквартильный размах времени верных ответов</translation>
+    </message>
+    <message>
+        <source>Mean points per answer. The last task of a random run earns nothing by the rules; it is left out here (marked last_task in the exported file).</source>
+        <translation>Среднее число очков за ответ. Последнее задание случайного подхода по правилам ничего не приносит; здесь оно не учитывается (в экспортированном файле помечено last_task).</translation>
+    </message>
+    <message>
+        <source>Mean velocity (1-127) of the correct answers played on a piano</source>
+        <translation>Средняя сила удара (1-127) верных ответов, сыгранных на фортепиано</translation>
+    </message>
+    <message>
+        <source>Standard deviation of those velocities: the smaller, the more even the finger&apos;s touch (from two answers on)</source>
+        <translation>Стандартное отклонение силы удара: чем оно меньше, тем ровнее туше пальца (от двух ответов)</translation>
+    </message>
+    <message>
+        <source>Left %1</source>
+        <translation>Левая %1</translation>
+    </message>
+    <message>
+        <source>Right %1</source>
+        <translation>Правая %1</translation>
+    </message>
+    <message>
+        <source>no finger</source>
+        <translation>не палец</translation>
+    </message>
+    <message>
+        <source>Rows: the finger asked. Columns: the finger whose key was released.</source>
+        <translation>Строки: требуемый палец. Столбцы: палец, чья клавиша была отпущена.</translation>
+    </message>
+    <message>
+        <source>Each finger</source>
+        <translation>Каждый палец</translation>
+    </message>
+    <message>
+        <source>Which finger moved (rows: asked; columns: released)</source>
+        <translation>Какой палец двинулся (строки: требуемый; столбцы: отпущенный)</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Имя:</translation>
+    </message>
+    <message>
+        <source>&amp;Exercise:</source>
+        <translation>&amp;Упражнение:</translation>
+    </message>
+    <message>
+        <source>&amp;Hand:</source>
+        <translation>&amp;Рука:</translation>
+    </message>
+    <message>
+        <source>&amp;Period:</source>
+        <translation>&amp;Период:</translation>
+    </message>
+    <message>
+        <source>&amp;Colour by:</source>
+        <translation>&amp;Цвет по:</translation>
+    </message>
+    <message>
+        <source>Reading the history…</source>
+        <translation>Чтение истории…</translation>
+    </message>
+    <message>
+        <source>All exercises</source>
+        <translation>Все упражнения</translation>
+    </message>
+    <message>
+        <source>Both hands</source>
+        <translation>Обе руки</translation>
+    </message>
+    <message>
+        <source>Left hand</source>
+        <translation>Левая рука</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation>Правая рука</translation>
+    </message>
+    <message>
+        <source>Last run</source>
+        <translation>Последний подход</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Последние 7 дней</translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation>Последние 30 дней</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Всё</translation>
+    </message>
+    <message>
+        <source>Median reaction time</source>
+        <translation>Медиана времени реакции</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>Точность</translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation>Разброс</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV…</source>
+        <translation>&amp;Экспорт CSV…</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(без имени)</translation>
+    </message>
+    <message>
+        <source>%v of %m runs</source>
+        <translation>%v из %m подходов</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 за %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer</source>
+        <translation>
+            <numerusform>%n ответ</numerusform>
+            <numerusform>%n ответа</numerusform>
+            <numerusform>%n ответов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers</source>
+        <translation>
+            <numerusform>%n ответ</numerusform>
+            <numerusform>%n ответа</numerusform>
+            <numerusform>%n ответов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run</source>
+        <translation>
+            <numerusform>%n подход</numerusform>
+            <numerusform>%n подхода</numerusform>
+            <numerusform>%n подходов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n runs</source>
+        <translation>
+            <numerusform>%n подход</numerusform>
+            <numerusform>%n подхода</numerusform>
+            <numerusform>%n подходов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n earlier run from the results log</source>
+        <translation>
+            <numerusform>; %n более ранний подход из журнала результатов</numerusform>
+            <numerusform>; %n более ранних подхода из журнала результатов</numerusform>
+            <numerusform>; %n более ранних подходов из журнала результатов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n earlier runs from the results log</source>
+        <translation>
+            <numerusform>; %n более ранний подход из журнала результатов</numerusform>
+            <numerusform>; %n более ранних подхода из журнала результатов</numerusform>
+            <numerusform>; %n более ранних подходов из журнала результатов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n key while a memory pattern showed, not counted</source>
+        <translation>
+            <numerusform>; %n клавиша во время показа образца на память, не засчитана</numerusform>
+            <numerusform>; %n клавиши во время показа образца на память, не засчитаны</numerusform>
+            <numerusform>; %n клавиш во время показа образца на память, не засчитаны</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n keys while a memory pattern showed, not counted</source>
+        <translation>
+            <numerusform>; %n клавиша во время показа образца на память, не засчитана</numerusform>
+            <numerusform>; %n клавиши во время показа образца на память, не засчитаны</numerusform>
+            <numerusform>; %n клавиш во время показа образца на память, не засчитаны</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>: light is best, dark is worst</source>
+        <translation>: светлое — лучше всего, тёмное — хуже всего</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Подходы</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Подход</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>мс</translation>
+    </message>
+    <message>
+        <source>L%1</source>
+        <translation>Л%1</translation>
+    </message>
+    <message>
+        <source>R%1</source>
+        <translation>П%1</translation>
+    </message>
+    <message>
+        <source>Median reaction time per finger (correct answers)</source>
+        <translation>Медиана времени реакции по пальцам (верные ответы)</translation>
+    </message>
+    <message>
+        <source>Accuracy per finger</source>
+        <translation>Точность по пальцам</translation>
+    </message>
+    <message>
+        <source>Each run&apos;s points, left hand</source>
+        <translation>Очки каждого подхода, левая рука</translation>
+    </message>
+    <message>
+        <source>Each run&apos;s points, right hand</source>
+        <translation>Очки каждого подхода, правая рука</translation>
+    </message>
+    <message>
+        <source>Each run&apos;s total</source>
+        <translation>Итог каждого подхода</translation>
+    </message>
+    <message>
+        <source> (where there are many, each dot is the mean of consecutive runs)</source>
+        <translation> (когда их много, каждая точка — среднее подряд идущих подходов)</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>очки</translation>
+    </message>
+    <message>
+        <source> (imported)</source>
+        <translation> (импорт)</translation>
+    </message>
+    <message>
+        <source>The answers could not be written to &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать ответы в «%1»: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer written to &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n ответ записан в «%1»</numerusform>
+            <numerusform>%n ответа записаны в «%1»</numerusform>
+            <numerusform>%n ответов записаны в «%1»</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers written to &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n ответ записан в «%1»</numerusform>
+            <numerusform>%n ответа записаны в «%1»</numerusform>
+            <numerusform>%n ответов записаны в «%1»</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export answers</source>
+        <translation>Экспорт ответов</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файлы CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>What the figures count</source>
+        <translation>Что учитывают цифры</translation>
+    </message>
+    <message>
+        <source>What to do first</source>
+        <translation>Что сделать сначала</translation>
+    </message>
+    <message>
+        <source>Reading the history</source>
+        <translation>Чтение истории</translation>
+    </message>
+    <message>
+        <source>Runs read so far</source>
+        <translation>Прочитано подходов</translation>
+    </message>
+    <message>
+        <source>The finger that stands out from the rest of its hand</source>
+        <translation>Палец, который выделяется среди остальных пальцев своей руки</translation>
+    </message>
+    <message>
+        <source>One row per finger: answers, share correct, median and spread of the times, points, velocity</source>
+        <translation>По строке на палец: ответы, доля верных, медиана и разброс времени, очки, сила удара</translation>
+    </message>
+    <message>
+        <source>The most frequent confusion, in words</source>
+        <translation>Самая частая путаница, словами</translation>
+    </message>
+    <message>
+        <source>One line per finger, by day or by run; the table Each finger holds its figures</source>
+        <translation>По линии на палец, по дням или подходам; цифры есть в таблице «Каждый палец»</translation>
+    </message>
+    <message>
+        <source>One mark per run, its shape telling the exercise</source>
+        <translation>По отметке на подход, её форма указывает упражнение</translation>
+    </message>
+    <message>
+        <source>Whose answers are counted: the name given under User &gt; New</source>
+        <translation>Чьи ответы учитываются: имя, введённое в меню Пользователь &gt; Новый</translation>
+    </message>
+    <message>
+        <source>Which exercise&apos;s answers are counted</source>
+        <translation>Ответы какого упражнения учитываются</translation>
+    </message>
+    <message>
+        <source>Which hand&apos;s answers are counted</source>
+        <translation>Ответы какой руки учитываются</translation>
+    </message>
+    <message>
+        <source>Since when answers are counted</source>
+        <translation>С какого времени учитываются ответы</translation>
+    </message>
+    <message>
+        <source>What shades the fingertips in the picture of the hands</source>
+        <translation>Что определяет цвет кончиков пальцев на рисунке рук</translation>
+    </message>
+    <message>
+        <source>Writes the answers counted here to a CSV file</source>
+        <translation>Записывает учтённые здесь ответы в файл CSV</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWorker</name>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Экспорт остановлен.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Velmora trains the independence of a pianist&apos;s ten fingers.</source>
+        <translation>Velmora тренирует независимость десяти пальцев пианиста.</translation>
+    </message>
+</context>
+</TS>
