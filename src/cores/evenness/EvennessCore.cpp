@@ -1,6 +1,8 @@
 #include "cores/evenness/EvennessCore.h"
 
+#include "cores/exercise/ExerciseTable.h"
 #include "data/RecordCursor.h"
+#include "log/LogGrammar.h"
 
 const std::array<int, 5> EvennessCore::kTempos = {4, 6, 8, 10, 12};
 const std::array<int, 3> EvennessCore::kNoteCounts = {32, 64, 128};
@@ -112,4 +114,77 @@ Evenness::Results EvennessCore::finish()
 {
     m_state = State::Finished;
     return Evenness::analyse(m_expected, m_played, m_run.notesPerSecond);
+}
+
+HistoryStore::EvennessRun EvennessCore::keptRun(const Evenness::Results& results, const QStringList& shown,
+                                                bool endedEarly, qint64 endedAt) const
+{
+    HistoryStore::EvennessRun kept;
+    kept.tempo = m_run.notesPerSecond;
+    kept.hands = int(m_run.hands);
+    kept.notesPerHand = m_run.notesPerHand;
+    kept.click = m_run.click;
+    if (results.asyncPairs >= Evenness::kFewestNotes) {
+        kept.asyncMeanMs = results.asyncMeanMs;
+        kept.asyncSdMs = results.asyncSdMs;
+    }
+    kept.endedEarly = endedEarly;
+    kept.results = shown.join(QLatin1Char('\n'));
+    kept.endedAt = endedAt;
+    for (std::size_t i = 0; i < results.notes.size(); ++i) {
+        const Evenness::MatchedNote& m = results.notes[i];
+        HistoryStore::EvennessNote note;
+        note.seq = int(i);
+        note.hand = int(m.note.side);
+        note.finger = m.note.finger;
+        note.onsetUs = m.note.onsetUs;
+        if (m.note.velocity >= 0)
+            note.velocity = m.note.velocity;
+        if (m.position >= 0)
+            note.position = m.position;
+        note.matched = m.matched;
+        kept.notes.push_back(note);
+    }
+    for (std::size_t s = 0; s < 2; ++s) {
+        const Evenness::HandFigures& hand = results.hands[s];
+        if (!hand.played)
+            continue;
+        kept.total += hand.matched;
+        HistoryStore::EvennessHand row{int(s), hand.matched, hand.wrong, hand.missing, {}, {}, {}};
+        if (hand.enough) {
+            row.spreadMs = hand.ioiSdMs;
+            row.spreadPercent = hand.ioiSdPercent;
+            row.tempo = hand.tempoPlayed;
+        }
+        kept.handFigures.push_back(row);
+        if (!hand.enough)
+            continue;
+        for (int f = 1; f <= 5; ++f) {
+            const Evenness::FingerFigures& finger = hand.fingers[std::size_t(f - 1)];
+            if (finger.notes == 0)
+                continue;
+            HistoryStore::EvennessFinger frow{int(s), f, finger.notes, finger.latenessMs, finger.spreadMs, {}, {}, {}};
+            if (finger.velocity) {
+                frow.velocity = *finger.velocity;
+                frow.velocityDeviation = finger.velocityDeviation;
+                frow.velocitySd = finger.velocitySd;
+            }
+            kept.fingers.push_back(frow);
+        }
+    }
+    return kept;
+}
+
+QString EvennessCore::logEntry(const QString& name, const Evenness::Results& results) const
+{
+    auto spread = [&](Side side) -> std::optional<double> {
+        const Evenness::HandFigures& hand = results.hands[std::size_t(side)];
+        return hand.enough ? std::optional<double>(hand.ioiSdMs) : std::nullopt;
+    };
+    const std::optional<double> async =
+        results.asyncPairs >= Evenness::kFewestNotes ? std::optional<double>(results.asyncMeanMs) : std::nullopt;
+    return LogGrammar::figureEntry(
+        name, LogGrammar::whatLine(ExerciseTable::evenness().what, m_run.notesPerHand),
+        LogGrammar::evennessFigures(spread(Side::Left), spread(Side::Right), async, results.hands[0].played,
+                                    results.hands[1].played));
 }

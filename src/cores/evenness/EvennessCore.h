@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cores/evenness/EvennessAnalysis.h"
+#include "data/HistoryStore.h"
 
 #include <QString>
 
@@ -63,8 +64,16 @@ public:
     bool overdue(qint64 nowUs) const;
     const std::vector<Evenness::PlayedNote>& played() const { return m_played; }
 
+    // Drops the run under way, keeping nothing.
+    void stop() { m_state = State::Idle; }
     // Ends the run and analyses what was played (also a run cut short).
     Evenness::Results finish();
+
+    // The run as the history keeps it (notes, settings, figures), and its results-log entry (after
+    // the time stamp): name, title line, figure line.
+    HistoryStore::EvennessRun keptRun(const Evenness::Results& results, const QStringList& shown, bool endedEarly,
+                                      qint64 endedAt) const;
+    QString logEntry(const QString& name, const Evenness::Results& results) const;
 
 private:
     std::array<std::vector<std::vector<int>>, 2> m_patterns;
