@@ -34,7 +34,17 @@ EvennessWindow::EvennessWindow(WindowContext& context, WindowLinks& links, Keepe
     : ExerciseWindow(context, links, QStringLiteral("evennessWindow"), ExerciseTable::evenness().id, parent),
       m_keeper(std::move(keeper)), m_view(new EvennessView(canvas())), m_results(new QLabel(canvas()))
 {
-    addLabels({{"evennessTitle", tr("Evenness at tempo"), 12, {5160, 240, 3000, 255}, true, true, kTitleOrange}});
+    // The hand headings and each hand's next finger, where the other windows have them; no scores.
+    QList<LabelSpec> labels;
+    for (const LabelSpec& spec : exerciseLabels({{"Label1", QString(), 48, {2640, 1320, 1215, 1095}},
+                                                  {"Label2", QString(), 48, {8400, 1320, 1095, 1095}}})) {
+        for (const char* kept : {"Label1", "Label2", "Label3", "Label4"}) {
+            if (qstrcmp(spec.name, kept) == 0)
+                labels << spec;
+        }
+    }
+    labels << LabelSpec{"evennessTitle", tr("Evenness at tempo"), 12, {5040, 240, 3000, 255}, true, true, kTitleOrange};
+    addLabels(labels);
     m_results->setObjectName(QStringLiteral("evennessResults"));
     m_results->setWordWrap(true);
     m_results->setAlignment(Qt::AlignLeft | Qt::AlignTop);
