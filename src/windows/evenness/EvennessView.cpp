@@ -107,13 +107,13 @@ void EvennessView::paintResults(QPainter& p, const QRectF& area)
 {
     const Evenness::Results& r = *m_results;
     QFont font = p.font();
-    font.setPixelSize(std::max(10, int(area.height() / 22)));
+    font.setPixelSize(std::max(9, int(area.height() / 34)));
     p.setFont(font);
     const double line = p.fontMetrics().height();
 
     // The deviation picture: each matched note's distance from its hand's line, in playing order.
-    const QRectF chart(area.left() + line * 3, area.top() + line, area.width() * 0.62 - line * 3,
-                       area.height() * 0.62 - line);
+    const QRectF chart(area.left() + line * 3, area.top() + line * 1.3, area.width() - line * 3,
+                       area.height() * 0.62 - line * 1.3);
     double range = Evenness::kAudibleMs * 1.5;
     int positions = 1;
     for (std::size_t i = 0; i < r.notes.size(); ++i) {
@@ -125,7 +125,7 @@ void EvennessView::paintResults(QPainter& p, const QRectF& area)
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(chart);
-    p.drawText(QRectF(area.left(), area.top(), chart.width(), line), Qt::AlignLeft,
+    p.drawText(QRectF(area.left(), area.top(), area.width(), line), Qt::AlignLeft,
                tr("Each note against its hand's line (ms; later is up)"));
     for (double ms : {Evenness::kAudibleMs, -Evenness::kAudibleMs}) {
         p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
@@ -154,18 +154,20 @@ void EvennessView::paintResults(QPainter& p, const QRectF& area)
     // The fingertips of each hand, shaded by lateness (light on time, dark late or early), each
     // value beside; the legend of the picture's colours at the same time.
     const QRectF hands(area.left(), chart.bottom() + line, chart.right() - area.left(), area.bottom() - chart.bottom() - line);
-    const double box = std::min(hands.height() / 2.6, hands.width() / 12);
+    const double label = p.fontMetrics().horizontalAdvance(tr("Right ■")) + line;
+    const double slot = (hands.width() - label) / 5;
+    const double box = std::min(hands.height() / 2.6, slot * 0.4);
     for (std::size_t s = 0; s < 2; ++s) {
         const Evenness::HandFigures& hand = r.hands[s];
         if (!hand.played)
             continue;
         const double top = hands.top() + double(s) * (box * 1.3);
         p.setPen(Qt::black);
-        p.drawText(QRectF(hands.left(), top, box * 2.2, box), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRectF(hands.left(), top, label, box), Qt::AlignLeft | Qt::AlignVCenter,
                    s == 0 ? tr("Left ●") : tr("Right ■"));
         for (int f = 1; f <= 5; ++f) {
             const Evenness::FingerFigures& finger = hand.fingers[std::size_t(f - 1)];
-            const QRectF tip(hands.left() + box * 2.4 + (f - 1) * box * 2.1, top, box, box);
+            const QRectF tip(hands.left() + label + (f - 1) * slot, top, box, box);
             const double strength = std::min(1.0, std::abs(finger.latenessMs) / (2 * Evenness::kAudibleMs));
             const int shade = int(235 - 190 * strength);
             p.setPen(QPen(fingerColour(f), 3));
@@ -178,7 +180,7 @@ void EvennessView::paintResults(QPainter& p, const QRectF& area)
                                       ? (finger.latenessMs >= 0 ? QStringLiteral("+") : QString())
                                             + QString::number(finger.latenessMs, 'f', 1)
                                       : QStringLiteral("–");
-            p.drawText(QRectF(tip.right() + 2, top, box * 1.1, box), Qt::AlignLeft | Qt::AlignVCenter, value);
+            p.drawText(QRectF(tip.right() + 3, top, slot - box - 3, box), Qt::AlignLeft | Qt::AlignVCenter, value);
         }
     }
 }

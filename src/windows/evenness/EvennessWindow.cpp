@@ -317,10 +317,13 @@ void EvennessWindow::place()
     const QRect below = QRectF(c.left() + c.width() * 0.03, c.top() + c.height() * 0.42, c.width() * 0.94,
                                c.height() * 0.55).toRect();
     if (m_results->isVisible()) {
-        m_view->setGeometry(below.adjusted(0, 0, -below.width() * 36 / 100, 0));
-        m_results->setGeometry(below.adjusted(below.width() * 65 / 100, 0, 0, 0));
+        // Below the hand headings: the picture on the left, the words on the right.
+        const QRect results = QRectF(c.left() + c.width() * 0.02, c.top() + c.height() * 0.24, c.width() * 0.96,
+                                     c.height() * 0.74).toRect();
+        m_view->setGeometry(results.adjusted(0, 0, -results.width() * 45 / 100, 0));
+        m_results->setGeometry(results.adjusted(results.width() * 56 / 100, 0, 0, 0));
         QFont f = m_results->font();
-        f.setPixelSize(std::max(9, int(c.height() / 60)));
+        f.setPixelSize(std::max(8, int(c.height() / 52)));
         m_results->setFont(f);
     } else {
         m_view->setGeometry(below);
