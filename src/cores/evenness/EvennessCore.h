@@ -64,6 +64,12 @@ public:
     bool overdue(qint64 nowUs) const;
     const std::vector<Evenness::PlayedNote>& played() const { return m_played; }
 
+    // Moves the onsets played so far by `us` (the run's start became known more exactly).
+    void shiftOnsets(qint64 us)
+    {
+        for (Evenness::PlayedNote& n : m_played)
+            n.onsetUs += us;
+    }
     // Drops the run under way, keeping nothing.
     void stop() { m_state = State::Idle; }
     // Ends the run and analyses what was played (also a run cut short).

@@ -19,6 +19,7 @@
 #include <QLabel>
 
 #include <chrono>
+#include <cmath>
 
 namespace {
 
@@ -180,6 +181,22 @@ void EvennessWindow::start()
     }
     m_startUs = monotonicMicroseconds();
     m_startedAtMs = QDateTime::currentMSecsSinceEpoch();
+    m_click.stop();
+    m_startOnClick = false;
+    if (m_core.runSettings().click) {
+        // Every beat is a whole number of frames at 48 kHz for every tempo offered.
+        ClickStream::Plan plan;
+        plan.rate = 48000;
+        plan.firstClickFrame = plan.rate / 20;
+        plan.beatFrames = qint64(std::llround(m_core.beatUs() * plan.rate / 1e6));
+        plan.accentEvery = EvennessCore::kBeatsPerBar;
+        if (m_click.start(plan)) {
+            m_startOnClick = true;
+            m_startUs += plan.firstClickFrame * 1000000 / plan.rate;  // until the stream says exactly
+        } else {
+            qInfo("Evenness: no click: %s", qUtf8Printable(m_click.error()));
+        }
+    }
     m_pianoPlayed = false;
     m_results->hide();
     m_results->clear();
@@ -190,6 +207,7 @@ void EvennessWindow::start()
 void EvennessWindow::reset()
 {
     m_beat.stop();
+    m_click.stop();
     m_core.stop();
     m_view->clear();
     m_results->hide();
@@ -200,6 +218,14 @@ void EvennessWindow::tick()
     if (m_core.state() != EvennessCore::State::Running) {
         m_beat.stop();
         return;
+    }
+    if (m_startOnClick && m_click.streamStartUs() != 0) {
+        // The first click's place on the audio clock: the run's time from there, notes already
+        // played included.
+        const qint64 exact = m_click.clickTimeUs(0);
+        m_core.shiftOnsets(m_startUs - exact);
+        m_startUs = exact;
+        m_startOnClick = false;
     }
     if (m_core.overdue(monotonicMicroseconds() - m_startUs)) {
         finish(true);
@@ -249,6 +275,7 @@ void EvennessWindow::note(Finger finger, int velocity, qint64 atUs)
 void EvennessWindow::finish(bool endedEarly, const QString& why)
 {
     m_beat.stop();
+    m_click.stop();
     const Evenness::Results results = m_core.finish();
     QStringList lines = Evenness::describe(results);
     if (!why.isEmpty())

@@ -3,6 +3,7 @@
 #include "cores/evenness/EvennessCore.h"
 #include "kit/ExerciseWindow.h"
 #include "kit/KeyFilter.h"
+#include "platform/ClickStream.h"
 
 #include <QTimer>
 
@@ -28,6 +29,7 @@ public:
     // The run's start (its first click) on the monotonic clock, in microseconds.
     qint64 runStartUs() const { return m_startUs; }
     QString resultsText() const;
+    bool clicking() const { return m_click.isRunning(); }
 
     void fingerPlayed(Finger finger, std::optional<int> velocity, int delayMs) override;
     void fingerStruck(Finger finger, int velocity, int delayMs, qint64 struckUs) override;
@@ -57,4 +59,7 @@ private:
     qint64 m_startedAtMs = 0;  // wall clock, for the history
     bool m_pianoPlayed = false;
     EventClock m_keyClock;
+    ClickStream m_click;
+    // The run's start is its first click: known on the audio clock a moment after Start.
+    bool m_startOnClick = false;
 };

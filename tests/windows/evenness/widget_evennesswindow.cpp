@@ -132,6 +132,16 @@ void EvennessWindowTest::menusOfferTheChoicesAfterTheSpecifiedItems()
     QCOMPARE(m_window->core().state(), EvennessCore::State::Running);
     m_window->findChild<QAction*>(QStringLiteral("mnuReset"))->trigger();
     QCOMPARE(m_window->core().state(), EvennessCore::State::Idle);
+    QVERIFY(!m_window->clicking());
+    // The click off: a run without it.
+    m_window->findChild<QAction*>(QStringLiteral("mnuEvenClick"))->trigger();
+    QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("mnuEvenClick"))->isChecked());
+    QTest::keyClick(m_window.get(), Qt::Key_Delete);
+    QCOMPARE(m_window->core().state(), EvennessCore::State::Running);
+    QVERIFY(!m_window->clicking());
+    // Nothing of a reset run is kept.
+    m_window->findChild<QAction*>(QStringLiteral("mnuReset"))->trigger();
+    QVERIFY(m_app->logBytes().isEmpty());
 }
 
 void EvennessWindowTest::pianoRunEndsInFiguresOneLogEntryAndHistoryRows()
@@ -148,6 +158,7 @@ void EvennessWindowTest::pianoRunEndsInFiguresOneLogEntryAndHistoryRows()
         m_window->fingerStruck({Side::Right, right}, 64, 0, first + i * 125000);
     }
     const QString text = m_window->resultsText();
+    QVERIFY(!m_window->clicking());  // the click ends with the run
     QVERIFY2(text.contains(QStringLiteral("Left hand, ring finger +12.0 ms audibly late")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("-9.0 units, audibly softer")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Right hand: 32 of 32 notes right, 0 wrong, 0 missing.")), qPrintable(text));
