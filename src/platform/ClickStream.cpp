@@ -91,8 +91,10 @@ bool ClickStream::start(const Plan& plan)
     }
     m_plan = plan;
     pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, std::uint32_t(plan.rate), 1};
-    // A short buffer: the first click is heard soon after Start, and the latency estimate is tight.
-    const std::uint32_t bytes = std::uint32_t(plan.rate / 50 * sizeof(float));  // 20 ms
+    // 60 ms ahead of the speaker: short enough for the first click to come soon after Start, long
+    // enough that a busy machine does not let the server run dry (20 ms did, now and then, on two
+    // loaded cores, and each time the server's silence moved every later click).
+    const std::uint32_t bytes = std::uint32_t(plan.rate * 60 / 1000 * sizeof(float));
     pa_buffer_attr attr{std::uint32_t(-1), bytes, std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1)};
     int error = 0;
     auto connection = std::make_unique<Connection>();

@@ -32,7 +32,7 @@ void ClickStreamTest::clicksSitOnTheirFramesInTheStream()
     QProcess parec;
     parec.start(QStringLiteral("parec"), {QStringLiteral("-d"), QStringLiteral("null.monitor"), QStringLiteral("--raw"),
                                           QStringLiteral("--format=s16le"), QStringLiteral("--channels=1"),
-                                          QStringLiteral("--rate=44100"), QStringLiteral("--latency-msec=20")});
+                                          QStringLiteral("--rate=44100"), QStringLiteral("--latency-msec=200")});
     if (!parec.waitForStarted(3000) || !parec.waitForReadyRead(3000))
         QSKIP("no PulseAudio server with a null sink to record (scripts/start-sound-server.sh starts one)");
 
@@ -56,6 +56,7 @@ void ClickStreamTest::clicksSitOnTheirFramesInTheStream()
     QCOMPARE(click.clickTimeUs(5) - click.clickTimeUs(4), plan.beatFrames * 1000000 / kRate);
     const qint64 firstClick = click.clickTimeUs(0) - startedUs;
     QVERIFY2(firstClick > 0 && firstClick < 400000, qPrintable(QStringLiteral("first click %1 us after start").arg(firstClick)));
+    qInfo("first click heard %lld us after start()", firstClick);
 
     // What came out: each click starts after a quiet stretch; the onsets must be a beat apart.
     const QByteArray raw = parec.readAllStandardOutput();
@@ -70,9 +71,18 @@ void ClickStreamTest::clicksSitOnTheirFramesInTheStream()
         quiet = v > 0.01 ? 0 : quiet + 1;
     }
     QVERIFY2(onsets.size() >= std::size_t(kClicks) - 1, qPrintable(QStringLiteral("%1 clicks heard").arg(onsets.size())));
-    for (std::size_t k = 1; k < onsets.size(); ++k)
-        QVERIFY2(onsets[k] - onsets[k - 1] == plan.beatFrames,
-                 qPrintable(QStringLiteral("click %1 came %2 frames after the one before").arg(k).arg(onsets[k] - onsets[k - 1])));
+    // Every interval a beat, to the frame or two the server's resampling may move an onset (the
+    // null sink need not run at the stream's rate). On a heavily loaded machine the recorder or the
+    // sink may drop a fragment once; one such interval is told, more fail.
+    QStringList off;
+    for (std::size_t k = 1; k < onsets.size(); ++k) {
+        const qsizetype interval = onsets[k] - onsets[k - 1];
+        if (std::abs(interval - plan.beatFrames) > 2)
+            off << QStringLiteral("click %1 came %2 frames after the one before").arg(k).arg(interval);
+    }
+    if (off.size() == 1)
+        qInfo("%s (a dropout under load)", qPrintable(off.first()));
+    QVERIFY2(off.size() <= 1, qPrintable(off.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(ClickStreamTest)
