@@ -10,6 +10,7 @@
 #include "log/ResultsLog.h"
 #include "settings/Module1.h"
 #include "kit/WindowFront.h"
+#include "windows/evenness/EvennessWindow.h"
 #include "windows/memory/MemoryWindow.h"
 #include "windows/random/RandomWindow.h"
 #include "windows/sequential/SequentialWindow.h"
@@ -38,6 +39,16 @@ const std::vector<WindowRow>& windowRows()
         {ExerciseTable::memory(),
          [](AppContext& context, ExerciseWindows& windows) -> std::unique_ptr<ExerciseWindow> {
              return std::make_unique<MemoryWindow>(context, windows);
+         }},
+        {ExerciseTable::evenness(),
+         [](AppContext& context, ExerciseWindows& windows) -> std::unique_ptr<ExerciseWindow> {
+             // The whole run goes to the history at its end, through the program's one recorder.
+             HistoryRecorder* history = context.history;
+             return std::make_unique<EvennessWindow>(
+                 context, windows,
+                 [history](HistoryStore::RunRow& run, const HistoryStore::EvennessRun& evenness) {
+                     return history && history->keepEvennessRun(run, evenness);
+                 });
          }},
     };
     return rows;

@@ -36,7 +36,7 @@ void PianoCommands::attach(ExerciseWindow* window)
         // Strictly this window: isActiveWindow() also counts a dialog of it in front, and the
         // Place hands dialog listens to the piano itself.
         if (QApplication::activeWindow() == window)
-            window->fingerPlayed(finger, velocity, stampDelay(piano->strikeStamp()));
+            window->fingerStruck(finger, velocity, stampDelay(piano->strikeStamp()), piano->strikeTimeUs());
     });
     if (auto* midi = window->findChild<QAction*>(QStringLiteral("mnuMidiInput")))
         connect(midi, &QAction::triggered, window, [this, window] {

@@ -44,6 +44,26 @@ const QList<QStringList>& upgradeSteps()
                            "ticks INTEGER NOT NULL, points INTEGER NOT NULL, memorize INTEGER NOT NULL DEFAULT 0, "
                            "velocity INTEGER, PRIMARY KEY(run_id, seq)) WITHOUT ROWID"),
         },
+        {
+            // Evenness runs: every note as played (its onset in microseconds from the run's
+            // start), the run's settings and its figures per hand and per finger.
+            QStringLiteral("CREATE TABLE evenness_notes(run_id INTEGER NOT NULL REFERENCES runs(id), "
+                           "seq INTEGER NOT NULL, hand INTEGER NOT NULL, finger INTEGER NOT NULL, "
+                           "onset_us INTEGER NOT NULL, velocity INTEGER, position INTEGER, matched INTEGER NOT NULL, "
+                           "PRIMARY KEY(run_id, seq)) WITHOUT ROWID"),
+            QStringLiteral("CREATE TABLE evenness_runs(run_id INTEGER PRIMARY KEY REFERENCES runs(id), "
+                           "tempo INTEGER NOT NULL, hands INTEGER NOT NULL, notes_per_hand INTEGER NOT NULL, "
+                           "click INTEGER NOT NULL, async_mean_ms REAL, async_sd_ms REAL, ended_early INTEGER NOT NULL, "
+                           "results TEXT NOT NULL)"),
+            QStringLiteral("CREATE TABLE evenness_hands(run_id INTEGER NOT NULL REFERENCES runs(id), "
+                           "hand INTEGER NOT NULL, matched INTEGER NOT NULL, wrong INTEGER NOT NULL, "
+                           "missing INTEGER NOT NULL, spread_ms REAL, spread_percent REAL, tempo REAL, "
+                           "PRIMARY KEY(run_id, hand)) WITHOUT ROWID"),
+            QStringLiteral("CREATE TABLE evenness_fingers(run_id INTEGER NOT NULL REFERENCES runs(id), "
+                           "hand INTEGER NOT NULL, finger INTEGER NOT NULL, notes INTEGER NOT NULL, "
+                           "lateness_ms REAL, spread_ms REAL, velocity REAL, velocity_deviation REAL, velocity_sd REAL, "
+                           "PRIMARY KEY(run_id, hand, finger)) WITHOUT ROWID"),
+        },
     };
     return steps;
 }
@@ -446,6 +466,96 @@ HistoryStore::Outcome HistoryStore::addAnswer(const AnswerRow& a)
     q.bindValue(9, optional(a.velocity));
     if (!q.exec())
         return {false, m_lastError = q.lastError().databaseText()};
+    noteLog();
+    return {};
+}
+
+HistoryStore::Outcome HistoryStore::addEvennessRun(RunRow& run, const EvennessRun& evenness)
+{
+    if (!m_open)
+        return {false, m_lastError};
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // All of the run or none of it: a run cut short by a failure leaves nothing half-written.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return {false, m_lastError = q.lastError().databaseText()};
+    auto failed = [&](const QSqlQuery& query) -> Outcome {
+        m_lastError = query.lastError().databaseText();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        run.id = 0;
+        return {false, m_lastError};
+    };
+    if (const Outcome added = addRun(run); !added.ok) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return added;
+    }
+    auto nullable = [](const std::optional<double>& v) {
+        return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double));
+    };
+    q.prepare(QStringLiteral("INSERT INTO evenness_runs(run_id, tempo, hands, notes_per_hand, click, async_mean_ms, "
+                             "async_sd_ms, ended_early, results) VALUES(?,?,?,?,?,?,?,?,?)"));
+    q.addBindValue(run.id);
+    q.addBindValue(evenness.tempo);
+    q.addBindValue(evenness.hands);
+    q.addBindValue(evenness.notesPerHand);
+    q.addBindValue(evenness.click ? 1 : 0);
+    q.addBindValue(nullable(evenness.asyncMeanMs));
+    q.addBindValue(nullable(evenness.asyncSdMs));
+    q.addBindValue(evenness.endedEarly ? 1 : 0);
+    q.addBindValue(evenness.results);
+    if (!q.exec())
+        return failed(q);
+    q.prepare(QStringLiteral("INSERT INTO evenness_notes(run_id, seq, hand, finger, onset_us, velocity, position, "
+                             "matched) VALUES(?,?,?,?,?,?,?,?)"));
+    for (const EvennessNote& n : evenness.notes) {
+        q.bindValue(0, run.id);
+        q.bindValue(1, n.seq);
+        q.bindValue(2, n.hand);
+        q.bindValue(3, n.finger);
+        q.bindValue(4, n.onsetUs);
+        q.bindValue(5, optional(n.velocity));
+        q.bindValue(6, optional(n.position));
+        q.bindValue(7, n.matched ? 1 : 0);
+        if (!q.exec())
+            return failed(q);
+    }
+    q.prepare(QStringLiteral("INSERT INTO evenness_hands(run_id, hand, matched, wrong, missing, spread_ms, "
+                             "spread_percent, tempo) VALUES(?,?,?,?,?,?,?,?)"));
+    for (const EvennessHand& h : evenness.handFigures) {
+        q.bindValue(0, run.id);
+        q.bindValue(1, h.hand);
+        q.bindValue(2, h.matched);
+        q.bindValue(3, h.wrong);
+        q.bindValue(4, h.missing);
+        q.bindValue(5, nullable(h.spreadMs));
+        q.bindValue(6, nullable(h.spreadPercent));
+        q.bindValue(7, nullable(h.tempo));
+        if (!q.exec())
+            return failed(q);
+    }
+    q.prepare(QStringLiteral("INSERT INTO evenness_fingers(run_id, hand, finger, notes, lateness_ms, spread_ms, "
+                             "velocity, velocity_deviation, velocity_sd) VALUES(?,?,?,?,?,?,?,?,?)"));
+    for (const EvennessFinger& f : evenness.fingers) {
+        q.bindValue(0, run.id);
+        q.bindValue(1, f.hand);
+        q.bindValue(2, f.finger);
+        q.bindValue(3, f.notes);
+        q.bindValue(4, nullable(f.latenessMs));
+        q.bindValue(5, nullable(f.spreadMs));
+        q.bindValue(6, nullable(f.velocity));
+        q.bindValue(7, nullable(f.velocityDeviation));
+        q.bindValue(8, nullable(f.velocitySd));
+        if (!q.exec())
+            return failed(q);
+    }
+    q.prepare(QStringLiteral("UPDATE runs SET ended_at=?, total=? WHERE id=?"));
+    q.addBindValue(evenness.endedAt);
+    q.addBindValue(evenness.total);
+    q.addBindValue(run.id);
+    if (!q.exec())
+        return failed(q);
+    if (!q.exec(QStringLiteral("COMMIT")))
+        return failed(q);
     noteLog();
     return {};
 }

@@ -25,7 +25,7 @@ class QSqlQuery;
 // delete the write-ahead log still being written.
 class HistoryStore {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // The recorder writes; readers (the statistics) never create, upgrade or set aside a file.
     enum class Access { ReadWrite, ReadOnly };
@@ -65,6 +65,42 @@ public:
         std::optional<int> velocity;
     };
 
+    // An evenness run as it is kept, written at its end in one transaction.
+    struct EvennessNote {
+        int seq = 0;
+        int hand = 0;
+        int finger = 0;
+        qint64 onsetUs = 0;  // from the run's start
+        std::optional<int> velocity;
+        std::optional<int> position;  // in the pattern; none for an extra note
+        bool matched = false;
+    };
+    struct EvennessHand {
+        int hand = 0;
+        int matched = 0, wrong = 0, missing = 0;
+        std::optional<double> spreadMs, spreadPercent, tempo;  // none when too few notes to judge
+    };
+    struct EvennessFinger {
+        int hand = 0;
+        int finger = 0;
+        int notes = 0;
+        std::optional<double> latenessMs, spreadMs, velocity, velocityDeviation, velocitySd;
+    };
+    struct EvennessRun {
+        int tempo = 0;
+        int hands = 0;  // 0 left, 1 right, 2 both
+        int notesPerHand = 0;
+        bool click = true;
+        std::optional<double> asyncMeanMs, asyncSdMs;
+        bool endedEarly = false;
+        QString results;  // the lines the window showed
+        qint64 endedAt = 0;
+        int total = 0;  // notes played right
+        std::vector<EvennessNote> notes;
+        std::vector<EvennessHand> handFigures;
+        std::vector<EvennessFinger> fingers;
+    };
+
     // Which runs to read: a null name or an empty exercise takes all (an empty name is a name).
     struct Filter {
         QString name;
@@ -102,6 +138,8 @@ public:
     Outcome addRun(RunRow& run); // fills run.id
     Outcome addAnswer(const AnswerRow& answer);
     Outcome finishRun(qint64 runId, qint64 endedAt, int total, int lost);
+    // A whole evenness run: its row in runs (run.id filled), its notes and figures, all or none.
+    Outcome addEvennessRun(RunRow& run, const EvennessRun& evenness);
     // Copies the write-ahead log into the file: a moment when a flush is not felt.
     void checkpoint();
 

@@ -71,8 +71,10 @@ void ExerciseWindow::fingerPlayed(Finger finger, std::optional<int> velocity, in
 
 void ExerciseWindow::connectCommonCommands()
 {
-    connect(action("mnuStart"), &QAction::triggered, this, [this] { m_core->Start(); });
-    connect(action("mnuReset"), &QAction::triggered, this, [this] { m_core->Reset(); });
+    if (m_core) {
+        connect(action("mnuStart"), &QAction::triggered, this, [this] { m_core->Start(); });
+        connect(action("mnuReset"), &QAction::triggered, this, [this] { m_core->Reset(); });
+    }
     connect(action("mnuViewLog"), &QAction::triggered, this,
             [this] {
                 // The folder the exercises log to, beside the program or (where that cannot be

@@ -39,6 +39,12 @@ public:
     // A finger answered by another input than the computer keys (a piano key struck, with its
     // velocity), stamped delayMs before this call. Answers as the finger's own key does.
     virtual void fingerPlayed(Finger finger, std::optional<int> velocity, int delayMs);
+    // The same with the moment it was struck on the monotonic clock in microseconds (0: unknown),
+    // for a window that times notes finer than a millisecond.
+    virtual void fingerStruck(Finger finger, int velocity, int delayMs, qint64 /*struckUs*/)
+    {
+        fingerPlayed(finger, velocity, delayMs);
+    }
     // A problem the user must know of (the results log, the history or the database failed);
     // modeless, so the exercise goes on. One box at a time: a different problem while it is open
     // is added below the ones it shows, never put in their place.
@@ -53,7 +59,8 @@ protected:
     {
         return ::testMenu(separatorName, switchItems, m_exercise);
     }
-    // Start, Reset, View results and the exercise table's Test items behave alike in every window.
+    // Start, Reset, View results and the exercise table's Test items behave alike in every window
+    // (Start and Reset through the core, where the window attached one).
     void connectCommonCommands();
     // Contents (and F1), Key dispositon and About, through the program's one window of each.
     void connectHelpCommands(bool keyLayoutModal);

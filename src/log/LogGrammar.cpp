@@ -1,5 +1,7 @@
 #include "log/LogGrammar.h"
 
+#include <QStringList>
+
 #include <QRegularExpression>
 
 namespace LogGrammar {
@@ -34,6 +36,30 @@ QString whatLine(const WhatWords& words, int count)
 QString summary(const QString& name, const QString& what, int total)
 {
     return name + kLineEnd + what + kLineEnd + QString::number(total) + QStringLiteral("  points") + kLineEnd;
+}
+
+QString figureEntry(const QString& name, const QString& what, const QString& figures)
+{
+    return name + kLineEnd + what + kLineEnd + figures + kLineEnd;
+}
+
+QString evennessFigures(std::optional<double> leftSpreadMs, std::optional<double> rightSpreadMs,
+                        std::optional<double> asyncMs, bool leftPlayed, bool rightPlayed)
+{
+    QStringList parts;
+    auto hand = [&parts](const char* name, std::optional<double> spread) {
+        parts << QLatin1String(name)
+                + (spread ? QStringLiteral(" spread ") + QString::number(*spread, 'f', 1) + QStringLiteral(" ms")
+                          : QStringLiteral(" too few notes"));
+    };
+    if (leftPlayed)
+        hand("left hand", leftSpreadMs);
+    if (rightPlayed)
+        hand("right hand", rightSpreadMs);
+    if (asyncMs)
+        parts << QStringLiteral("hands ") + (*asyncMs >= 0 ? QStringLiteral("+") : QString())
+                + QString::number(*asyncMs, 'f', 1) + QStringLiteral(" ms");
+    return parts.join(QStringLiteral(", "));
 }
 
 QString handLine(bool left, const QString& what, int number, const QString& score)

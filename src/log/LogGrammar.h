@@ -32,6 +32,12 @@ struct WhatWords {
 QString whatLine(const WhatWords& words, int count);
 // The name line, what was done and the total, each ended; the entry's text after its stamp.
 QString summary(const QString& name, const QString& what, int total);
+// An entry whose figure is not a total: the name line, what was done, and the figures, each ended.
+QString figureEntry(const QString& name, const QString& what, const QString& figures);
+// The figures of an evenness run: each hand's timing spread in ms (none: too few notes to judge)
+// and, with both hands, their mean asynchrony (right minus left).
+QString evennessFigures(std::optional<double> leftSpreadMs, std::optional<double> rightSpreadMs,
+                        std::optional<double> asyncMs, bool leftPlayed, bool rightPlayed);
 // A hand's pass or task as it ends: "left hand " + what + number + " " + score + " points".
 QString handLine(bool left, const QString& what, int number, const QString& score);
 // Said by the sequential exercise before its entry.

@@ -43,6 +43,9 @@ public:
     // While message() is emitted: when the MIDI system handed that message to the program
     // (monotonicMilliseconds()), on its own thread, before the queue to the UI thread; 0 if unknown.
     qint64 messageStamp() const { return m_messageStamp; }
+    // While message() is emitted: when the note was played, in microseconds of the same clock,
+    // as exactly as the MIDI system knows it (on JACK, the event's own frame); 0 if unknown.
+    qint64 messageTimeUs() const { return m_messageTimeUs; }
 
 signals:
     void message(const QByteArray& bytes);
@@ -52,4 +55,5 @@ signals:
 
 protected:
     qint64 m_messageStamp = 0;
+    qint64 m_messageTimeUs = 0;
 };

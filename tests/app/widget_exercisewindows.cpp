@@ -72,7 +72,8 @@ void ExerciseWindowsTest::sequentialMenuBarDiffersWhereItShould()
     compareMenuBar(m_windows->sequential(), {
         {"&Test", {{"mnuStart", "&Start", true, false}, {"mnuReset", "&Reset", true, false}, {"crta3", "", true, false},
                    {"mnuExit", "Ra&ndom exercises", true, false}, {"mnuSeq", "Se&quential exercises", true, true},
-                   {"mnuMem", "&Memory exercises", true, false}}},
+                   {"mnuMem", "&Memory exercises", true, false},
+                   {"mnuEvenness", "&Evenness at tempo", true, false}}},
         {"&User", {{"mnuUser", "&New", true, false}, {"mnuViewLog", "&View results", true, false},
                    {"mnuStatistics", "&Statistics", true, false}}},
         {"&Options", {{"mnuChooseexe", "&Choose exercise", true, false}, {"mnu1", "N&umber of tasks", false, false},
@@ -91,7 +92,8 @@ void ExerciseWindowsTest::memoryMenuBarHasTheNotesChoice()
     compareMenuBar(memory, {
         {"&Test", {{"mnuStart", "&Start", true, false}, {"mnuReset", "&Reset", true, false}, {"crta3", "", true, false},
                    {"mnuExit", "Ra&ndom exercises", true, false}, {"mnuSeq", "Se&quential exercises", true, false},
-                   {"mnuMem", "&Memory exercise", true, true}}},
+                   {"mnuMem", "&Memory exercise", true, true},
+                   {"mnuEvenness", "&Evenness at tempo", true, false}}},
         {"&User", {{"mnuUser", "&New", true, false}, {"mnuViewLog", "&View results", true, false},
                    {"mnuStatistics", "&Statistics", true, false}}},
         {"&Options", {{"mnuExe", "&Choose exercise", false, false}, {"mnu1", "N&umber of tasks", false, false},

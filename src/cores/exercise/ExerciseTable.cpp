@@ -13,6 +13,9 @@ const QList<ExerciseKind>& all()
          {QLatin1String("Sequential "), QLatin1String(" sequences")}},
         {QStringLiteral("memory"), QT_TRANSLATE_NOOP("ExerciseTable", "Memory test"),
          {QLatin1String("Memory test "), QLatin1String(" memory tasks")}},
+        {QStringLiteral("evenness"), QT_TRANSLATE_NOOP("ExerciseTable", "Evenness at tempo"),
+         {QLatin1String("Evenness at tempo "), QLatin1String(" notes")}, "mnuEvenness",
+         QT_TRANSLATE_NOOP("ExerciseTable", "&Evenness at tempo")},
     };
     return kinds;
 }
@@ -39,6 +42,11 @@ const ExerciseKind& sequential()
 const ExerciseKind& memory()
 {
     return all()[2];
+}
+
+const ExerciseKind& evenness()
+{
+    return all()[3];
 }
 
 std::optional<What> readWhat(const QString& line)

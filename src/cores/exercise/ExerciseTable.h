@@ -34,6 +34,7 @@ const ExerciseKind* find(QStringView id);
 const ExerciseKind& random();
 const ExerciseKind& sequential();
 const ExerciseKind& memory();
+const ExerciseKind& evenness();
 
 // A results log's what line, read against every row.
 struct What {

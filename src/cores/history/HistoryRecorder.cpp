@@ -142,6 +142,25 @@ void HistoryRecorder::runStarted(const RunInfo& run)
     m_runOn = writeRun();
 }
 
+bool HistoryRecorder::keepEvennessRun(HistoryStore::RunRow& run, const HistoryStore::EvennessRun& evenness)
+{
+    const HistoryStore::Outcome opened = m_store.ensureOpen();
+    if (!opened.error.isEmpty())
+        report(opened.error);
+    if (!opened.ok)
+        return false;
+    if (!m_store.fileStillThere() && !recoverDeletedFile())
+        return false;
+    const HistoryStore::Outcome written = m_store.addEvennessRun(run, evenness);
+    if (!written.ok) {
+        report(writeProblem(tr("Velmora could not keep this run in the history of answers in"), written.error,
+                            tr("The run is shown but not kept.")));
+        return false;
+    }
+    emit recorded();
+    return true;
+}
+
 void HistoryRecorder::taskShown(Side side)
 {
     m_shownAt[std::size_t(side)] = m_clock.milliseconds();

@@ -29,6 +29,10 @@ public:
     void answered(const Answer& answer) override;
     void runEnded(int total) override;
 
+    // A whole evenness run, written when it ends (all of it or nothing); false when it could not
+    // be kept (reported through problem()).
+    bool keepEvennessRun(HistoryStore::RunRow& run, const HistoryStore::EvennessRun& evenness);
+
     QString path() const { return m_store.path(); }
     // The results log: a run it holds as ended that the history does not (the program was
     // killed between the two) is ended from it when the history is first opened.

@@ -34,6 +34,8 @@ public:
     // While noteStruck/fingerStruck are emitted: when the MIDI system delivered the key
     // (monotonicMilliseconds()); 0 if unknown.
     qint64 strikeStamp() const { return m_input ? m_input->messageStamp() : 0; }
+    // The same in microseconds, as exactly as the MIDI system knows it; 0 if unknown.
+    qint64 strikeTimeUs() const { return m_input ? m_input->messageTimeUs() : 0; }
 
     HandPlacement placement() const { return m_placement; }
     void setPlacement(const HandPlacement& placement);

@@ -79,6 +79,8 @@ SystemMidiInput::~SystemMidiInput()
     ++m_generation;
     discard(m_in, m_openSource.system == kJack);
     discard(m_parked, true);
+    discard(m_jackIn);
+    discard(m_parkedJack);
     dropJackWatch();
 }
 
@@ -199,7 +201,7 @@ MidiListing SystemMidiInput::listSources()
 
 void SystemMidiInput::follow(const MidiSource& source)
 {
-    if (source == m_wanted && (source.isNone() || m_in))
+    if (source == m_wanted && (source.isNone() || isOpen()))
         return;
     close();
     m_wanted = source;
@@ -234,16 +236,16 @@ void SystemMidiInput::check()
     settleParked();
     if (m_wanted.isNone())
         return;
-    if (m_in && !sourcePresent(m_openSource)) {
+    if (isOpen() && !sourcePresent(m_openSource)) {
         const MidiSource gone = m_openSource;
         ++m_generation;
         m_openSource = {};
         if (gone.system != kJack) {
             m_in.reset();
-        } else if (m_jackGone.load()) {
-            discard(m_in, true);
+        } else if (m_jackGone.load() || m_jackIn->serverGone()) {
+            discard(m_jackIn);
         } else {
-            m_parked = std::move(m_in); // an unplugged piano, or a server about to say it has gone
+            m_parkedJack = std::move(m_jackIn); // an unplugged piano, or a server about to say it has gone
             m_parkedFor.start();
         }
         qCInfo(lcMidi) << "lost" << gone.displayName();
@@ -251,7 +253,7 @@ void SystemMidiInput::check()
     }
     if (m_jackGone.load())
         dropJackWatch();
-    if (m_in)
+    if (isOpen())
         return;
     bool answered = false;
     const QList<MidiSource> offered = m_wanted.system == kJack ? jackSources() : alsaSources(&answered);
@@ -265,6 +267,32 @@ void SystemMidiInput::check()
 
 bool SystemMidiInput::open(const MidiSource& source)
 {
+    if (source.system == kJack) {
+        auto port = std::make_unique<JackMidiPort>();
+        const quint64 generation = m_generation.load();
+        auto handler = [this, generation](const QByteArray& message, quint32, qint64 us) {
+            // JACK's real-time thread: queue and return. Its clock is the monotonic one.
+            QMetaObject::invokeMethod(
+                this,
+                [this, message, generation, us] {
+                    if (generation == m_generation.load() && m_jackIn)
+                        deliver(message, us / 1000, us);
+                },
+                Qt::QueuedConnection);
+        };
+        auto gone = [this] {
+            m_jackGone = true;
+            QMetaObject::invokeMethod(this, &SystemMidiInput::check, Qt::QueuedConnection);
+        };
+        if (!port->open(QLatin1String(kClientName), source.port, handler, gone)) {
+            qCInfo(lcMidi) << port->error();
+            discard(port);
+            return false;
+        }
+        m_jackIn = std::move(port);
+        m_openSource = source;
+        return true;
+    }
     bool failed = false;
     try {
         auto in = std::make_unique<RtMidiIn>(source.system == kJack ? RtMidi::UNIX_JACK : kPolledApi, kClientName);
@@ -292,6 +320,7 @@ void SystemMidiInput::close()
 {
     ++m_generation;
     m_in.reset();
+    discard(m_jackIn);
     m_openSource = {};
 }
 
@@ -299,6 +328,8 @@ void SystemMidiInput::settleParked(bool now)
 {
     if (m_parked && (now || m_jackGone.load() || m_parkedFor.elapsed() >= kWatchIntervalMs / 2))
         discard(m_parked, true);
+    if (m_parkedJack && (now || m_jackGone.load() || m_parkedFor.elapsed() >= kWatchIntervalMs / 2))
+        discard(m_parkedJack);
 }
 
 void SystemMidiInput::discard(std::unique_ptr<RtMidiIn>& in, bool jack)
@@ -310,6 +341,25 @@ void SystemMidiInput::discard(std::unique_ptr<RtMidiIn>& in, bool jack)
         abandoned->push_back(in.release());
     }
     in.reset();
+}
+
+void SystemMidiInput::discard(std::unique_ptr<JackMidiPort>& in)
+{
+    if (in && (m_jackGone.load() || in->serverGone())) {
+        // As above: a client whose server has gone is libjack's to free.
+        static auto* abandoned = new std::vector<JackMidiPort*>;
+        abandoned->push_back(in.release());
+    }
+    in.reset();
+}
+
+void SystemMidiInput::deliver(const QByteArray& message, qint64 stampMs, qint64 timeUs)
+{
+    m_messageStamp = stampMs;
+    m_messageTimeUs = timeUs;
+    emit this->message(message);
+    m_messageStamp = 0;
+    m_messageTimeUs = 0;
 }
 
 void SystemMidiInput::onMessage(double, std::vector<unsigned char>* bytes, void* self)
@@ -324,11 +374,8 @@ void SystemMidiInput::onMessage(double, std::vector<unsigned char>* bytes, void*
         input,
         [input, message, generation, stamp] {
             // Messages still queued from a port since closed are dropped.
-            if (generation == input->m_generation.load() && input->m_in) {
-                input->m_messageStamp = stamp;
-                emit input->message(message);
-                input->m_messageStamp = 0;
-            }
+            if (generation == input->m_generation.load() && input->m_in)
+                input->deliver(message, stamp, 0);
         },
         Qt::QueuedConnection);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MidiInput.h"
+#include "platform/midi/JackMidiPort.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -11,9 +12,10 @@
 class RtMidiIn;
 struct _jack_client;
 
-// The system's MIDI sources through RtMidi: the ALSA sequencer and JACK on Linux (each asked for
-// by name: a default RtMidi input gives up when the ALSA sequencer is missing, even with JACK
-// running), Windows' MIDI devices where the program is built there.
+// The system's MIDI sources: the ALSA sequencer through RtMidi (asked for by name: a default RtMidi
+// input gives up when the ALSA sequencer is missing, even with JACK running), Windows' MIDI devices
+// where the program is built there, and JACK through a client of our own (JackMidiPort), which
+// keeps the frame each note was played at.
 //
 // RtMidi calls back on the MIDI system's own real-time thread; each message is handed to this
 // object's thread with a queued call and nothing else is touched there.
@@ -30,7 +32,7 @@ public:
 
     MidiListing listSources() override;
     void follow(const MidiSource& source) override;
-    bool isOpen() const override { return m_in != nullptr; }
+    bool isOpen() const override { return m_in != nullptr || m_jackIn != nullptr; }
 
 private:
     void check();
@@ -39,6 +41,8 @@ private:
     void close();
     void settleParked(bool now = false);
     void discard(std::unique_ptr<RtMidiIn>& in, bool jack);
+    void discard(std::unique_ptr<JackMidiPort>& in);
+    void deliver(const QByteArray& message, qint64 stampMs, qint64 timeUs);
     bool jackWatch();
     void dropJackWatch();
     QList<MidiSource> jackSources();
@@ -52,6 +56,9 @@ private:
     // A JACK input whose port vanished while its server still seemed up: closed or abandoned a
     // watch tick later, once a dying server has had time to say so.
     std::unique_ptr<RtMidiIn> m_parked;
+    // JACK sources are read by a client of our own, which keeps each event's frame.
+    std::unique_ptr<JackMidiPort> m_jackIn;
+    std::unique_ptr<JackMidiPort> m_parkedJack;
     QElapsedTimer m_parkedFor;
     _jack_client* m_jack = nullptr;
     std::atomic<bool> m_jackGone{false};

@@ -1,5 +1,8 @@
 #include "MidiSender.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <jack/ringbuffer.h>
@@ -85,13 +88,36 @@ bool MidiSender::waitConnected(int timeoutMs) const
 
 bool MidiSender::send(const std::vector<std::uint8_t>& bytes)
 {
+    return queue(bytes, false, 0);
+}
+
+bool MidiSender::sendAt(std::uint32_t frame, const std::vector<std::uint8_t>& bytes)
+{
+    return queue(bytes, true, frame);
+}
+
+std::uint32_t MidiSender::frameNow() const
+{
+    return m_client ? jack_frame_time(m_client) : 0;
+}
+
+std::int64_t MidiSender::frameToMicroseconds(std::uint32_t frame) const
+{
+    return m_client ? std::int64_t(jack_frames_to_time(m_client, frame)) : 0;
+}
+
+bool MidiSender::queue(const std::vector<std::uint8_t>& bytes, bool atFrame, std::uint32_t frame)
+{
     if (!m_ring || bytes.empty() || bytes.size() > kMaxMessage
-        || jack_ringbuffer_write_space(m_ring) < bytes.size() + 1)
+        || jack_ringbuffer_write_space(m_ring) < bytes.size() + kHeader)
         return false;
-    // One write of length and bytes: the process thread never sees half a message.
-    std::vector<char> record(bytes.size() + 1);
+    // One write of header and bytes: the process thread never sees half a message. The header:
+    // length, whether a frame is given, the frame.
+    std::vector<char> record(bytes.size() + kHeader);
     record[0] = char(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), record.begin() + 1);
+    record[1] = char(atFrame ? 1 : 0);
+    std::memcpy(record.data() + 2, &frame, sizeof frame);
+    std::copy(bytes.begin(), bytes.end(), record.begin() + kHeader);
     return jack_ringbuffer_write(m_ring, record.data(), record.size()) == record.size();
 }
 
@@ -111,13 +137,28 @@ int MidiSender::process(unsigned frames, void* self)
     auto* sender = static_cast<MidiSender*>(self);
     void* buffer = jack_port_get_buffer(sender->m_port, frames);
     jack_midi_clear_buffer(buffer);
-    unsigned char length = 0;
-    while (jack_ringbuffer_peek(sender->m_ring, reinterpret_cast<char*>(&length), 1) == 1
-           && jack_ringbuffer_read_space(sender->m_ring) >= std::size_t(length) + 1) {
-        jack_midi_data_t* event = jack_midi_event_reserve(buffer, 0, length);
+    const jack_nframes_t periodStart = jack_last_frame_time(sender->m_client);
+    jack_nframes_t lastOffset = 0;
+    char header[kHeader];
+    while (jack_ringbuffer_peek(sender->m_ring, header, kHeader) == kHeader) {
+        const std::size_t length = std::uint8_t(header[0]);
+        if (jack_ringbuffer_read_space(sender->m_ring) < length + kHeader)
+            break;
+        jack_nframes_t offset = lastOffset;
+        if (header[1]) {
+            std::uint32_t frame = 0;
+            std::memcpy(&frame, header + 2, sizeof frame);
+            const std::int32_t ahead = std::int32_t(frame - periodStart);  // wraps like JACK's frames
+            if (ahead >= std::int32_t(frames))
+                break;  // a later period's; everything queued after it waits too
+            // A frame already past goes out at once: only a late caller makes it so.
+            offset = std::max(lastOffset, jack_nframes_t(std::max(ahead, 0)));
+        }
+        jack_midi_data_t* event = jack_midi_event_reserve(buffer, offset, length);
         if (!event)
             break; // the period's buffer is full: the rest go next period
-        jack_ringbuffer_read_advance(sender->m_ring, 1);
+        lastOffset = offset;
+        jack_ringbuffer_read_advance(sender->m_ring, kHeader);
         jack_ringbuffer_read(sender->m_ring, reinterpret_cast<char*>(event), length);
     }
     return 0;

@@ -31,6 +31,12 @@ public:
     int connectionCount() const;
 
     bool send(const std::vector<std::uint8_t>& bytes);
+    // At an exact frame of the server's clock (jack_frame_time), in the order queued; a frame
+    // already past goes at the next period's start.
+    bool sendAt(std::uint32_t frame, const std::vector<std::uint8_t>& bytes);
+    std::uint32_t frameNow() const;
+    // A frame on the server's microsecond clock, as JACK converts it.
+    std::int64_t frameToMicroseconds(std::uint32_t frame) const;
     bool noteOn(int note, int velocity) { return send({0x90, std::uint8_t(note), std::uint8_t(velocity)}); }
     bool noteOff(int note) { return send({0x80, std::uint8_t(note), 0}); }
     // Waits until every message sent so far has left in a JACK period.
@@ -38,6 +44,8 @@ public:
 
 private:
     static int process(unsigned frames, void* self);
+    bool queue(const std::vector<std::uint8_t>& bytes, bool atFrame, std::uint32_t frame);
+    static constexpr std::size_t kHeader = 6;
 
     jack_client_t* m_client = nullptr;
     jack_port_t* m_port = nullptr;

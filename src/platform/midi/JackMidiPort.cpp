@@ -1,0 +1,94 @@
+#include "platform/midi/JackMidiPort.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+
+JackMidiPort::~JackMidiPort()
+{
+    close();
+}
+
+bool JackMidiPort::open(const QString& clientName, const QString& sourcePort, Handler handler, Gone gone)
+{
+    close();
+    m_gone = false;
+    m_anchored = false;
+    m_handler = std::move(handler);
+    m_onGone = std::move(gone);
+    jack_status_t status{};
+    m_client = jack_client_open(clientName.toUtf8().constData(), JackNoStartServer, &status);
+    if (!m_client) {
+        m_error = QStringLiteral("No JACK server answered (status 0x%1).").arg(unsigned(status), 0, 16);
+        return false;
+    }
+    jack_on_info_shutdown(
+        m_client,
+        [](jack_status_t, const char*, void* self) {
+            auto* port = static_cast<JackMidiPort*>(self);
+            port->m_gone = true;
+            if (port->m_onGone)
+                port->m_onGone();
+        },
+        this);
+    m_port = jack_port_register(m_client, "MIDI in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    if (!m_port || jack_set_process_callback(m_client, &JackMidiPort::process, this) != 0
+        || jack_activate(m_client) != 0) {
+        m_error = QStringLiteral("JACK refused a MIDI input port.");
+        close();
+        return false;
+    }
+    const int connected = jack_connect(m_client, sourcePort.toUtf8().constData(), jack_port_name(m_port));
+    if (connected != 0 && connected != EEXIST) {
+        m_error = QStringLiteral("JACK could not connect %1.").arg(sourcePort);
+        close();
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+QString JackMidiPort::portName() const
+{
+    return m_port ? QString::fromUtf8(jack_port_name(m_port)) : QString();
+}
+
+void JackMidiPort::close()
+{
+    if (!m_client)
+        return;
+    if (!m_gone.load()) {
+        jack_deactivate(m_client);
+        jack_client_close(m_client);
+    }
+    m_client = nullptr;
+    m_port = nullptr;
+}
+
+int JackMidiPort::process(unsigned frames, void* self)
+{
+    auto* port = static_cast<JackMidiPort*>(self);
+    void* buffer = jack_port_get_buffer(port->m_port, frames);
+    const jack_nframes_t periodStart = jack_last_frame_time(port->m_client);
+    // JACK's own frames-to-time goes through its estimate of each period's start, which jitters by
+    // tens of microseconds (milliseconds on a loaded machine); frames counted at the sample rate
+    // from one anchor do not. The anchor ties them to the monotonic clock once.
+    if (!port->m_anchored) {
+        port->m_anchorFrame = periodStart;
+        port->m_anchorUs = qint64(jack_frames_to_time(port->m_client, periodStart));
+        port->m_rate = std::max<qint64>(1, jack_get_sample_rate(port->m_client));
+        port->m_anchored = true;
+    }
+    const jack_nframes_t count = jack_midi_get_event_count(buffer);
+    for (jack_nframes_t i = 0; i < count; ++i) {
+        jack_midi_event_t event;
+        if (jack_midi_event_get(&event, buffer, i) != 0)
+            continue;
+        const jack_nframes_t frame = periodStart + event.time;
+        const qint64 us = port->m_anchorUs + qint64(jack_nframes_t(frame - port->m_anchorFrame)) * 1000000 / port->m_rate;
+        port->m_handler(QByteArray(reinterpret_cast<const char*>(event.buffer), qsizetype(event.size)), frame, us);
+    }
+    return 0;
+}
