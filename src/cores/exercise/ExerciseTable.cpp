@@ -13,6 +13,9 @@ const QList<ExerciseKind>& all()
          {QLatin1String("Sequential "), QLatin1String(" sequences")}},
         {QStringLiteral("memory"), QT_TRANSLATE_NOOP("ExerciseTable", "Memory test"),
          {QLatin1String("Memory test "), QLatin1String(" memory tasks")}},
+        {QStringLiteral("stillFingers"), QT_TRANSLATE_NOOP("ExerciseTable", "Still fingers"),
+         {QLatin1String("Still fingers "), QLatin1String(" tasks")}, "mnuStill",
+         QT_TRANSLATE_NOOP("ExerciseTable", "S&till fingers")},
     };
     return kinds;
 }
@@ -39,6 +42,11 @@ const ExerciseKind& sequential()
 const ExerciseKind& memory()
 {
     return all()[2];
+}
+
+const ExerciseKind& stillFingers()
+{
+    return *find(u"stillFingers");
 }
 
 std::optional<What> readWhat(const QString& line)

@@ -34,6 +34,8 @@ const ExerciseKind* find(QStringView id);
 const ExerciseKind& random();
 const ExerciseKind& sequential();
 const ExerciseKind& memory();
+// Some fingers hold their keys down while another strikes.
+const ExerciseKind& stillFingers();
 
 // A results log's what line, read against every row.
 struct What {
