@@ -11,6 +11,7 @@
 #include "settings/Module1.h"
 #include "kit/WindowFront.h"
 #include "windows/memory/MemoryWindow.h"
+#include "windows/still/StillWindow.h"
 #include "windows/random/RandomWindow.h"
 #include "windows/sequential/SequentialWindow.h"
 #include "windows/statistics/StatisticsWindow.h"
@@ -38,6 +39,10 @@ const std::vector<WindowRow>& windowRows()
         {ExerciseTable::memory(),
          [](AppContext& context, ExerciseWindows& windows) -> std::unique_ptr<ExerciseWindow> {
              return std::make_unique<MemoryWindow>(context, windows);
+         }},
+        {ExerciseTable::stillFingers(),
+         [](AppContext& context, ExerciseWindows& windows) -> std::unique_ptr<ExerciseWindow> {
+             return std::make_unique<StillWindow>(context, windows);
          }},
     };
     return rows;

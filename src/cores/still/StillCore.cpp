@@ -4,6 +4,7 @@
 #include "cores/exercise/Int16.h"
 #include "log/LogGrammar.h"
 #include "platform/RandomSource.h"
+#include "settings/Module1.h"
 
 #include <QStringList>
 
@@ -174,7 +175,7 @@ void StillCore::nextTask(Hand& h)
     k.lifts.clear();
     k.pressesWaiting = 0;
     h.timer->stop();
-    if (h.presented >= m_options.tasks) {
+    if (h.presented >= taskCount(h)) {
         k.held = 0;
         k.strike = 0;
         endHand(h);
@@ -341,7 +342,7 @@ void StillCore::watchRollover(Hand& h)
 
 RunInfo StillCore::runInfo() const
 {
-    RunInfo run = ExerciseCore::runInfo(ExerciseTable::stillFingers().id, m_options.tasks, m_options.tasks);
+    RunInfo run = ExerciseCore::runInfo(ExerciseTable::stillFingers().id, settings().LeftTaskCount, settings().RightTaskCount);
     run.leftFingers = m_options.describe(Side::Left);
     run.rightFingers = m_options.describe(Side::Right);
     return run;
@@ -354,5 +355,5 @@ void StillCore::appendRunEntry()
 
 QString StillCore::entryText() const
 {
-    return summaryText(LogGrammar::whatLine(ExerciseTable::stillFingers().what, m_options.tasks));
+    return summaryText(LogGrammar::whatLine(ExerciseTable::stillFingers().what, settings().LeftTaskCount));
 }

@@ -20,7 +20,6 @@ struct StillOptions {
     HeldChoice choice = HeldChoice::Neighbours;
     // With HeldChoice::Chosen: each hand's held fingers, 1..4 of them.
     std::array<QList<int>, 2> chosen{QList<int>{3, 5}, QList<int>{3, 5}};
-    qint16 tasks = 20; // per hand
 
     // "neighbours", "all others" or the chosen fingers "3,5": how a run keeps its choice.
     QString describe(Side side) const;
@@ -30,7 +29,7 @@ struct StillOptions {
 // note-on alone (its note-off only matters for a held key: that is its lift).
 enum class KeySource { ComputerKey, Piano };
 
-// Still fingers: each task asks one finger to strike while others hold their keys down. A task
+// Still fingers (each hand's number of tasks is the random test's setting): each task asks one finger to strike while others hold their keys down. A task
 // waits until its held keys are down, then its points count down as in the random test. Releasing
 // a held key during the task is a lift: the answer earns nothing and the hand waits until the key
 // is down again. A finger neither asked nor held is a wrong answer.
@@ -59,6 +58,8 @@ public:
     bool isArmed(Side side) const { return m_keys[std::size_t(side)].armed; }
     // This task had a lift: its answer earns nothing.
     bool wasLifted(Side side) const { return !m_keys[std::size_t(side)].lifts.isEmpty(); }
+    // The task on display, counted from 1.
+    qint16 taskNumber(Side side) const { return hand(side).presented; }
     int liftCount(Side side) const { return m_liftTotal[std::size_t(side)]; }
 
     QString entryText() const;

@@ -46,6 +46,7 @@ struct Fixture : FakeProgram {
     {
         random.setValues(std::move(draws));
         settings.SoundFile = dir.file(QStringLiteral("XYL.WAV"));
+        settings.LeftTaskCount = settings.RightTaskCount = 20;
         core = std::make_unique<StillCore>(services(), random, [this] { return now; });
         core->setOptions(options);
         core->setAnswerObserver(&observer);
@@ -236,11 +237,11 @@ void StillCoreTest::keysAlreadyDownAtStartHoldTheFirstTask()
 void StillCoreTest::runEndsAfterItsTasksWithOneLogEntry()
 {
     StillOptions options;
-    options.tasks = 2;
     options.choice = HeldChoice::Chosen;
     options.chosen = {QList<int>{2}, QList<int>{4, 5}};
     Fixture f(options, {0.0f, 0.0f, 0.5f, 0.5f});
     f.settings.UserName = QStringLiteral("Ana");
+    f.settings.LeftTaskCount = f.settings.RightTaskCount = 2;
     f.core->Start();
     QCOMPARE(f.observer.runs.size(), 1);
     QCOMPARE(f.observer.runs[0].exercise, QStringLiteral("stillFingers"));
