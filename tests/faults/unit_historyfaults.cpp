@@ -151,8 +151,9 @@ void HistoryFaultsTest::newerSchemaIsLeftAlone()
     const HistoryStore::Outcome outcome = store.open();
     QVERIFY(!outcome.ok);
     QCOMPARE(outcome.error, QStringLiteral("Velmora cannot keep the history of answers in\n\"%1\":\nit was written by a newer "
-                                           "version of Velmora (history version 7; this version reads up to 1). It is left as it is.")
-                                .arg(path));
+                                           "version of Velmora (history version 7; this version reads up to %2). It is left as it is.")
+                                .arg(path)
+                                .arg(HistoryStore::kSchemaVersion));
     QCOMPARE(readAll(path), before);
     QVERIFY(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}).isEmpty());
 }
