@@ -54,7 +54,7 @@ void StillWindow::createMenus()
     using E = MenuEntry;
     buildMenuBar(this, {
         testMenu("crta2", {
-            {"mnuRand", tr("Ra&ndom")},
+            {"mnuRand", tr("Ra&ndom exercises")},
             {"mnuSeq", tr("Se&quential exercises")},
             {"mnuMem", tr("&Memory exercises")},
         }),

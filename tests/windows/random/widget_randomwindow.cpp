@@ -84,7 +84,8 @@ void RandomWindowTest::menuBarHasTheItemsInOrderWithTheirStates()
     compareMenuBar(*m_window, {
         {"&Test", {{"mnuStart", "&Start", true, false}, {"mnuReset", "&Reset", true, false}, {"crta2", "", true, false},
                    {"mnuRand", "Ra&ndom", true, true}, {"mnuSeq", "Se&quential exercises", true, false},
-                   {"mnuMem", "&Memory exercises", true, false}}},
+                   {"mnuMem", "&Memory exercises", true, false},
+                   {"mnuStill", "S&till fingers", true, false}}},
         {"&User", {{"mnuUser", "&New", true, false}, {"mnuViewLog", "&View results", true, false},
                    {"mnuStatistics", "&Statistics", true, false}}},
         {"&Options", {{"mnu3", "&Choose exercise", false, false}, {"mnuTask", "&Number of tasks", true, false},
