@@ -42,7 +42,7 @@ const std::vector<WindowRow>& windowRows()
          }},
         {ExerciseTable::stillFingers(),
          [](AppContext& context, ExerciseWindows& windows) -> std::unique_ptr<ExerciseWindow> {
-             return std::make_unique<StillWindow>(context, windows);
+             return std::make_unique<StillWindow>(context, windows, context.history ? context.history->path() : QString());
          }},
     };
     return rows;

@@ -669,10 +669,10 @@ std::vector<HistoryStore::HeldTaskRow> HistoryStore::heldTasks(const Filter& fil
         return result;
     const RunCondition c = runCondition(filter);
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    if (!select(q, QStringLiteral("SELECT h.run_id, h.seq, h.hand, h.held, l.finger, l.ms FROM runs r "
-                                  "JOIN held_tasks h ON h.run_id = r.id LEFT JOIN lifts l ON l.run_id = h.run_id "
-                                  "AND l.seq = h.seq WHERE ")
-                       + c.sql + QStringLiteral(" ORDER BY r.started_at, r.id, h.seq, l.n"),
+    if (!select(q, QStringLiteral("SELECT h.run_id, h.seq, h.hand, h.held, lf.finger, lf.ms FROM runs r "
+                                  "JOIN held_tasks h ON h.run_id = r.id LEFT JOIN lifts lf ON lf.run_id = h.run_id "
+                                  "AND lf.seq = h.seq WHERE ")
+                       + c.sql + QStringLiteral(" ORDER BY r.started_at, r.id, h.seq, lf.n"),
                 c.values))
         return result;
     while (q.next()) {

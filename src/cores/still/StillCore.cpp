@@ -351,6 +351,8 @@ RunInfo StillCore::runInfo() const
 void StillCore::appendRunEntry()
 {
     appendEntry(entryText());
+    // After this key's handling is done, so whoever keeps the answers has heard the run's end.
+    QMetaObject::invokeMethod(this, &StillCore::runFinished, Qt::QueuedConnection);
 }
 
 QString StillCore::entryText() const

@@ -63,8 +63,12 @@ public:
     int liftCount(Side side) const { return m_liftTotal[std::size_t(side)]; }
 
     QString entryText() const;
+    // The name the run is kept under.
+    QString runName() const { return nameLine(); }
 
 signals:
+    // Both hands have ended and the run's answers are kept.
+    void runFinished();
     // The computer keyboard seems unable to report this many keys held together. Said once.
     void keyboardLimit(const QString& message);
 

@@ -10,6 +10,7 @@
 #include "windows/still/HeldHandsPicture.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QEvent>
 
 namespace {
@@ -28,8 +29,9 @@ constexpr QRect kPictureTwips{1200, 2940, 10080, 3540};
 
 } // namespace
 
-StillWindow::StillWindow(WindowContext& context, WindowLinks& links, QWidget* parent)
-    : ExerciseWindow(context, links, QStringLiteral("stillFingersWindow"), ExerciseTable::stillFingers().id, parent)
+StillWindow::StillWindow(WindowContext& context, WindowLinks& links, QString historyPath, QWidget* parent)
+    : ExerciseWindow(context, links, QStringLiteral("stillFingersWindow"), ExerciseTable::stillFingers().id, parent),
+      m_historyPath(std::move(historyPath))
 {
     addLabels(stillLabels());
     m_core = new StillCore({context.settings, context.sound, context.log, context.timers}, context.random,
@@ -37,6 +39,14 @@ StillWindow::StillWindow(WindowContext& context, WindowLinks& links, QWidget* pa
     m_picture = new HeldHandsPicture(*m_core, canvas());
     connect(m_core, &ExerciseCore::changed, m_picture, qOverload<>(&QWidget::update));
     connect(m_core, &StillCore::keyboardLimit, this, &ExerciseWindow::showProblem);
+    m_results = new QLabel(canvas());
+    m_results->setObjectName(QStringLiteral("stillResults"));
+    m_results->setTextFormat(Qt::RichText);
+    m_results->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_results->setWordWrap(true);
+    m_results->setStyleSheet(QStringLiteral("QLabel { color: white; background: rgba(0, 0, 40, 170); padding: 8px; }"));
+    m_results->hide();
+    connect(m_core, &StillCore::runFinished, this, &StillWindow::readResults);
     createMenus();
     attachCore(m_core);
     deliverPresses();
@@ -47,7 +57,12 @@ StillWindow::StillWindow(WindowContext& context, WindowLinks& links, QWidget* pa
     placePicture();
 }
 
-StillWindow::~StillWindow() = default;
+StillWindow::~StillWindow()
+{
+    // The reader posts its result to this window: it must be done before the window goes.
+    if (m_reader)
+        m_reader->wait();
+}
 
 void StillWindow::createMenus()
 {
@@ -79,6 +94,10 @@ void StillWindow::connectCommands()
     });
     connect(action("mnuLevel"), &QAction::triggered, this, [this] {
         (new LevelDialog(LevelDialog::Kind::Level, [this](int ms) { m_core->setTimerInterval(ms); }, this))->exec();
+    });
+    connect(action("mnuStart"), &QAction::triggered, this, [this] {
+        m_results->hide();
+        m_picture->show();
     });
     connect(action("mnuHeld"), &QAction::triggered, this, [this] {
         HeldFingersDialog dialog(m_core->options(), this);
@@ -116,7 +135,70 @@ void StillWindow::placePicture()
 {
     const QRectF canvasRect = canvas()->canvasRect();
     const qreal scale = canvas()->scale() / 15.0;
-    m_picture->setGeometry(QRectF(canvasRect.left() + kPictureTwips.left() * scale, canvasRect.top() + kPictureTwips.top() * scale,
-                                  kPictureTwips.width() * scale, kPictureTwips.height() * scale)
-                               .toRect());
+    const QRect r = QRectF(canvasRect.left() + kPictureTwips.left() * scale, canvasRect.top() + kPictureTwips.top() * scale,
+                           kPictureTwips.width() * scale, kPictureTwips.height() * scale)
+                        .toRect();
+    m_picture->setGeometry(r);
+    m_results->setGeometry(r);
+}
+
+void StillWindow::readResults()
+{
+    if (m_historyPath.isEmpty() || m_reader)
+        return;
+    HistoryStore::Filter filter;
+    filter.name = m_core->runName();
+    filter.exercise = ExerciseTable::stillFingers().id;
+    filter.lastRunOnly = true;
+    // Never on the UI thread: the random test's history may hold many thousands of answers.
+    m_reader = QThread::create([this, path = m_historyPath, filter] {
+        HistoryStore store(path, HistoryStore::Access::ReadOnly);
+        Ties::Result ties;
+        if (const HistoryStore::Outcome opened = store.open(); !opened.ok) {
+            ties.ok = false;
+            ties.error = opened.error;
+        } else {
+            ties = Ties::compute(store, filter);
+        }
+        QMetaObject::invokeMethod(this, [this, ties] { showResults(ties); }, Qt::QueuedConnection);
+    });
+    connect(m_reader, &QThread::finished, m_reader, &QObject::deleteLater);
+    m_reader->start();
+}
+
+void StillWindow::showResults(const Ties::Result& ties)
+{
+    if (!ties.ok) {
+        showProblem(tr("The results of this run could not be read from the history of answers:\n%1").arg(ties.error));
+        return;
+    }
+    const auto ms = [](const std::optional<int>& v) { return v ? tr("%1 ms").arg(*v) : QStringLiteral("–"); };
+    QString html = QStringLiteral("<p><b>%1</b></p><table cellspacing=0 cellpadding=4 align=center>")
+                       .arg((ties.tasks == 1 ? tr("This run: 1 task.") : tr("This run: %1 tasks.").arg(ties.tasks))
+                            + QLatin1Char(' ')
+                            + tr("The tie is how much slower a finger strikes while the others hold than with nothing "
+                                 "held (the random test)."));
+    html += QStringLiteral("<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th><th>%6</th></tr>")
+                .arg(tr("Hand"), tr("Finger"), tr("Median, others held"), tr("Median, nothing held"), tr("Tie"),
+                     tr("Lifts per 100 tasks held"));
+    for (int hand = 0; hand < 2; ++hand) {
+        for (int finger = 1; finger <= 5; ++finger) {
+            const Ties::FingerTie& t = ties.fingers[std::size_t(hand)][std::size_t(finger - 1)];
+            if (t.heldStrikes == 0 && t.tasksHolding == 0)
+                continue;
+            const QString tie = t.tieMs ? (*t.tieMs >= 0 ? QStringLiteral("+") : QString()) + tr("%1 ms").arg(*t.tieMs)
+                                        : QStringLiteral("–");
+            const QString lifts = t.liftsPer100 ? QString::number(*t.liftsPer100, 'f', 1) : QStringLiteral("–");
+            html += QStringLiteral("<tr><td>%1</td><td align=center>%2</td><td align=right>%3</td><td align=right>%4</td>"
+                                   "<td align=right><b>%5</b></td><td align=right>%6</td></tr>")
+                        .arg(hand == 0 ? tr("left") : tr("right"))
+                        .arg(finger)
+                        .arg(ms(t.heldMedianMs), ms(t.freeMedianMs), tie, lifts);
+        }
+    }
+    html += QStringLiteral("</table>");
+    m_results->setText(html);
+    m_picture->hide();
+    m_results->show();
+    m_results->raise();
 }

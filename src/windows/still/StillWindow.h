@@ -1,6 +1,12 @@
 #pragma once
 
+#include "cores/history/Ties.h"
 #include "kit/ExerciseWindow.h"
+
+#include <QPointer>
+#include <QThread>
+
+class QLabel;
 
 class StillCore;
 class HeldHandsPicture;
@@ -11,11 +17,14 @@ class HeldHandsPicture;
 class StillWindow final : public ExerciseWindow {
     Q_OBJECT
 public:
-    StillWindow(WindowContext& context, WindowLinks& links, QWidget* parent = nullptr);
+    // historyPath: where the answers are kept, for the results at a run's end; empty for none.
+    StillWindow(WindowContext& context, WindowLinks& links, QString historyPath, QWidget* parent = nullptr);
     ~StillWindow() override;
 
     StillCore& core() const { return *m_core; }
     HeldHandsPicture* picture() const { return m_picture; }
+    // The last run's ties and lifts, once read from the history.
+    QLabel* results() const { return m_results; }
 
     void fingerPlayed(Finger finger, std::optional<int> velocity, int delayMs) override;
     void fingerLetGo(Finger finger, int delayMs) override;
@@ -28,7 +37,12 @@ private:
     void createMenus();
     void connectCommands();
     void placePicture();
+    void readResults();
+    void showResults(const Ties::Result& ties);
 
     StillCore* m_core;
     HeldHandsPicture* m_picture;
+    QLabel* m_results;
+    QString m_historyPath;
+    QPointer<QThread> m_reader;
 };

@@ -1,4 +1,5 @@
 #include "cores/history/HistoryRecorder.h"
+#include "cores/history/Ties.h"
 #include "cores/still/StillCore.h"
 #include "data/HistoryStore.h"
 #include "settings/Module1.h"
@@ -46,6 +47,7 @@ private slots:
     void init() { QStandardPaths::setTestModeEnabled(true); }
     void everyTaskKeepsWhichHeldAndItsLiftsBesideItsAnswer();
     void historyOfTheFirstVersionIsUpgradedWithItsRowsKept();
+    void tiesSetCleanHeldStrikesAgainstTheSameNamesRandomTest();
 };
 
 void HeldHistoryTest::everyTaskKeepsWhichHeldAndItsLiftsBesideItsAnswer()
@@ -139,6 +141,83 @@ void HeldHistoryTest::historyOfTheFirstVersionIsUpgradedWithItsRowsKept()
     // Kept once: the same task again is refused whole, its lifts with it.
     QVERIFY(!store.addHeldTask(task).ok);
     QCOMPARE(liftsText(store.heldTasks({}).at(0)), QStringLiteral("1@30 3@90"));
+}
+
+void HeldHistoryTest::tiesSetCleanHeldStrikesAgainstTheSameNamesRandomTest()
+{
+    TempProgramDir dir;
+    HistoryStore store(dir.file(QStringLiteral("history.sqlite")));
+    QVERIFY(store.open().ok);
+    int seq = 0;
+    const auto run = [&](const QString& exercise, const QString& name, qint64 at) {
+        HistoryStore::RunRow r;
+        r.exercise = exercise;
+        r.name = name;
+        r.startedAt = at;
+        seq = 0;
+        return store.addRun(r).ok ? r.id : 0;
+    };
+    const auto answer = [&](qint64 runId, int hand, int asked, int released, int ms, bool memorize = false) {
+        HistoryStore::AnswerRow a;
+        a.runId = runId;
+        a.seq = seq++;
+        a.hand = hand;
+        a.asked = asked;
+        a.released = released;
+        a.ms = ms;
+        a.memorize = memorize;
+        return store.addAnswer(a).ok ? a.seq : -1;
+    };
+    const auto held = [&](qint64 runId, int answerSeq, int hand, const QString& fingers,
+                          std::vector<HistoryStore::HeldTaskRow::Lift> lifts = {}) {
+        HistoryStore::HeldTaskRow t;
+        t.runId = runId;
+        t.seq = answerSeq;
+        t.hand = hand;
+        t.held = fingers;
+        t.lifts = std::move(lifts);
+        QVERIFY(store.addHeldTask(t).ok);
+    };
+
+    // Nothing held: left 4 correct at 300, 320, 340; a wrong key and another name's run do not count.
+    const qint64 random = run(QStringLiteral("random"), QStringLiteral("Ana"), 1000);
+    for (int ms : {340, 300, 320})
+        answer(random, 0, 4, 4, ms);
+    answer(random, 0, 4, 3, 50);
+    const qint64 other = run(QStringLiteral("random"), QStringLiteral("Ben"), 1500);
+    answer(other, 0, 4, 4, 10);
+
+    // Held: 4 strikes cleanly at 400 and 420; a lifted task (900) and a wrong finger do not count.
+    const qint64 still = run(QStringLiteral("stillFingers"), QStringLiteral("Ana"), 2000);
+    held(still, answer(still, 0, 4, 4, 420), 0, QStringLiteral("3,5"));
+    held(still, answer(still, 0, 4, 4, 900), 0, QStringLiteral("3,5"), {{3, 150}});
+    held(still, answer(still, 0, 4, 4, 400), 0, QStringLiteral("3,5"));
+    held(still, answer(still, 0, 4, 2, 200), 0, QStringLiteral("3,5"));
+    held(still, answer(still, 1, 2, 2, 500), 1, QStringLiteral("1,3"), {{1, 10}, {1, 90}});
+
+    HistoryStore::Filter filter;
+    filter.name = QStringLiteral("Ana");
+    const Ties::Result ties = Ties::compute(store, filter);
+    QVERIFY(ties.ok);
+    QCOMPARE(ties.tasks, 5);
+    const Ties::FingerTie& four = ties.fingers[0][3];
+    QCOMPARE(four.heldStrikes, 2);
+    QCOMPARE(four.heldMedianMs, std::optional<int>(400));
+    QCOMPARE(four.freeAnswers, 3);
+    QCOMPARE(four.freeMedianMs, std::optional<int>(320));
+    QCOMPARE(four.tieMs, std::optional<int>(80));
+    QCOMPARE(ties.fingers[0][2].tasksHolding, 4);
+    QCOMPARE(ties.fingers[0][2].liftsPer100, std::optional<double>(25.0));
+    QCOMPARE(ties.fingers[0][4].liftsPer100, std::optional<double>(0.0));
+    QCOMPARE(ties.fingers[0][3].liftsPer100, std::nullopt); // never held
+    // The right hand's 2 has a held time but no free one: no tie to give.
+    QCOMPARE(ties.fingers[1][1].heldMedianMs, std::nullopt); // its only task was lifted
+    QCOMPARE(ties.fingers[1][1].tieMs, std::nullopt);
+    QCOMPARE(ties.fingers[1][0].liftsPer100, std::optional<double>(200.0));
+
+    // The last run only, with nothing of the random test for this name.
+    filter.name = QStringLiteral("Cleo");
+    QCOMPARE(Ties::compute(store, filter).tasks, 0);
 }
 
 QTEST_GUILESS_MAIN(HeldHistoryTest)

@@ -1,4 +1,6 @@
+#include "cores/history/HistoryRecorder.h"
 #include "cores/still/StillCore.h"
+#include "data/HistoryStore.h"
 #include "support/AppFixture.h"
 #include "windows/still/HeldFingersDialog.h"
 #include "windows/still/HeldHandsPicture.h"
@@ -40,6 +42,7 @@ private slots:
     void pianoStrikesByNoteOnAndLiftsByNoteOff();
     void heldFingersDialogRefusesSetsThatLeaveNothingToDo();
     void keyboardLimitIsShownInTheWindow();
+    void runEndShowsTiesAgainstTheRandomTestFromTheHistory();
 
 private:
     QString status(const char* name) const { return m_window->canvas()->label(QLatin1String(name))->text(); }
@@ -57,7 +60,7 @@ void StillWindowTest::init()
     // holding 1 and 3 (Page Down, keypad /).
     m_app->random.setValues({0.1f, 0.3f, 0.5f, 0.7f, 0.9f});
     m_links = std::make_unique<RecordingLinks>();
-    m_window = std::make_unique<StillWindow>(m_app->context, *m_links);
+    m_window = std::make_unique<StillWindow>(m_app->context, *m_links, QString());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
@@ -185,6 +188,56 @@ void StillWindowTest::keyboardLimitIsShownInTheWindow()
     QTRY_VERIFY((box = m_window->findChild<QMessageBox*>(QStringLiteral("problemMessage"))) != nullptr);
     QVERIFY(box->text().contains(QStringLiteral("finger 5")));
     QVERIFY(box->text().contains(QStringLiteral("n-key rollover")));
+}
+
+void StillWindowTest::runEndShowsTiesAgainstTheRandomTestFromTheHistory()
+{
+    const QString path = m_app->dir.file(QStringLiteral("history.sqlite"));
+    {
+        // The left thumb's answers in the random test, nothing held: 200 ms.
+        HistoryStore store(path);
+        QVERIFY(store.open().ok);
+        HistoryStore::RunRow run;
+        run.exercise = QStringLiteral("random");
+        run.name = QStringLiteral("Ana");
+        QVERIFY(store.addRun(run).ok);
+        HistoryStore::AnswerRow a;
+        a.runId = run.id;
+        a.asked = a.released = 1;
+        a.ms = 200;
+        QVERIFY(store.addAnswer(a).ok);
+    }
+    m_app->settings.UserName = QStringLiteral("Ana");
+    m_app->settings.LeftTaskCount = m_app->settings.RightTaskCount = 1;
+    FakeMonotonicClock steady;
+    HistoryRecorder recorder(path, m_app->clock, steady);
+    StillWindow window(m_app->context, *m_links, path);
+    window.core().setAnswerObserver(&recorder);
+    window.show();
+    window.core().Start();
+    QVERIFY(!window.results()->isVisible());
+    window.fingerPlayed({Side::Left, 2}, 60, 0);
+    steady.ms += 230;
+    window.fingerPlayed({Side::Left, 1}, 60, 0); // the thumb, 2 held: 230 ms
+    window.fingerPlayed({Side::Right, 1}, 60, 0);
+    window.fingerPlayed({Side::Right, 3}, 60, 0);
+    window.fingerLetGo({Side::Right, 1}, 0); // a lift of the right thumb
+    window.fingerPlayed({Side::Right, 1}, 60, 0);
+    window.fingerPlayed({Side::Right, 2}, 60, 0);
+    QTRY_VERIFY(window.results()->isVisible());
+    QVERIFY(!window.picture()->isVisible());
+    const QString text = window.results()->text();
+    QVERIFY2(text.contains(QStringLiteral("<td>left</td><td align=center>1</td><td align=right>230 ms</td><td align=right>200 ms</td>"
+                                          "<td align=right><b>+30 ms</b></td>")),
+             qPrintable(text));
+    // The right thumb held once and lifted once.
+    QVERIFY2(text.contains(QStringLiteral("<td>right</td><td align=center>1</td><td align=right>–</td><td align=right>–</td>"
+                                          "<td align=right><b>–</b></td><td align=right>100.0</td>")),
+             qPrintable(text));
+    // The next Start puts the hands back.
+    window.findChild<QAction*>(QStringLiteral("mnuStart"))->trigger();
+    QVERIFY(!window.results()->isVisible());
+    QVERIFY(window.picture()->isVisible());
 }
 
 QTEST_MAIN(StillWindowTest)
