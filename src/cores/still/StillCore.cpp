@@ -225,7 +225,7 @@ void StillCore::updateStatus(Hand& h)
         return;
     const quint8 missing = quint8(k.held & ~k.down);
     if (!k.lifts.isEmpty() && missing)
-        h.view.status = tr("Lifted %1: hold it down again").arg(fingerList(missing));
+        h.view.status = (std::popcount(unsigned(missing)) == 1 ? tr("Lifted %1: hold it down again") : tr("Lifted %1: hold them down again")).arg(fingerList(missing));
     else if (missing)
         h.view.status = tr("Hold %1 down").arg(fingerList(missing));
     else if (!k.lifts.isEmpty())
