@@ -1,15 +1,106 @@
 #include "windows/still/HeldHandsPicture.h"
 
 #include "cores/still/StillCore.h"
+#include "kit/DesignCanvas.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
-HeldHandsPicture::HeldHandsPicture(const StillCore& core, QWidget* parent) : QWidget(parent), m_core(core)
+namespace {
+
+// The numbered fingertips of the background picture, in design pixels: thumb to little finger.
+constexpr std::array<std::array<QPointF, 5>, 2> kTips{{
+    {{{283.45, 341.4}, {257.14, 279.19}, {228.03, 264.42}, {198.09, 274.43}, {171.97, 301.4}}},
+    {{{548.55, 341.4}, {574.86, 279.19}, {603.97, 264.42}, {633.91, 274.43}, {660.03, 301.4}}},
+}};
+constexpr qreal kTipBox = 30; // design pixels around each fingertip's centre
+
+} // namespace
+
+class HeldHandsPicture::Tip final : public QWidget {
+public:
+    Tip(int finger, QWidget* parent) : QWidget(parent), m_finger(finger)
+    {
+        // Everything it shows it paints itself, the picture under it included.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void setBackground(QPixmap background)
+    {
+        m_background = std::move(background);
+        update();
+    }
+    void setLook(Look look)
+    {
+        if (look == m_look)
+            return;
+        m_look = look;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawPixmap(0, 0, m_background);
+        if (m_look == Look::Free)
+            return;
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal w = width();
+        QColor fill;
+        QColor edge;
+        Qt::PenStyle style = Qt::SolidLine;
+        switch (m_look) {
+        case Look::Free:
+            return;
+        case Look::Held:
+            fill = QColor(40, 90, 200);
+            edge = QColor(20, 50, 140);
+            break;
+        case Look::Missing:
+            fill = QColor(40, 90, 200, 70);
+            edge = QColor(40, 90, 200);
+            style = Qt::DashLine;
+            break;
+        case Look::Lifted:
+            fill = QColor(210, 40, 40, 110);
+            edge = QColor(190, 20, 20);
+            style = Qt::DashLine;
+            break;
+        case Look::Striking:
+            fill = QColor(255, 150, 40);
+            edge = QColor(200, 90, 0);
+            break;
+        }
+        const qreal ring = std::max(2.0, w * 0.08);
+        p.setPen(QPen(edge, ring, style));
+        p.setBrush(fill);
+        p.drawEllipse(QRectF(ring, ring, w - 2 * ring, height() - 2 * ring));
+        QFont font = p.font();
+        font.setPixelSize(std::max(8, int(w * 0.45)));
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(m_look == Look::Held || m_look == Look::Striking ? Qt::white : QColor(30, 30, 60));
+        p.drawText(rect(), Qt::AlignCenter, QString::number(m_finger));
+    }
+
+private:
+    int m_finger;
+    Look m_look = Look::Free;
+    QPixmap m_background;
+};
+
+HeldHandsPicture::HeldHandsPicture(const StillCore& core, DesignCanvas* canvas)
+    : QObject(canvas), m_core(core), m_canvas(canvas)
 {
     setObjectName(QStringLiteral("heldHandsPicture"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
+    for (int side = 0; side < 2; ++side) {
+        for (int finger = 1; finger <= 5; ++finger) {
+            auto* tip = new Tip(finger, canvas);
+            tip->setObjectName(QStringLiteral("fingertip%1%2").arg(side == 0 ? QLatin1Char('L') : QLatin1Char('R')).arg(finger));
+            m_tips[std::size_t(side)][std::size_t(finger - 1)] = tip;
+        }
+    }
 }
 
 HeldHandsPicture::Look HeldHandsPicture::look(int side, int finger) const
@@ -27,76 +118,47 @@ HeldHandsPicture::Look HeldHandsPicture::look(int side, int finger) const
     return m_core.wasLifted(s) ? Look::Lifted : Look::Missing;
 }
 
-void HeldHandsPicture::paintEvent(QPaintEvent*)
+void HeldHandsPicture::refresh()
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal handWidth = width() / 2.0;
-    const qreal h = height();
-    // Finger lengths, thumb to little finger, as parts of the picture's height.
-    static constexpr std::array<qreal, 5> lengths{0.42, 0.70, 0.78, 0.72, 0.56};
-    static constexpr std::array<qreal, 5> rise{0.30, 0.08, 0.02, 0.08, 0.20};
     for (int side = 0; side < 2; ++side) {
-        const qreal left = side * handWidth;
-        const qreal fingerWidth = handWidth / 8.0;
-        const qreal palmTop = h * 0.78;
-        p.setPen(QPen(QColor(255, 255, 255, 120), 2));
-        p.setBrush(QColor(255, 255, 255, 30));
-        p.drawRoundedRect(QRectF(left + handWidth * 0.18, palmTop, handWidth * 0.64, h * 0.2), 12, 12);
+        for (int finger = 1; finger <= 5; ++finger)
+            m_tips[std::size_t(side)][std::size_t(finger - 1)]->setLook(look(side, finger));
+    }
+}
+
+void HeldHandsPicture::place()
+{
+    // Drawing the canvas sends it the resize events still pending, which bring us here again.
+    if (m_placing)
+        return;
+    m_placing = true;
+    const QRectF canvas = m_canvas->canvasRect();
+    const qreal scale = m_canvas->scale();
+    for (int side = 0; side < 2; ++side) {
         for (int finger = 1; finger <= 5; ++finger) {
-            // The left hand has its little finger on the left, the right hand its thumb.
-            const int slot = side == 0 ? 5 - finger : finger - 1;
-            const qreal x = left + handWidth * 0.16 + slot * fingerWidth * 1.35;
-            const qreal top = h * (rise[std::size_t(finger - 1)]);
-            const qreal length = h * lengths[std::size_t(finger - 1)];
-            const QRectF r(x, std::min(top, palmTop - length * 0.3), fingerWidth, palmTop - top + h * 0.05);
-            QColor fill(255, 255, 255, 40);
-            QColor edge(255, 255, 255, 140);
-            Qt::PenStyle style = Qt::SolidLine;
-            QString word;
-            switch (look(side, finger)) {
-            case Look::Free:
-                break;
-            case Look::Held:
-                fill = QColor(40, 90, 200);
-                edge = QColor(200, 220, 255);
-                word = tr("held");
-                break;
-            case Look::Missing:
-                fill = QColor(40, 90, 200, 60);
-                edge = QColor(120, 170, 255);
-                style = Qt::DashLine;
-                word = tr("hold");
-                break;
-            case Look::Lifted:
-                fill = QColor(200, 40, 40, 120);
-                edge = QColor(255, 120, 120);
-                style = Qt::DashLine;
-                word = tr("lifted");
-                break;
-            case Look::Striking:
-                fill = QColor(255, 160, 60);
-                edge = QColor(255, 230, 200);
-                word = tr("strike");
-                break;
-            }
-            p.setPen(QPen(edge, 3, style));
-            p.setBrush(fill);
-            p.drawRoundedRect(r, fingerWidth / 2, fingerWidth / 2);
-            QFont font = p.font();
-            font.setPixelSize(std::max(10, int(fingerWidth * 0.5)));
-            font.setBold(true);
-            p.setFont(font);
-            p.setPen(Qt::white);
-            p.drawText(QRectF(r.left(), r.top() + fingerWidth * 0.2, r.width(), fingerWidth), Qt::AlignCenter,
-                       QString::number(finger));
-            if (!word.isEmpty()) {
-                font.setPixelSize(std::max(8, int(fingerWidth * 0.28)));
-                p.setFont(font);
-                p.drawText(QRectF(r.left() - fingerWidth * 0.2, r.top() + fingerWidth * 1.2, r.width() + fingerWidth * 0.4,
-                                  fingerWidth * 0.6),
-                           Qt::AlignCenter, word);
-            }
+            const QPointF centre = kTips[std::size_t(side)][std::size_t(finger - 1)];
+            const QRect r = QRectF(canvas.left() + (centre.x() - kTipBox / 2) * scale,
+                                   canvas.top() + (centre.y() - kTipBox / 2) * scale, kTipBox * scale, kTipBox * scale)
+                                .toAlignedRect();
+            Tip* tip = m_tips[std::size_t(side)][std::size_t(finger - 1)];
+            tip->setGeometry(r);
+            // The picture under the fingertip, drawn by the canvas alone (no labels, no tips).
+            QPixmap under(r.size() * m_canvas->devicePixelRatioF());
+            under.setDevicePixelRatio(m_canvas->devicePixelRatioF());
+            under.fill(m_canvas->palette().window().color());
+            m_canvas->render(&under, QPoint(), QRegion(r), QWidget::DrawWindowBackground);
+            tip->setBackground(under);
         }
+    }
+    m_placing = false;
+    refresh();
+}
+
+void HeldHandsPicture::setVisible(bool visible)
+{
+    m_visible = visible;
+    for (const auto& hand : m_tips) {
+        for (Tip* tip : hand)
+            tip->setVisible(visible);
     }
 }

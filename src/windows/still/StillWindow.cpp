@@ -21,10 +21,11 @@ QList<LabelSpec> stillLabels()
         {"Label7", QObject::tr("Still fingers"), 12, {5160, 6600, 1695, 255}, true, true, kTitleOrange},
         {"Label9", QString(), 12, {1200, 2520, 4800, 255}, true, true},
         {"Label11", QString(), 12, {6960, 2520, 4800, 255}, true, true},
+        {"legend", QObject::tr("Blue: hold down (dashed: not yet down). Orange: strike. Red: lifted."), 9, {3000, 6900, 6480, 255}, true, false, {}, Qt::AlignHCenter | Qt::AlignTop},
     });
 }
 
-// Where the hands are drawn, in twips of the design.
+// Where the results are shown at a run's end, over the hands, in twips of the design.
 constexpr QRect kPictureTwips{1200, 2940, 10080, 3540};
 
 } // namespace
@@ -37,7 +38,7 @@ StillWindow::StillWindow(WindowContext& context, WindowLinks& links, QString his
     m_core = new StillCore({context.settings, context.sound, context.log, context.timers}, context.random,
                            [] { return monotonicMilliseconds(); }, this);
     m_picture = new HeldHandsPicture(*m_core, canvas());
-    connect(m_core, &ExerciseCore::changed, m_picture, qOverload<>(&QWidget::update));
+    connect(m_core, &ExerciseCore::changed, m_picture, &HeldHandsPicture::refresh);
     connect(m_core, &StillCore::keyboardLimit, this, &ExerciseWindow::showProblem);
     m_results = new QLabel(canvas());
     m_results->setObjectName(QStringLiteral("stillResults"));
@@ -97,7 +98,7 @@ void StillWindow::connectCommands()
     });
     connect(action("mnuStart"), &QAction::triggered, this, [this] {
         m_results->hide();
-        m_picture->show();
+        m_picture->setVisible(true);
     });
     connect(action("mnuHeld"), &QAction::triggered, this, [this] {
         HeldFingersDialog dialog(m_core->options(), this);
@@ -138,7 +139,7 @@ void StillWindow::placePicture()
     const QRect r = QRectF(canvasRect.left() + kPictureTwips.left() * scale, canvasRect.top() + kPictureTwips.top() * scale,
                            kPictureTwips.width() * scale, kPictureTwips.height() * scale)
                         .toRect();
-    m_picture->setGeometry(r);
+    m_picture->place();
     m_results->setGeometry(r);
 }
 
@@ -198,7 +199,7 @@ void StillWindow::showResults(const Ties::Result& ties)
     }
     html += QStringLiteral("</table>");
     m_results->setText(html);
-    m_picture->hide();
+    m_picture->setVisible(false);
     m_results->show();
     m_results->raise();
 }
