@@ -229,7 +229,7 @@ void StillCore::updateStatus(Hand& h)
     else if (missing)
         h.view.status = tr("Hold %1 down").arg(fingerList(missing));
     else if (!k.lifts.isEmpty())
-        h.view.status = tr("Holding %1 (lifted: no points)").arg(fingerList(k.held));
+        h.view.status = tr("Held again: no points this task");
     else
         h.view.status = tr("Holding %1").arg(fingerList(k.held));
 }

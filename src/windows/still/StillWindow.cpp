@@ -19,8 +19,9 @@ QList<LabelSpec> stillLabels()
 {
     return exerciseLabels({
         {"Label7", QObject::tr("Still fingers"), 12, {5160, 6600, 1695, 255}, true, true, kTitleOrange},
-        {"Label9", QString(), 12, {1200, 2520, 4800, 255}, true, true},
-        {"Label11", QString(), 12, {6960, 2520, 4800, 255}, true, true},
+        // Wide enough for every message a hand gives, so none makes its label grow.
+        {"Label9", QString(), 12, {600, 2460, 5520, 375}, true, true},
+        {"Label11", QString(), 12, {6600, 2460, 5520, 375}, true, true},
         {"legend", QObject::tr("Blue: hold down (dashed: not yet down). Orange: strike. Red: lifted."), 9, {3000, 6900, 6480, 255}, true, false, {}, Qt::AlignHCenter | Qt::AlignTop},
     });
 }

@@ -163,7 +163,7 @@ void StillCoreTest::waitingHandSaysWhichHeldKeysAreMissing()
     QCOMPARE(f.core->view(Side::Left).status, QStringLiteral("Lifted 3: hold it down again"));
     QVERIFY(f.core->wasLifted(Side::Left));
     f.play("L+3");
-    QCOMPARE(f.core->view(Side::Left).status, QStringLiteral("Holding 3 and 5 (lifted: no points)"));
+    QCOMPARE(f.core->view(Side::Left).status, QStringLiteral("Held again: no points this task"));
     // The other hand is untouched.
     QCOMPARE(f.core->view(Side::Right).status, QStringLiteral("Hold 1 and 3 down"));
 }
