@@ -1,7 +1,7 @@
 // Measures what a player feels: how evenly the pacing timers tick, how soon a key release shows the
 // next finger, and how fast the program comes up and how much memory it takes.
 //
-//   velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] [windows] [confidence]
+//   velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] [windows] [confidence] [still]
 //                   (timers, keys, startup and statistics when none is named)
 //     --ticks N       pacing ticks per timer run (default 50)
 //     --releases N    key releases measured, and piano keys struck (default 1000)
@@ -16,6 +16,9 @@
 //     --statistics-open  keys: the statistics window open beside the exercise, over the history
 //     --screenshot FILE  statistics: the first opening, at 1024x768, saved as a picture
 //     --peer PATH     the program compare starts by turns with it (default: /usr/bin/tipp10)
+//
+// still: the Still fingers window with four keys of the left hand held down (XTest): the fifth
+// finger's strike to the score painted, and a held key's lift to its message painted.
 //
 // keys and startup need an X server with XTest and DAMAGE (Xvfb has both) and are meant to run
 // under a window manager, as users have one. midi also needs jackd (a JACK server with its dummy
@@ -46,6 +49,8 @@
 #include "windows/memory/MemoryWindow.h"
 #include "windows/random/RandomWindow.h"
 #include "windows/sequential/SequentialWindow.h"
+#include "cores/still/StillCore.h"
+#include "windows/still/StillWindow.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -391,7 +396,7 @@ protected:
             return false;
         Sample& s = m_samples[std::size_t(i)];
         if (m_keyArrival && event->type() == QEvent::KeyRelease && !s.hasArrived
-            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Z) {
+            && static_cast<QKeyEvent*>(event)->key() == m_key) {
             s.arrived = Clock_t::now();
             s.hasArrived = true;
         } else if (event->type() == QEvent::Paint && watched == m_label && m_label->text() != m_lastText) {
@@ -417,6 +422,9 @@ private:
     std::atomic<int>& m_current;
     std::atomic<int>& m_done;
     bool m_keyArrival;
+
+public:
+    int m_key = Qt::Key_Z; // the key whose release is timed
 };
 
 struct Intervals {
@@ -647,6 +655,131 @@ void benchKeys(const Options& options)
     }
     if (statistics)
         std::printf("the statistics window read the history %d times during the releases\n", statisticsReadings);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Still fingers: the left hand holds 1..4 (Space V C X) down while 5 (Z) strikes, every task; then
+// the middle finger lets go and holds again, over and over.
+
+void benchStill(const Options& options)
+{
+    std::printf("\n== Still fingers, real window on %s, four keys held: %d strikes, %d lifts ==\n",
+                qPrintable(QGuiApplication::platformName()), options.releases, options.releases / 4);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::printf("skipped: needs the xcb platform\n");
+        return;
+    }
+    BenchServices services;
+    AppContext context = services.context();
+    ExerciseWindows windows(context);
+    auto* window = static_cast<StillWindow*>(windows.window(QStringLiteral("stillFingers")));
+    windows.random().hide();
+    window->showMaximized();
+    window->activateWindow();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isActiveWindow() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!window->isActiveWindow()) {
+        std::printf("skipped: the window did not become active (is a window manager running?)\n");
+        return;
+    }
+    StillOptions still;
+    still.choice = HeldChoice::Chosen;
+    still.chosen = {QList<int>{1, 2, 3, 4}, QList<int>{2, 3, 4, 5}};
+    window->core().setOptions(still);
+    services.settings.LeftTaskCount = services.settings.RightTaskCount = qint16(options.releases + 10);
+    window->core().setTimerInterval(600000); // no tick: every strike scores, so the score changes
+    window->core().Start();
+    window->core().timer(Side::Right).stop();
+    QCoreApplication::processEvents();
+
+    const int lifts = std::max(1, options.releases / 4);
+    std::vector<Sample> strikes(std::size_t(options.releases));
+    std::vector<Sample> liftSamples(static_cast<std::size_t>(lifts));
+    std::atomic<int> current{-1};
+    std::atomic<int> done{0};
+    std::atomic<int> liftCurrent{-1};
+    std::atomic<int> liftDone{0};
+    PaintProbe strikeProbe(window->canvas()->label(QStringLiteral("lbllRezultat")), strikes, current, done);
+    PaintProbe liftProbe(window->canvas()->label(QStringLiteral("Label9")), liftSamples, liftCurrent, liftDone);
+    liftProbe.m_key = Qt::Key_C;
+    qApp->installEventFilter(&strikeProbe);
+    qApp->installEventFilter(&liftProbe);
+    window->canvas()->label(QStringLiteral("lbllRezultat"))->installEventFilter(&strikeProbe);
+    window->canvas()->label(QStringLiteral("Label9"))->installEventFilter(&liftProbe);
+
+    const Window target = Window(window->winId());
+    std::atomic<bool> senderFinished{false};
+    std::atomic<int> missed{0};
+    std::thread sender([&] {
+        Display* display = XOpenDisplay(nullptr);
+        if (!display) {
+            senderFinished = true;
+            return;
+        }
+        (void)target;
+        const auto code = [display](KeySym sym) { return XKeysymToKeycode(display, sym); };
+        const auto waitFor = [&](std::atomic<int>& counter, int i) {
+            const auto deadline = Clock_t::now() + std::chrono::milliseconds(500);
+            while (counter.load() <= i && Clock_t::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+            if (counter.load() <= i)
+                ++missed;
+        };
+        for (KeySym held : {XK_space, XK_v, XK_c, XK_x}) {
+            XTestFakeKeyEvent(display, code(held), True, CurrentTime);
+            XSync(display, False);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        for (int i = 0; i < options.releases; ++i) {
+            XTestFakeKeyEvent(display, code(XK_z), True, CurrentTime);
+            XSync(display, False);
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            current.store(i);
+            strikes[std::size_t(i)].sent = Clock_t::now();
+            XTestFakeKeyEvent(display, code(XK_z), False, CurrentTime);
+            XFlush(display);
+            waitFor(done, i);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2 + i % 5));
+        }
+        current.store(-1);
+        for (int i = 0; i < lifts; ++i) {
+            liftCurrent.store(i);
+            liftSamples[std::size_t(i)].sent = Clock_t::now();
+            XTestFakeKeyEvent(display, code(XK_c), False, CurrentTime);
+            XFlush(display);
+            waitFor(liftDone, i);
+            // Still this lift's: the probe sees the message change back once the key is down again.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            XTestFakeKeyEvent(display, code(XK_c), True, CurrentTime);
+            XSync(display, False);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10 + i % 5));
+        }
+        for (KeySym held : {XK_space, XK_v, XK_c, XK_x})
+            XTestFakeKeyEvent(display, code(held), False, CurrentTime);
+        XSync(display, False);
+        XCloseDisplay(display);
+        senderFinished = true;
+    });
+    while (!senderFinished.load())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    sender.join();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&strikeProbe);
+    qApp->removeEventFilter(&liftProbe);
+
+    const Intervals s = intervalsOf(strikes);
+    const Intervals l = intervalsOf(liftSamples);
+    std::printf("measured %zu of %d strikes, %zu of %d lifts (nothing painted within 500 ms: %d); left score %d, "
+                "lifts counted %d\n",
+                s.toPaint.size(), options.releases, l.toPaint.size(), lifts, missed.load(),
+                int(window->core().LeftScore()), window->core().liftCount(Side::Left));
+    printHeader();
+    printRow("strike: release in the app -> score painted", s.arriveToPaint);
+    printRow("strike: XTest release sent -> score painted", s.toPaint);
+    printRow("lift: release in the app -> message painted", l.arriveToPaint);
+    printRow("lift: XTest release sent -> message painted", l.toPaint);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1277,7 +1410,7 @@ int main(int argc, char* argv[])
     Options options;
     options.program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora"));
     bool timers = false, keys = false, startup = false, midi = false, statistics = false, compare = false,
-         paint = false, windowsOpen = false, confidence = false;
+         paint = false, windowsOpen = false, confidence = false, still = false;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -1316,6 +1449,8 @@ int main(int argc, char* argv[])
             windowsOpen = true;
         else if (a == QLatin1String("confidence"))
             confidence = true;
+        else if (a == QLatin1String("still"))
+            still = true;
         else if (a == QLatin1String("--ticks") && hasValue)
             options.ticks = std::max(2, args[++i].toInt());
         else if (a == QLatin1String("--releases") && hasValue)
@@ -1328,12 +1463,12 @@ int main(int argc, char* argv[])
             options.peer = args[++i];
         else {
             std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] "
-                                 "[windows] [confidence] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
+                                 "[windows] [confidence] [still] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
                                  "[--history N] [--span-days N] [--statistics-open] [--screenshot FILE] [--opens N] [--busy MS] [--data-home DIR] [--peer PATH]\n");
             return 2;
         }
     }
-    if (!timers && !keys && !startup && !midi && !statistics && !compare && !paint && !windowsOpen && !confidence)
+    if (!timers && !keys && !startup && !midi && !statistics && !compare && !paint && !windowsOpen && !confidence && !still)
         timers = keys = startup = statistics = true;
     options.program = QDir::cleanPath(options.program);
     // The history lives in a data folder of its own, never the user's.
@@ -1361,5 +1496,7 @@ int main(int argc, char* argv[])
         benchCompare(options);
     if (confidence && options.historyAnswers > 0)
         benchConfidence(options);
+    if (still)
+        benchStill(options);
     return 0;
 }

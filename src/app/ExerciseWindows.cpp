@@ -12,6 +12,7 @@
 #include "kit/WindowFront.h"
 #include "windows/evenness/EvennessWindow.h"
 #include "windows/memory/MemoryWindow.h"
+#include "windows/still/StillWindow.h"
 #include "windows/random/RandomWindow.h"
 #include "windows/sequential/SequentialWindow.h"
 #include "windows/statistics/StatisticsWindow.h"
@@ -49,6 +50,10 @@ const std::vector<WindowRow>& windowRows()
                  [history](HistoryStore::RunRow& run, const HistoryStore::EvennessRun& evenness) {
                      return history && history->keepEvennessRun(run, evenness);
                  });
+         }},
+        {ExerciseTable::stillFingers(),
+         [](AppContext& context, ExerciseWindows& windows) -> std::unique_ptr<ExerciseWindow> {
+             return std::make_unique<StillWindow>(context, windows, context.history ? context.history->path() : QString());
          }},
     };
     return rows;

@@ -38,6 +38,10 @@ void PianoCommands::attach(ExerciseWindow* window)
         if (QApplication::activeWindow() == window)
             window->fingerStruck(finger, velocity, stampDelay(piano->strikeStamp()), piano->strikeTimeUs());
     });
+    connect(piano, &PianoInput::fingerReleased, window, [window, piano](Finger finger) {
+        if (QApplication::activeWindow() == window)
+            window->fingerLetGo(finger, stampDelay(piano->strikeStamp()));
+    });
     if (auto* midi = window->findChild<QAction*>(QStringLiteral("mnuMidiInput")))
         connect(midi, &QAction::triggered, window, [this, window] {
             MidiInputDialog dialog(m_piano, window);

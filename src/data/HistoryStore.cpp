@@ -64,6 +64,16 @@ const QList<QStringList>& upgradeSteps()
                            "lateness_ms REAL, spread_ms REAL, velocity REAL, velocity_deviation REAL, velocity_sd REAL, "
                            "PRIMARY KEY(run_id, hand, finger)) WITHOUT ROWID"),
         },
+        {
+            // Tasks played with keys held down: which fingers held ("3,5") for the answer of the
+            // same run and seq, and each release of a held key during the task, timed from the
+            // moment all held keys were down.
+            QStringLiteral("CREATE TABLE held_tasks(run_id INTEGER NOT NULL REFERENCES runs(id), seq INTEGER NOT NULL, "
+                           "hand INTEGER NOT NULL, held TEXT NOT NULL, PRIMARY KEY(run_id, seq)) WITHOUT ROWID"),
+            QStringLiteral("CREATE TABLE lifts(run_id INTEGER NOT NULL REFERENCES runs(id), seq INTEGER NOT NULL, "
+                           "n INTEGER NOT NULL, finger INTEGER NOT NULL, ms INTEGER NOT NULL, "
+                           "PRIMARY KEY(run_id, seq, n)) WITHOUT ROWID"),
+        },
     };
     return steps;
 }
@@ -99,7 +109,8 @@ QString newerVersion(int version)
 // The version says ours; the tables must be there and readable, or the file is damaged.
 bool tablesReadable(QSqlQuery& q)
 {
-    const bool readable = q.exec(QStringLiteral("SELECT count(*) FROM runs")) && q.exec(QStringLiteral("SELECT count(*) FROM answers"));
+    const bool readable = q.exec(QStringLiteral("SELECT count(*) FROM runs")) && q.exec(QStringLiteral("SELECT count(*) FROM answers"))
+        && q.exec(QStringLiteral("SELECT count(*) FROM held_tasks")) && q.exec(QStringLiteral("SELECT count(*) FROM lifts"));
     q.finish();
     return readable;
 }
@@ -560,6 +571,48 @@ HistoryStore::Outcome HistoryStore::addEvennessRun(RunRow& run, const EvennessRu
     return {};
 }
 
+HistoryStore::Outcome HistoryStore::addHeldTask(const HeldTaskRow& task)
+{
+    if (!m_open)
+        return {false, m_lastError};
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // One transaction: a task is never kept without its lifts.
+    if (!db.transaction())
+        return {false, m_lastError = db.lastError().databaseText()};
+    QSqlQuery q(db);
+    bool ok = q.prepare(QStringLiteral("INSERT INTO held_tasks(run_id, seq, hand, held) VALUES(?,?,?,?)"));
+    if (ok) {
+        q.addBindValue(task.runId);
+        q.addBindValue(task.seq);
+        q.addBindValue(task.hand);
+        q.addBindValue(task.held);
+        ok = q.exec();
+    }
+    for (std::size_t n = 0; ok && n < task.lifts.size(); ++n) {
+        ok = q.prepare(QStringLiteral("INSERT INTO lifts(run_id, seq, n, finger, ms) VALUES(?,?,?,?,?)"));
+        if (ok) {
+            q.addBindValue(task.runId);
+            q.addBindValue(task.seq);
+            q.addBindValue(int(n));
+            q.addBindValue(task.lifts[n].finger);
+            q.addBindValue(task.lifts[n].ms);
+            ok = q.exec();
+        }
+    }
+    if (!ok) {
+        m_lastError = q.lastError().databaseText();
+        db.rollback();
+        return {false, m_lastError};
+    }
+    if (!db.commit()) {
+        m_lastError = db.lastError().databaseText();
+        db.rollback();
+        return {false, m_lastError};
+    }
+    noteLog();
+    return {};
+}
+
 HistoryStore::Outcome HistoryStore::finishRun(qint64 runId, qint64 endedAt, int total, int lost)
 {
     if (!m_open)
@@ -704,6 +757,36 @@ std::vector<HistoryStore::RunRow> HistoryStore::runsWhere(const QString& conditi
         r.total = optionalInt(q.value(12));
         r.lost = q.value(13).toInt();
         result.push_back(std::move(r));
+    }
+    return result;
+}
+
+std::vector<HistoryStore::HeldTaskRow> HistoryStore::heldTasks(const Filter& filter)
+{
+    std::vector<HeldTaskRow> result;
+    if (!m_open)
+        return result;
+    const RunCondition c = runCondition(filter);
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!select(q, QStringLiteral("SELECT h.run_id, h.seq, h.hand, h.held, lf.finger, lf.ms FROM runs r "
+                                  "JOIN held_tasks h ON h.run_id = r.id LEFT JOIN lifts lf ON lf.run_id = h.run_id "
+                                  "AND lf.seq = h.seq WHERE ")
+                       + c.sql + QStringLiteral(" ORDER BY r.started_at, r.id, h.seq, lf.n"),
+                c.values))
+        return result;
+    while (q.next()) {
+        const qint64 runId = q.value(0).toLongLong();
+        const int seq = q.value(1).toInt();
+        if (result.empty() || result.back().runId != runId || result.back().seq != seq) {
+            HeldTaskRow row;
+            row.runId = runId;
+            row.seq = seq;
+            row.hand = q.value(2).toInt();
+            row.held = q.value(3).toString();
+            result.push_back(row);
+        }
+        if (!q.value(4).isNull())
+            result.back().lifts.push_back({q.value(4).toInt(), q.value(5).toInt()});
     }
     return result;
 }

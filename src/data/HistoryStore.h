@@ -25,7 +25,7 @@ class QSqlQuery;
 // delete the write-ahead log still being written.
 class HistoryStore {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     // The recorder writes; readers (the statistics) never create, upgrade or set aside a file.
     enum class Access { ReadWrite, ReadOnly };
@@ -101,6 +101,19 @@ public:
         std::vector<EvennessFinger> fingers;
     };
 
+    // A task played with keys held down, kept beside its answer (the same run and seq).
+    struct HeldTaskRow {
+        struct Lift {
+            int finger = 0;
+            int ms = 0; // from the moment all held keys were down
+        };
+        qint64 runId = 0;
+        int seq = 0;
+        int hand = 0;
+        QString held; // "3,5"
+        std::vector<Lift> lifts;
+    };
+
     // Which runs to read: a null name or an empty exercise takes all (an empty name is a name).
     struct Filter {
         QString name;
@@ -137,6 +150,8 @@ public:
 
     Outcome addRun(RunRow& run); // fills run.id
     Outcome addAnswer(const AnswerRow& answer);
+    // The task and its lifts, in one transaction.
+    Outcome addHeldTask(const HeldTaskRow& task);
     Outcome finishRun(qint64 runId, qint64 endedAt, int total, int lost);
     // A whole evenness run: its row in runs (run.id filled), its notes and figures, all or none.
     Outcome addEvennessRun(RunRow& run, const EvennessRun& evenness);
@@ -151,6 +166,8 @@ public:
     // The same answers one at a time, none held: a history of millions is read in constant memory.
     // Stops early when `each` returns false. False on failure, with lastError() set.
     bool forEachAnswer(const Filter& filter, const std::function<bool(const AnswerRow&)>& each);
+    // Held tasks of the runs chosen, each with its lifts, in playing order.
+    std::vector<HeldTaskRow> heldTasks(const Filter& filter);
     // Runs with no end that lost no answer: cut off, or ended while the program was killed.
     std::vector<RunRow> unfinishedRuns();
     // The start of the earliest run, or none for an empty history.

@@ -59,8 +59,23 @@ void ExerciseWindow::attachCore(ExerciseCore* core)
         m_canvas->repaint();
     });
     connect(core, &ExerciseCore::logFailed, this, &ExerciseWindow::showProblem);
-    m_keys = new KeyFilter(this, [this](Finger key, int delayMs) { m_core->keyReleased(key.side, key.number, std::nullopt, delayMs); });
+    m_keys = new KeyFilter(this, [this](Finger key, int delayMs) { fingerKey(key, false, delayMs); });
     render();
+}
+
+void ExerciseWindow::fingerKey(Finger finger, bool down, int delayMs)
+{
+    if (!down)
+        m_core->keyReleased(finger.side, finger.number, std::nullopt, delayMs);
+}
+
+void ExerciseWindow::deliverPresses()
+{
+    m_keys->setPressHandler([this](Finger key, int delayMs) { fingerKey(key, true, delayMs); });
+}
+
+void ExerciseWindow::fingerLetGo(Finger, int)
+{
 }
 
 void ExerciseWindow::fingerPlayed(Finger finger, std::optional<int> velocity, int delayMs)

@@ -45,6 +45,9 @@ public:
     {
         fingerPlayed(finger, velocity, delayMs);
     }
+    // That other input let a finger's key go (a piano's note-off). Only exercises that hold keys
+    // down listen.
+    virtual void fingerLetGo(Finger finger, int delayMs);
     // A problem the user must know of (the results log, the history or the database failed);
     // modeless, so the exercise goes on. One box at a time: a different problem while it is open
     // is added below the ones it shows, never put in their place.
@@ -53,6 +56,10 @@ public:
 protected:
     // The window's core; the window renders it and forwards keys and commands to it.
     void attachCore(ExerciseCore* core);
+    // A computer key of a finger went down or up. By default a release answers, as in the
+    // first three exercises; presses are not even delivered unless a window asks for them.
+    virtual void fingerKey(Finger finger, bool down, int delayMs);
+    void deliverPresses();
     void addLabels(const QList<LabelSpec>& labels);
     // The Test menu of this window: its own items, then the exercise table's further ones.
     MenuEntry testMenu(const char* separatorName, const QList<MenuEntry>& switchItems) const

@@ -63,8 +63,14 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event)
 
     if (type == QEvent::KeyPress) {
         if (m_pending && m_pending->key == key->key() && m_pending->timestamp == key->timestamp()
-            && key->timestamp() != 0)
+            && key->timestamp() != 0) {
             m_pending.reset(); // the release before this press was a repeat
+            return true;
+        }
+        if (m_onPress && !key->isAutoRepeat()) {
+            flush(); // a release queued before this press happened before it
+            m_onPress(*finger, stampDelay(stamp));
+        }
         return true;
     }
     if (key->isAutoRepeat())

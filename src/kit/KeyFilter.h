@@ -43,6 +43,9 @@ public:
     using Handler = std::function<void(Finger, int delayMs)>;
 
     KeyFilter(QWidget* window, Handler onRelease);
+    // Presses as well, for exercises that hold keys down: a real press (never a repeat of a key
+    // already down) with how long ago it was stamped.
+    void setPressHandler(Handler onPress) { m_onPress = std::move(onPress); }
     ~KeyFilter() override;
 
 protected:
@@ -61,6 +64,7 @@ private:
 
     QWidget* m_window;
     Handler m_onRelease;
+    Handler m_onPress;
     std::optional<Pending> m_pending;
     EventClock m_eventClock;
 };

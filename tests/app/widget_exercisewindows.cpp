@@ -10,6 +10,7 @@
 #include "support/WidgetText.h"
 #include "app/ExerciseWindows.h"
 #include "windows/user/NameDialog.h"
+#include "windows/still/StillWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -42,6 +43,7 @@ private slots:
     void testMenuSwitchesBetweenEveryPairOfWindows();
     void sequentialCountAndLevelOpenOnceAndComeToTheFront();
     void notesPerTaskShowsCheckMarksNotBullets();
+    void stillFingersOpensMaximizedFromTheOthersAndGoesBack();
 
 private:
     ExerciseWindow& window(const QString& name);
@@ -73,7 +75,8 @@ void ExerciseWindowsTest::sequentialMenuBarDiffersWhereItShould()
         {"&Test", {{"mnuStart", "&Start", true, false}, {"mnuReset", "&Reset", true, false}, {"crta3", "", true, false},
                    {"mnuExit", "Ra&ndom exercises", true, false}, {"mnuSeq", "Se&quential exercises", true, true},
                    {"mnuMem", "&Memory exercises", true, false},
-                   {"mnuEvenness", "&Evenness at tempo", true, false}}},
+                   {"mnuEvenness", "&Evenness at tempo", true, false},
+                   {"mnuStill", "S&till fingers", true, false}}},
         {"&User", {{"mnuUser", "&New", true, false}, {"mnuViewLog", "&View results", true, false},
                    {"mnuStatistics", "&Statistics", true, false}}},
         {"&Options", {{"mnuChooseexe", "&Choose exercise", true, false}, {"mnu1", "N&umber of tasks", false, false},
@@ -93,7 +96,8 @@ void ExerciseWindowsTest::memoryMenuBarHasTheNotesChoice()
         {"&Test", {{"mnuStart", "&Start", true, false}, {"mnuReset", "&Reset", true, false}, {"crta3", "", true, false},
                    {"mnuExit", "Ra&ndom exercises", true, false}, {"mnuSeq", "Se&quential exercises", true, false},
                    {"mnuMem", "&Memory exercise", true, true},
-                   {"mnuEvenness", "&Evenness at tempo", true, false}}},
+                   {"mnuEvenness", "&Evenness at tempo", true, false},
+                   {"mnuStill", "S&till fingers", true, false}}},
         {"&User", {{"mnuUser", "&New", true, false}, {"mnuViewLog", "&View results", true, false},
                    {"mnuStatistics", "&Statistics", true, false}}},
         {"&Options", {{"mnuExe", "&Choose exercise", false, false}, {"mnu1", "N&umber of tasks", false, false},
@@ -395,6 +399,26 @@ void ExerciseWindowsTest::notesPerTaskShowsCheckMarksNotBullets()
     // One mark at a time; choosing the checked item again keeps it checked.
     QCOMPARE(checked, QStringList({"-x-", "-x-", "x--"}));
     QCOMPARE(memory.core().notesPerTask(), 3);
+}
+
+void ExerciseWindowsTest::stillFingersOpensMaximizedFromTheOthersAndGoesBack()
+{
+    RandomWindow& random = m_windows->random();
+    act(random, "mnuStill")->trigger();
+    auto* still = qobject_cast<StillWindow*>(m_windows->window(QStringLiteral("stillFingers")));
+    QVERIFY(still);
+    QVERIFY(still->isVisible());
+    QVERIFY(still->windowState() & Qt::WindowMaximized);
+    QVERIFY(!random.isVisible());
+    QVERIFY(act(*still, "mnuStill")->isChecked());
+    act(*still, "mnuMem")->trigger();
+    QVERIFY(m_windows->memory().isVisible());
+    QVERIFY(!still->isVisible());
+    act(m_windows->memory(), "mnuStill")->trigger();
+    QVERIFY(still->isVisible());
+    act(*still, "mnuRand")->trigger();
+    QVERIFY(random.isVisible());
+    QVERIFY(!still->isVisible());
 }
 
 QTEST_MAIN(ExerciseWindowsTest)

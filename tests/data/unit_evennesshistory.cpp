@@ -80,7 +80,7 @@ void EvennessHistoryTest::firstVersionIsUpgradedInPlaceAndTakesEvennessRuns()
     QVERIFY2(written.ok, qPrintable(written.error));
     QCOMPARE(run.id, 2);
 
-    QCOMPARE(sqlite3(path, QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+    QCOMPARE(sqlite3(path, QStringLiteral("PRAGMA user_version")), QString::number(HistoryStore::kSchemaVersion));
     // The older run and its answer as they were.
     QCOMPARE(sqlite3(path, QStringLiteral("SELECT exercise, name, total FROM runs WHERE id=1")), QStringLiteral("random|Ana|42"));
     QCOMPARE(sqlite3(path, QStringLiteral("SELECT ms FROM answers")), QStringLiteral("412"));

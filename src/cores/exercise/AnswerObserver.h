@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -36,6 +37,18 @@ struct Answer {
     int delayMs = 0;
 };
 
+// A task played with some fingers holding their keys down: which held, and every release of a
+// held key while the task was on (a lift), with its time from the moment all held keys were down.
+struct HeldTask {
+    struct Lift {
+        int finger = 0;
+        int ms = 0;
+    };
+    Side side{};
+    QList<int> held; // ascending
+    QList<Lift> lifts;
+};
+
 // Told of every run and answer of an exercise core, on the core's thread, in order.
 class AnswerObserver {
 public:
@@ -44,6 +57,8 @@ public:
     // A hand's new task is on display (after Start, and after each of its answers).
     virtual void taskShown(Side side) = 0;
     virtual void answered(const Answer& answer) = 0;
+    // Exercises with held keys tell this just before the answer it belongs to.
+    virtual void heldTask(const HeldTask&) {}
     // Both hands have ended; total is the run's total score.
     virtual void runEnded(int total) = 0;
 };

@@ -155,6 +155,7 @@ protected:
     QString nameLine() const;
 
     void notify() { emit changed(); }
+    AnswerObserver* answerObserver() const { return m_observer; }
 
     // A run has begun and its first tasks are on display: tells the answer observer.
     void reportRunStarted();

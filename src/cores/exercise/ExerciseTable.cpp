@@ -16,6 +16,9 @@ const QList<ExerciseKind>& all()
         {QStringLiteral("evenness"), QT_TRANSLATE_NOOP("ExerciseTable", "Evenness at tempo"),
          {QLatin1String("Evenness at tempo "), QLatin1String(" notes")}, "mnuEvenness",
          QT_TRANSLATE_NOOP("ExerciseTable", "&Evenness at tempo")},
+        {QStringLiteral("stillFingers"), QT_TRANSLATE_NOOP("ExerciseTable", "Still fingers"),
+         {QLatin1String("Still fingers "), QLatin1String(" tasks")}, "mnuStill",
+         QT_TRANSLATE_NOOP("ExerciseTable", "S&till fingers")},
     };
     return kinds;
 }
@@ -47,6 +50,11 @@ const ExerciseKind& memory()
 const ExerciseKind& evenness()
 {
     return all()[3];
+}
+
+const ExerciseKind& stillFingers()
+{
+    return *find(u"stillFingers");
 }
 
 std::optional<What> readWhat(const QString& line)

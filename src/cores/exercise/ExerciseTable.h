@@ -35,6 +35,8 @@ const ExerciseKind& random();
 const ExerciseKind& sequential();
 const ExerciseKind& memory();
 const ExerciseKind& evenness();
+// Some fingers hold their keys down while another strikes.
+const ExerciseKind& stillFingers();
 
 // A results log's what line, read against every row.
 struct What {

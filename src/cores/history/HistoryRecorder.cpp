@@ -7,9 +7,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 #include <limits>
 
 HistoryRecorder::HistoryRecorder(QString path, const Clock& wallClock, const MonotonicClock& clock, QObject* parent)
@@ -168,6 +170,8 @@ void HistoryRecorder::taskShown(Side side)
 
 void HistoryRecorder::answered(const Answer& answer)
 {
+    // Belongs to this answer or to none: never carried on to a later one.
+    const std::optional<HeldTask> held = std::exchange(m_heldTask, std::nullopt);
     if (m_runId == 0)
         return;
     HistoryStore::AnswerRow row;
@@ -198,8 +202,31 @@ void HistoryRecorder::answered(const Answer& answer)
         return;
     }
     m_runAnswers.push_back(row);
+    if (held && held->side == answer.side) {
+        HistoryStore::HeldTaskRow task;
+        task.runId = m_runId;
+        task.seq = row.seq;
+        task.hand = row.hand;
+        QStringList fingers;
+        for (int finger : held->held)
+            fingers << QString::number(finger);
+        task.held = fingers.join(QLatin1Char(','));
+        for (const HeldTask::Lift& lift : held->lifts)
+            task.lifts.push_back({lift.finger, lift.ms});
+        const HistoryStore::Outcome kept = m_store.addHeldTask(task);
+        if (!kept.ok) {
+            report(writeProblem(QCoreApplication::translate("HistoryRecorder", "Velmora could not write which fingers held to the history of answers"),
+                                kept.error, QCoreApplication::translate("HistoryRecorder", "The exercise goes on.")));
+            return;
+        }
+    }
     m_lastProblem.clear();
     emit recorded();
+}
+
+void HistoryRecorder::heldTask(const HeldTask& task)
+{
+    m_heldTask = task;
 }
 
 void HistoryRecorder::runEnded(int total)

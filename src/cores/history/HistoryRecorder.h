@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class Clock;
@@ -28,6 +29,7 @@ public:
     void taskShown(Side side) override;
     void answered(const Answer& answer) override;
     void runEnded(int total) override;
+    void heldTask(const HeldTask& task) override;
 
     // A whole evenness run, written when it ends (all of it or nothing); false when it could not
     // be kept (reported through problem()).
@@ -68,6 +70,8 @@ private:
     QString m_logPath;
     bool m_checkedUnfinished = false;
     int m_seq = 0;
+    // Told just before the answer it belongs to, written with it.
+    std::optional<HeldTask> m_heldTask;
     int m_lost = 0;
     QString m_lastProblem;
 };

@@ -67,6 +67,18 @@ std::optional<PianoStrike> strikeOf(const QByteArray& message)
     return PianoStrike{note, velocity};
 }
 
+std::optional<int> releaseOf(const QByteArray& message)
+{
+    if (message.size() != 3)
+        return std::nullopt;
+    const auto status = quint8(message[0]) & 0xF0;
+    const int note = quint8(message[1]);
+    const int velocity = quint8(message[2]);
+    if (note > 127 || velocity > 127 || !(status == 0x80 || (status == 0x90 && velocity == 0)))
+        return std::nullopt;
+    return note;
+}
+
 QString noteName(int note)
 {
     static const char* const names[] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};

@@ -38,6 +38,8 @@ struct PianoStrike {
 // A key struck: a note-on with a velocity above 0, on any channel. Note-offs, a note-on with
 // velocity 0 (a note-off by another name) and every other message are none.
 std::optional<PianoStrike> strikeOf(const QByteArray& message);
+// A key let go: a note-off, or a note-on with velocity 0, on any channel; its note.
+std::optional<int> releaseOf(const QByteArray& message);
 
 // "C4" for 60 (middle C), "F#3" for 54.
 QString noteName(int note);

@@ -109,8 +109,13 @@ void PianoInput::store(const QString& what)
 void PianoInput::onMessage(const QByteArray& bytes)
 {
     const std::optional<PianoStrike> strike = strikeOf(bytes);
-    if (!strike)
+    if (!strike) {
+        if (const std::optional<int> note = releaseOf(bytes)) {
+            if (const std::optional<Finger> key = m_placement.fingerForNote(*note))
+                emit fingerReleased(*key);
+        }
         return;
+    }
     emit noteStruck(strike->note, strike->velocity);
     if (const std::optional<Finger> key = m_placement.fingerForNote(strike->note))
         emit fingerStruck(*key, strike->velocity);

@@ -45,6 +45,8 @@ signals:
     void noteStruck(int note, int velocity);
     // A key of the placement struck: an answer by that finger.
     void fingerStruck(Finger key, int velocity);
+    // A key of the placement let go (stamped as strikes are).
+    void fingerReleased(Finger key);
     void sourceLost(const MidiSource& source);
     void sourceOpened(const MidiSource& source);
     // A choice holds for this run but could not be written for the next (its file is not

@@ -1,0 +1,291 @@
+#include "cores/still/StillCore.h"
+#include "support/FakeProgram.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Every answer and held task the core tells, as one line each: "L4>4:5 held 3,5 lifts 5@250".
+struct RecordingObserver final : AnswerObserver {
+    QStringList lines;
+    QList<RunInfo> runs;
+    QList<int> totals;
+    std::optional<HeldTask> pending;
+    void runStarted(const RunInfo& run) override { runs << run; }
+    void taskShown(Side) override {}
+    void heldTask(const HeldTask& task) override { pending = task; }
+    void answered(const Answer& a) override
+    {
+        QString line = QStringLiteral("%1%2>%3:%4")
+                           .arg(a.side == Side::Left ? QLatin1Char('L') : QLatin1Char('R'))
+                           .arg(a.asked.value_or(0))
+                           .arg(a.released.value_or(0))
+                           .arg(a.points);
+        if (pending && pending->side == a.side) {
+            QStringList held;
+            for (int f : pending->held)
+                held << QString::number(f);
+            line += QStringLiteral(" held ") + held.join(QLatin1Char(','));
+            for (const HeldTask::Lift& l : pending->lifts)
+                line += QStringLiteral(" lift %1@%2").arg(l.finger).arg(l.ms);
+        } else {
+            line += QStringLiteral(" (no held task told)");
+        }
+        pending.reset();
+        lines << line;
+    }
+    void runEnded(int total) override { totals << total; }
+};
+
+// Draws: 0.7 → finger 4, 0.3 → 2, 0.1 → 1, 0.9 → 5 (of five candidates). Start draws the left
+// hand first, so with the neighbours held the left strikes 4 holding 3 and 5, the right strikes 2
+// holding 1 and 3; the left's next task is 1 holding 2.
+struct Fixture : FakeProgram {
+    explicit Fixture(StillOptions options = {}, std::vector<float> draws = {0.7f, 0.3f, 0.1f, 0.9f})
+    {
+        random.setValues(std::move(draws));
+        settings.SoundFile = dir.file(QStringLiteral("XYL.WAV"));
+        settings.LeftTaskCount = settings.RightTaskCount = 20;
+        core = std::make_unique<StillCore>(services(), random, [this] { return now; });
+        core->setOptions(options);
+        core->setAnswerObserver(&observer);
+    }
+    ManualTimer& timer(Side side) { return *timers.created[std::size_t(side)]; }
+
+    // "L+3" left finger 3 down, "R-2" right 2 up, "Lp+4" a piano key; "tL" a tick of the left
+    // timer; "@1250" the clock.
+    void play(const QString& script)
+    {
+        for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (step.startsWith(QLatin1Char('@'))) {
+                now = step.mid(1).toLongLong();
+                continue;
+            }
+            const Side side = step.contains(QLatin1Char('L')) ? Side::Left : Side::Right;
+            if (step.startsWith(QLatin1Char('t'))) {
+                timer(side).fire();
+                continue;
+            }
+            const KeySource source = step.contains(QLatin1Char('p')) ? KeySource::Piano : KeySource::ComputerKey;
+            const int finger = step.right(1).toInt();
+            if (step.contains(QLatin1Char('+')))
+                core->keyDown(side, finger, source, source == KeySource::Piano ? std::optional<int>(64) : std::nullopt);
+            else
+                core->keyUp(side, finger, source);
+        }
+    }
+
+    qint64 now = 1000;
+    RecordingObserver observer;
+    std::unique_ptr<StillCore> core;
+};
+
+} // namespace
+
+class StillCoreTest : public QObject {
+    Q_OBJECT
+private slots:
+    void taskRules_data();
+    void taskRules();
+    void waitingHandSaysWhichHeldKeysAreMissing();
+    void heldSetsFollowTheChoice_data();
+    void heldSetsFollowTheChoice();
+    void keysAlreadyDownAtStartHoldTheFirstTask();
+    void runEndsAfterItsTasksWithOneLogEntry();
+    void keyboardThatDropsHeldKeysIsNamedOnce();
+};
+
+void StillCoreTest::taskRules_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("leftLifts");
+
+    QTest::newRow("held, then struck: full points") << "L+3 L+5 L+4 L-4" << QStringList{"L4>4:5 held 3,5"} << 0;
+    QTest::newRow("ticks count only once the held keys are down")
+        << "tL tL L+3 L+5 tL tL L+4 L-4" << QStringList{"L4>4:3 held 3,5"} << 0;
+    QTest::newRow("lift before the strike: said, timed, no points")
+        << "L+3 L+5 @1250 L-3 L+3 L+4 L-4" << QStringList{"L4>4:0 held 3,5 lift 3@250"} << 1;
+    QTest::newRow("lift between the strike's press and release: the strike is void")
+        << "L+3 L+5 L+4 @1100 L-5 L-4 L+5 L+4 L-4" << QStringList{"L4>4:0 held 3,5 lift 5@100"} << 1;
+    QTest::newRow("holds let go after the strike: no lift of the next task")
+        << "L+3 L+5 L+4 L-4 L-3 L-5" << QStringList{"L4>4:5 held 3,5"} << 0;
+    QTest::newRow("strike before all held keys are down: nothing until struck again")
+        << "L+3 L+4 L-4 L+5 L+4 L-4" << QStringList{"L4>4:5 held 3,5"} << 0;
+    QTest::newRow("release of a held key before the task is held is no lift")
+        << "L+3 L-3 L+3 L+5 L+4 L-4" << QStringList{"L4>4:5 held 3,5"} << 0;
+    QTest::newRow("wrong finger: an answer without points, the hand moves on")
+        << "L+3 L+5 L+1 L-1" << QStringList{"L4>1:0 held 3,5"} << 0;
+    QTest::newRow("repeated press of a held and of the striking key: one answer")
+        << "L+3 L+3 L+5 L+4 L+4 L-4 L-2" << QStringList{"L4>4:5 held 3,5"} << 0;
+    QTest::newRow("a key released that was never pressed answers nothing") << "L+3 L+5 L-4 L-1" << QStringList{} << 0;
+    QTest::newRow("both hands at once, each its own task and lifts")
+        << "L+3 R+1 L+5 R+3 R-1 L+4 R+1 R+2 L-4 R-2"
+        << QStringList{"L4>4:5 held 3,5", "R2>2:0 held 1,3 lift 1@0"} << 0;
+    QTest::newRow("piano: the note-on strikes, the note-off of a held key lifts")
+        << "Lp+3 Lp+5 Lp-5 Lp+5 Lp+4" << QStringList{"L4>4:0 held 3,5 lift 5@0"} << 1;
+    QTest::newRow("piano: a struck key's note-off answers nothing")
+        << "Lp+3 Lp+5 Lp+4 Lp-4 Lp-3" << QStringList{"L4>4:5 held 3,5"} << 0;
+}
+
+void StillCoreTest::taskRules()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, answers);
+    QFETCH(int, leftLifts);
+    Fixture f;
+    f.core->Start();
+    QCOMPARE(f.core->striking(Side::Left), 4);
+    QCOMPARE(f.core->striking(Side::Right), 2);
+    f.play(script);
+    QCOMPARE(f.observer.lines, answers);
+    QCOMPARE(f.core->liftCount(Side::Left), leftLifts);
+    QCOMPARE(f.core->TotalScore(), f.core->LeftScore() + f.core->RightScore());
+}
+
+void StillCoreTest::waitingHandSaysWhichHeldKeysAreMissing()
+{
+    Fixture f;
+    f.core->Start();
+    QCOMPARE(f.core->view(Side::Left).status, QStringLiteral("Hold 3 and 5 down"));
+    QCOMPARE(f.core->view(Side::Left).finger, QStringLiteral("4"));
+    f.play("L+5");
+    QCOMPARE(f.core->view(Side::Left).status, QStringLiteral("Hold 3 down"));
+    QVERIFY(!f.core->isArmed(Side::Left));
+    QVERIFY(!f.timer(Side::Left).isActive());
+    f.play("L+3");
+    QVERIFY(f.core->isArmed(Side::Left));
+    QVERIFY(f.timer(Side::Left).isActive());
+    QCOMPARE(f.core->view(Side::Left).status, QStringLiteral("Holding 3 and 5"));
+    // The lift is said at once, naming the key to press again.
+    f.play("L-3");
+    QCOMPARE(f.core->view(Side::Left).status, QStringLiteral("Lifted 3: hold it down again"));
+    QVERIFY(f.core->wasLifted(Side::Left));
+    f.play("L+3");
+    QCOMPARE(f.core->view(Side::Left).status, QStringLiteral("Held again: no points this task"));
+    // The other hand is untouched.
+    QCOMPARE(f.core->view(Side::Right).status, QStringLiteral("Hold 1 and 3 down"));
+}
+
+void StillCoreTest::heldSetsFollowTheChoice_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QList<int>>("chosenLeft");
+    QTest::addColumn<std::vector<float>>("draws");
+    QTest::addColumn<QList<int>>("strikes"); // the left hand's first three strikes
+    QTest::addColumn<QList<int>>("held");    // held at each, as masks
+
+    const auto m = [](std::initializer_list<int> fingers) {
+        int mask = 0;
+        for (int f : fingers)
+            mask |= 1 << f;
+        return mask;
+    };
+    // The right hand draws once, second, at Start; every later draw is the left hand's.
+    QTest::newRow("neighbours, the thumb and little finger have one")
+        << int(HeldChoice::Neighbours) << QList<int>{} << std::vector<float>{0.0f, 0.5f, 0.9f, 0.5f, 0.5f, 0.5f}
+        << QList<int>{1, 5, 3} << QList<int>{m({2}), m({4}), m({2, 4})};
+    QTest::newRow("all others")
+        << int(HeldChoice::AllOthers) << QList<int>{} << std::vector<float>{0.3f, 0.5f, 0.9f, 0.3f}
+        << QList<int>{2, 5, 2} << QList<int>{m({1, 3, 4, 5}), m({1, 2, 3, 4}), m({1, 3, 4, 5})};
+    // Strikes come from the fingers not held, never the same twice: 0.0 twice redraws.
+    QTest::newRow("chosen set: strikes from the rest, no repeat")
+        << int(HeldChoice::Chosen) << QList<int>{2, 3} << std::vector<float>{0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.99f}
+        << QList<int>{1, 4, 5} << QList<int>{m({2, 3}), m({2, 3}), m({2, 3})};
+}
+
+void StillCoreTest::heldSetsFollowTheChoice()
+{
+    QFETCH(int, choice);
+    QFETCH(QList<int>, chosenLeft);
+    QFETCH(std::vector<float>, draws);
+    QFETCH(QList<int>, strikes);
+    QFETCH(QList<int>, held);
+    StillOptions options;
+    options.choice = HeldChoice(choice);
+    if (!chosenLeft.isEmpty())
+        options.chosen[0] = chosenLeft;
+    Fixture f(options, draws);
+    f.core->Start();
+    for (qsizetype i = 0; i < strikes.size(); ++i) {
+        QCOMPARE(f.core->striking(Side::Left), strikes[i]);
+        QCOMPARE(int(f.core->heldMask(Side::Left)), held[i]);
+        // Wrong answers move on just as well and need no held keys to be let go.
+        for (int finger = 1; finger <= 5; ++finger) {
+            if (held[i] & (1 << finger))
+                f.core->keyDown(Side::Left, finger, KeySource::Piano, 64);
+        }
+        f.core->keyDown(Side::Left, strikes[i], KeySource::Piano, 64);
+        for (int finger = 1; finger <= 5; ++finger)
+            f.core->keyUp(Side::Left, finger, KeySource::Piano);
+    }
+}
+
+void StillCoreTest::keysAlreadyDownAtStartHoldTheFirstTask()
+{
+    Fixture f;
+    f.play("L+3 L+5");
+    QVERIFY(f.observer.lines.isEmpty()); // no run yet: keys are only noted
+    f.core->Start();
+    QVERIFY(f.core->isArmed(Side::Left));
+    QVERIFY(!f.core->isArmed(Side::Right));
+    f.play("L+4 L-4");
+    QCOMPARE(f.observer.lines, QStringList{"L4>4:5 held 3,5"});
+}
+
+void StillCoreTest::runEndsAfterItsTasksWithOneLogEntry()
+{
+    StillOptions options;
+    options.choice = HeldChoice::Chosen;
+    options.chosen = {QList<int>{2}, QList<int>{4, 5}};
+    Fixture f(options, {0.0f, 0.0f, 0.5f, 0.5f});
+    f.settings.UserName = QStringLiteral("Ana");
+    f.settings.LeftTaskCount = f.settings.RightTaskCount = 2;
+    f.core->Start();
+    QCOMPARE(f.observer.runs.size(), 1);
+    QCOMPARE(f.observer.runs[0].exercise, QStringLiteral("stillFingers"));
+    QCOMPARE(f.observer.runs[0].leftFingers, QStringLiteral("2"));
+    QCOMPARE(f.observer.runs[0].rightFingers, QStringLiteral("4,5"));
+    // Left: 1 then 4 (held 2); right: 1 then 2 (held 4 and 5).
+    f.play("L+2 L+1 L-1 R+4 R+5 R+1 R-1 tL L+4 L-4");
+    QVERIFY(f.core->hasEnded(Side::Left));
+    QVERIFY(f.observer.totals.isEmpty());
+    QVERIFY(f.logBytes().isEmpty());
+    f.play("R+1 R-1"); // a wrong finger still ends the hand's run
+    QVERIFY(f.core->hasEnded(Side::Right));
+    QCOMPARE(f.observer.totals, QList<int>{14});
+    QCOMPARE(f.logBytes(), QByteArray("03-05 09:07:04\r\nAna\r\nStill fingers 2 tasks\r\n14  points\r\n\r\n"));
+    // Keys after the end change nothing.
+    f.play("L+2 L+1 L-1");
+    QCOMPARE(f.observer.lines.size(), 4);
+    QCOMPARE(f.sound.played.size(), 3); // the start and each hand's end
+}
+
+void StillCoreTest::keyboardThatDropsHeldKeysIsNamedOnce()
+{
+    StillOptions options;
+    options.choice = HeldChoice::AllOthers;
+    Fixture f(options);
+    QSignalSpy limit(f.core.get(), &StillCore::keyboardLimit);
+    f.core->Start();
+    // Left strikes 4, holding 1, 2, 3 and 5; the keyboard passes three of them, never 5's press.
+    f.play("L+1 L+2 L+3 L-3 L+3 L-2 L+2");
+    QCOMPARE(limit.size(), 0); // looking for a key is not yet a dropped key
+    f.play("L-1 L+1 L-3 L+3");
+    QCOMPARE(limit.size(), 1);
+    QVERIFY(limit[0][0].toString().contains(QStringLiteral("finger 5")));
+    QVERIFY(limit[0][0].toString().contains(QStringLiteral("at most 3")));
+    f.play("L-1 L+1 L-2 L+2");
+    QCOMPARE(limit.size(), 1);
+
+    // A piano's keys all arrive: nothing to say however long the search.
+    Fixture piano(options);
+    QSignalSpy none(piano.core.get(), &StillCore::keyboardLimit);
+    piano.core->Start();
+    piano.play("Lp+1 Lp+2 Lp+3 Lp-3 Lp+3 Lp-2 Lp+2 Lp-1 Lp+1 Lp-1 Lp+1 Lp-3 Lp+3");
+    QCOMPARE(none.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(StillCoreTest)
+#include "unit_stillcore.moc"

@@ -1,0 +1,244 @@
+#include "cores/history/HistoryRecorder.h"
+#include "cores/still/StillCore.h"
+#include "data/HistoryStore.h"
+#include "support/AppFixture.h"
+#include "windows/still/HeldFingersDialog.h"
+#include "windows/still/HeldHandsPicture.h"
+#include "windows/still/StillWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+void sendKey(QWidget& window, QEvent::Type type, int key, quint64 timestamp, bool autoRepeat = false,
+             Qt::KeyboardModifiers modifiers = {})
+{
+    QKeyEvent event(type, key, modifiers, QString(), autoRepeat);
+    event.setTimestamp(timestamp);
+    QApplication::sendEvent(&window, &event);
+}
+
+using Look = HeldHandsPicture::Look;
+
+} // namespace
+
+class StillWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void menusOfferTheOptionsAndCheckThisExercise();
+    void heldKeysStrikeAndLiftThroughTheComputerKeys();
+    void pianoStrikesByNoteOnAndLiftsByNoteOff();
+    void heldFingersDialogRefusesSetsThatLeaveNothingToDo();
+    void keyboardLimitIsShownInTheWindow();
+    void runEndShowsTiesAgainstTheRandomTestFromTheHistory();
+
+private:
+    QString status(const char* name) const { return m_window->canvas()->label(QLatin1String(name))->text(); }
+    std::unique_ptr<AppFixture> m_app;
+    std::unique_ptr<RecordingLinks> m_links;
+    std::unique_ptr<StillWindow> m_window;
+};
+
+void StillWindowTest::init()
+{
+    m_app = std::make_unique<AppFixture>();
+    m_app->settings.LeftTaskCount = m_app->settings.RightTaskCount = 5;
+    m_app->settings.SoundFile = m_app->dir.file(QStringLiteral("XYL.WAV"));
+    // Draws: the left hand strikes 1 (thumb, Space) holding 2 (V); the right strikes 2 (Num Lock)
+    // holding 1 and 3 (Page Down, keypad /).
+    m_app->random.setValues({0.1f, 0.3f, 0.5f, 0.7f, 0.9f});
+    m_links = std::make_unique<RecordingLinks>();
+    m_window = std::make_unique<StillWindow>(m_app->context, *m_links, QString());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void StillWindowTest::cleanup()
+{
+    m_window.reset();
+    m_links.reset();
+    m_app.reset();
+}
+
+void StillWindowTest::menusOfferTheOptionsAndCheckThisExercise()
+{
+    auto* still = m_window->findChild<QAction*>(QStringLiteral("mnuStill"));
+    QVERIFY(still);
+    QVERIFY(still->isChecked());
+    QStringList options;
+    for (QAction* a : m_window->findChild<QAction*>(QStringLiteral("mnuOptions"))->menu()->actions())
+        options << a->objectName();
+    QCOMPARE(options.mid(0, 3), (QStringList{"mnuHeld", "mnuTask", "mnuLevel"}));
+    m_window->findChild<QAction*>(QStringLiteral("mnuRand"))->trigger();
+    QCOMPARE(m_links->switches.size(), 1);
+    QCOMPARE(m_links->switches[0].to, QStringLiteral("random"));
+}
+
+void StillWindowTest::heldKeysStrikeAndLiftThroughTheComputerKeys()
+{
+    StillCore& core = m_window->core();
+    core.Start();
+    const HeldHandsPicture& picture = *m_window->picture();
+    QCOMPARE(picture.look(0, 1), Look::Striking);
+    QCOMPARE(picture.look(0, 2), Look::Missing);
+    QCOMPARE(picture.look(0, 3), Look::Free);
+    QCOMPARE(status("Label9"), QStringLiteral("Hold 2 down"));
+
+    sendKey(*m_window, QEvent::KeyPress, Qt::Key_V, 2000);
+    QCOMPARE(picture.look(0, 2), Look::Held);
+    QVERIFY(core.isArmed(Side::Left));
+    // Held down, the key repeats; none of it is a lift or an answer.
+    for (quint64 t = 2500; t < 2800; t += 40) {
+        sendKey(*m_window, QEvent::KeyRelease, Qt::Key_V, t, true);
+        sendKey(*m_window, QEvent::KeyPress, Qt::Key_V, t, true);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(core.liftCount(Side::Left), 0);
+    // A real release of the held key: said at once, drawn as lifted.
+    sendKey(*m_window, QEvent::KeyRelease, Qt::Key_V, 3000);
+    QTRY_COMPARE(core.liftCount(Side::Left), 1);
+    QCOMPARE(status("Label9"), QStringLiteral("Lifted 2: hold it down again"));
+    QCOMPARE(picture.look(0, 2), Look::Lifted);
+    sendKey(*m_window, QEvent::KeyPress, Qt::Key_V, 3100);
+    sendKey(*m_window, QEvent::KeyPress, Qt::Key_Space, 3200);
+    sendKey(*m_window, QEvent::KeyRelease, Qt::Key_Space, 3250);
+    QTRY_COMPARE(core.taskNumber(Side::Left), qint16(2));
+    QCOMPARE(core.LeftScore(), qint16(0)); // lifted: no points
+
+    // The right hand meanwhile, by the keypad: holds 1 and 3, strikes 2 cleanly.
+    sendKey(*m_window, QEvent::KeyPress, Qt::Key_PageDown, 4000);
+    sendKey(*m_window, QEvent::KeyPress, Qt::Key_Slash, 4010, false, Qt::KeypadModifier);
+    QCOMPARE(picture.look(1, 2), Look::Striking);
+    sendKey(*m_window, QEvent::KeyPress, Qt::Key_NumLock, 4100);
+    sendKey(*m_window, QEvent::KeyRelease, Qt::Key_NumLock, 4150);
+    QTRY_COMPARE(core.RightScore(), qint16(5));
+    QCOMPARE(m_window->canvas()->label(QStringLiteral("lbldRezultat"))->text(), QStringLiteral("5"));
+}
+
+void StillWindowTest::pianoStrikesByNoteOnAndLiftsByNoteOff()
+{
+    StillCore& core = m_window->core();
+    core.Start();
+    m_window->fingerPlayed({Side::Left, 2}, 70, 0);
+    m_window->fingerLetGo({Side::Left, 2}, 0);
+    QCOMPARE(core.liftCount(Side::Left), 1);
+    m_window->fingerPlayed({Side::Left, 2}, 70, 0);
+    m_window->fingerPlayed({Side::Left, 1}, 70, 0);
+    QCOMPARE(core.taskNumber(Side::Left), qint16(2));
+    QCOMPARE(core.LeftScore(), qint16(0));
+}
+
+void StillWindowTest::heldFingersDialogRefusesSetsThatLeaveNothingToDo()
+{
+    StillOptions options;
+    HeldFingersDialog dialog(options);
+    auto* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    auto* problem = dialog.findChild<QLabel*>(QStringLiteral("problem"));
+    QVERIFY(dialog.findChild<QRadioButton*>(QStringLiteral("neighbours"))->isChecked());
+    QVERIFY(!dialog.findChild<QCheckBox*>(QStringLiteral("left1"))->isEnabled());
+    dialog.findChild<QRadioButton*>(QStringLiteral("chosen"))->setChecked(true);
+    // All five of the left hand: nothing left to strike.
+    for (int f : {1, 2, 4})
+        dialog.findChild<QCheckBox*>(QStringLiteral("left%1").arg(f))->setChecked(true);
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(problem->text().contains(QStringLiteral("left hand")));
+    dialog.findChild<QCheckBox*>(QStringLiteral("left1"))->setChecked(false);
+    // None of the right hand: nothing held.
+    for (int f : {3, 5})
+        dialog.findChild<QCheckBox*>(QStringLiteral("right%1").arg(f))->setChecked(false);
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(problem->text().contains(QStringLiteral("right hand")));
+    dialog.findChild<QCheckBox*>(QStringLiteral("right4"))->setChecked(true);
+    QVERIFY(ok->isEnabled());
+    ok->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.options().choice, HeldChoice::Chosen);
+    QCOMPARE(dialog.options().chosen[0], (QList<int>{2, 3, 4, 5}));
+    QCOMPARE(dialog.options().chosen[1], (QList<int>{4}));
+}
+
+void StillWindowTest::keyboardLimitIsShownInTheWindow()
+{
+    StillOptions options;
+    options.choice = HeldChoice::AllOthers;
+    m_window->core().setOptions(options);
+    m_window->core().Start();
+    // The left thumb strikes; 2..5 (V C X Z) hold, and Z never arrives.
+    quint64 t = 5000;
+    for (int key : {Qt::Key_V, Qt::Key_C, Qt::Key_X})
+        sendKey(*m_window, QEvent::KeyPress, key, t += 10);
+    for (int i = 0; i < 4; ++i) {
+        sendKey(*m_window, QEvent::KeyRelease, Qt::Key_C, t += 10);
+        QCoreApplication::processEvents();
+        sendKey(*m_window, QEvent::KeyPress, Qt::Key_C, t += 10);
+    }
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = m_window->findChild<QMessageBox*>(QStringLiteral("problemMessage"))) != nullptr);
+    QVERIFY(box->text().contains(QStringLiteral("finger 5")));
+    QVERIFY(box->text().contains(QStringLiteral("n-key rollover")));
+}
+
+void StillWindowTest::runEndShowsTiesAgainstTheRandomTestFromTheHistory()
+{
+    const QString path = m_app->dir.file(QStringLiteral("history.sqlite"));
+    {
+        // The left thumb's answers in the random test, nothing held: 200 ms.
+        HistoryStore store(path);
+        QVERIFY(store.open().ok);
+        HistoryStore::RunRow run;
+        run.exercise = QStringLiteral("random");
+        run.name = QStringLiteral("Ana");
+        QVERIFY(store.addRun(run).ok);
+        HistoryStore::AnswerRow a;
+        a.runId = run.id;
+        a.asked = a.released = 1;
+        a.ms = 200;
+        QVERIFY(store.addAnswer(a).ok);
+    }
+    m_app->settings.UserName = QStringLiteral("Ana");
+    m_app->settings.LeftTaskCount = m_app->settings.RightTaskCount = 1;
+    FakeMonotonicClock steady;
+    HistoryRecorder recorder(path, m_app->clock, steady);
+    StillWindow window(m_app->context, *m_links, path);
+    window.core().setAnswerObserver(&recorder);
+    window.show();
+    window.core().Start();
+    QVERIFY(!window.results()->isVisible());
+    window.fingerPlayed({Side::Left, 2}, 60, 0);
+    steady.ms += 230;
+    window.fingerPlayed({Side::Left, 1}, 60, 0); // the thumb, 2 held: 230 ms
+    window.fingerPlayed({Side::Right, 1}, 60, 0);
+    window.fingerPlayed({Side::Right, 3}, 60, 0);
+    window.fingerLetGo({Side::Right, 1}, 0); // a lift of the right thumb
+    window.fingerPlayed({Side::Right, 1}, 60, 0);
+    window.fingerPlayed({Side::Right, 2}, 60, 0);
+    QTRY_VERIFY(window.results()->isVisible());
+    QVERIFY(!window.picture()->isVisible());
+    const QString text = window.results()->text();
+    QVERIFY2(text.contains(QStringLiteral("<td>left</td><td align=center>1</td><td align=right>230 ms</td><td align=right>200 ms</td>"
+                                          "<td align=right><b>+30 ms</b></td>")),
+             qPrintable(text));
+    // The right thumb held once and lifted once.
+    QVERIFY2(text.contains(QStringLiteral("<td>right</td><td align=center>1</td><td align=right>–</td><td align=right>–</td>"
+                                          "<td align=right><b>–</b></td><td align=right>100.0</td>")),
+             qPrintable(text));
+    // The next Start puts the hands back.
+    window.findChild<QAction*>(QStringLiteral("mnuStart"))->trigger();
+    QVERIFY(!window.results()->isVisible());
+    QVERIFY(window.picture()->isVisible());
+}
+
+QTEST_MAIN(StillWindowTest)
+#include "widget_stillwindow.moc"
