@@ -252,7 +252,7 @@ void StatisticsWindowTest::emptyWindowSaysWhatToDo()
     auto w = std::make_unique<StatisticsWindow>(StatisticsSources{empty.filePath(QStringLiteral("history.sqlite")), QString(), f.clock,
                                                                   [] { return QStringLiteral("Ana"); }, nullptr, [&f] { ++f.helpShown; }});
     w->show();
-    StatisticsStatisticsFixture::settle(w.get());
+    StatisticsFixture::settle(w.get());
     auto* guide = w->findChild<QLabel*>(QStringLiteral("lblEmpty"));
     QVERIFY(guide->isVisible());
     QVERIFY(guide->text().contains(QStringLiteral("Start")) && guide->text().contains(QStringLiteral("first tick")));
@@ -316,7 +316,7 @@ void StatisticsWindowTest::aChangedFilterDropsTheOlderFigures()
     choose(w->findChild<QComboBox*>(QStringLiteral("cboName")), QStringLiteral("Bo"), false);
     choose(w->findChild<QComboBox*>(QStringLiteral("cboHand")), QStringLiteral("Left hand"), false);
     choose(w->findChild<QComboBox*>(QStringLiteral("cboName")), QStringLiteral("Ana"), false);
-    StatisticsStatisticsFixture::settle(w.get());
+    StatisticsFixture::settle(w.get());
     QCOMPARE(text(w.get(), "lblSummary"), QStringLiteral("9 answers in 2 runs"));
     QTest::qWait(300);
     QCOMPARE(text(w.get(), "lblSummary"), QStringLiteral("9 answers in 2 runs"));
