@@ -1,7 +1,9 @@
 // The evenness window on the offscreen platform: its menus, a run played on the piano with exact
 // strike times ending in the figures, one results-log entry and the history's rows, and a run on
 // the computer keys with a wrong finger and a held key.
+#include "cores/piano/PianoInput.h"
 #include "data/HistoryStore.h"
+#include "support/FakeMidiInput.h"
 #include "windows/evenness/EvennessWindow.h"
 #include "support/AppFixture.h"
 
@@ -74,6 +76,7 @@ private slots:
     void menusOfferTheChoicesAfterTheSpecifiedItems();
     void pianoRunEndsInFiguresOneLogEntryAndHistoryRows();
     void computerKeysPlayOnPressAndAWrongFingerIsCounted();
+    void pianoGoneMidRunEndsItOnceWithWhatWasPlayed();
 
 private:
     std::unique_ptr<AppFixture> m_app;
@@ -208,6 +211,44 @@ void EvennessWindowTest::computerKeysPlayOnPressAndAWrongFingerIsCounted()
     QVERIFY2(!text.contains(QStringLiteral("velocity")), qPrintable(text));  // keys have no loudness
     QCOMPARE(sql(m_history, QStringLiteral("SELECT count(*), sum(matched), count(velocity) FROM evenness_notes")),
              QStringLiteral("32|31|0"));
+}
+
+void EvennessWindowTest::pianoGoneMidRunEndsItOnceWithWhatWasPlayed()
+{
+    m_window.reset();
+    FakeMidiInput midi;
+    PianoInput piano(&midi, std::make_unique<QSettings>(m_app->dir.file(QStringLiteral("piano.ini")), QSettings::IniFormat));
+    const MidiSource source{QStringLiteral("JACK"), QStringLiteral("piano:keys")};
+    piano.setSource(source);
+    m_app->context.piano = &piano;
+    HistoryStore* store = m_store.get();
+    EvennessWindow window(m_app->context, *m_links, [store](HistoryStore::RunRow& run, const HistoryStore::EvennessRun& e) {
+        return store->addEvennessRun(run, e).ok;
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(window.findChild<QAction*>(QStringLiteral("mnuMidiInput")));
+    QTest::keyClick(&window, Qt::Key_Delete);
+    const qint64 first = window.runStartUs() + qint64(window.core().firstNoteUs());
+    for (int i = 0; i < 20; ++i) {
+        window.fingerStruck({Side::Left, kLeft[std::size_t(i) % 8]}, 64, 0, first + i * 125000);
+        window.fingerStruck({Side::Right, kRight[std::size_t(i) % 8]}, 64, 0, first + i * 125000);
+    }
+    QVERIFY(window.resultsText().isEmpty());
+    midi.loseSource(source);
+    const QString text = window.resultsText();
+    QVERIFY2(text.startsWith(QStringLiteral("The piano went away")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Left hand: 20 of 64 notes right, 0 wrong, 44 missing.")), qPrintable(text));
+    QVERIFY(!window.clicking());
+    // Said once: a second loss and later notes change nothing; the run is kept whole, logged once.
+    midi.loseSource(source);
+    window.fingerStruck({Side::Left, 5}, 64, 0, first + 21 * 125000);
+    QCOMPARE(window.resultsText(), text);
+    QCOMPARE(m_app->logBytes().count("Evenness at tempo 64 notes"), 1);
+    QCOMPARE(sql(m_history, QStringLiteral("SELECT count(*) FROM runs")), QStringLiteral("1"));
+    QCOMPARE(sql(m_history, QStringLiteral("SELECT count(*), min(ended_early) FROM evenness_notes, evenness_runs")),
+             QStringLiteral("40|1"));
+    m_app->context.piano = nullptr;
 }
 
 QTEST_MAIN(EvennessWindowTest)
