@@ -163,16 +163,12 @@ void PracticePlanTest::weights_data()
 {
     // Each row: answers fed to the left hand (finger, count, ms, wrong, moved), the range drawn
     // from, the finger on display, and the weights expected (0: cannot be drawn).
-    struct Feed {
-        int finger, n, ms, wrong, moved;
-    };
     QTest::addColumn<QList<QList<int>>>("feeds");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     QTest::addColumn<int>("shown");
     QTest::addColumn<int>("focus");
 
-    const QList<int> confident{0, 20, 150, 0, 0};
     QTest::newRow("no history: all alike") << QList<QList<int>>{} << 1 << 5 << 0 << 0;
     QTest::newRow("shown finger never drawn again") << QList<QList<int>>{} << 1 << 5 << 3 << 0;
     QTest::newRow("one finger only: it, even on display")
@@ -196,7 +192,6 @@ void PracticePlanTest::weights_data()
         << 1 << 5 << 1 << 2;
     QTest::newRow("the range bounds the draw and the focus")
         << QList<QList<int>>{{5, 20, 900, 5, 4}, {3, 20, 300, 0, 0}} << 2 << 4 << 2 << 3;
-    Q_UNUSED(confident);
 }
 
 void PracticePlanTest::weights()
