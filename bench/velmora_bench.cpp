@@ -32,6 +32,7 @@
 #include "data/HistoryStore.h"
 #include "kit/DesignCanvas.h"
 #include "kit/Resources.h"
+#include "kit/Translations.h"
 #include "log/ResultsLog.h"
 #include "platform/MonotonicClock.h"
 #include "windows/statistics/HandsPicture.h"
@@ -1406,6 +1407,8 @@ void benchConfidence(const Options& options)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // In the desktop's language, as the program is (LANG=de_DE.UTF-8 for a German screenshot).
+    installTranslations(QLocale::system());
     ensureResources(); // the window's pictures, as the program loads them
     Options options;
     options.program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora"));

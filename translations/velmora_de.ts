@@ -1122,9 +1122,6 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <source>Right hand</source>
         <translation>Rechte Hand</translation>
     </message>
-</context>
-<context>
-    <name>Statistics::Accumulator</name>
     <message>
         <source>run %1</source>
         <translation>Durchgang %1</translation>

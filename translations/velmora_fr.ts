@@ -1122,9 +1122,6 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <source>Right hand</source>
         <translation>Main droite</translation>
     </message>
-</context>
-<context>
-    <name>Statistics::Accumulator</name>
     <message>
         <source>run %1</source>
         <translation>série %1</translation>

@@ -1125,9 +1125,6 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <source>Right hand</source>
         <translation>Правая рука</translation>
     </message>
-</context>
-<context>
-    <name>Statistics::Accumulator</name>
     <message>
         <source>run %1</source>
         <translation>подход %1</translation>

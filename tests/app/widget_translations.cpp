@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -165,6 +166,8 @@ private slots:
     void menusKeepTheirMnemonicsApart();
     void helpFollowsTheLanguage_data();
     void helpFollowsTheLanguage();
+    void theResultsLogStaysEnglish_data() { addLanguageRows(false); }
+    void theResultsLogStaysEnglish();
 };
 
 void TranslationsTest::everyMessageIsTranslatedFaithfully()
@@ -314,6 +317,47 @@ void TranslationsTest::helpFollowsTheLanguage()
         info.showHelp();
         QCOMPARE(app.help.files, QStringList{app.dir.file(QStringLiteral("Velmora.hlp"))});
     }
+}
+
+void TranslationsTest::theResultsLogStaysEnglish()
+{
+    QFETCH(QString, language);
+    QVERIFY(installTranslations(QLocale(language)));
+    EveryWindow every;
+    // An empty name is "Anonymous", in English: it is the log's word.
+    auto* name = qobject_cast<NameDialog*>(every.exercises->nameDialog());
+    QVERIFY(name);
+    name->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    QCOMPARE(every.app.settings.UserName, QStringLiteral("Anonymous"));
+
+    // A random test and a Hanon exercise played to their end, each finger as shown.
+    for (ExerciseWindow* window : {static_cast<ExerciseWindow*>(&every.exercises->random()),
+                                   static_cast<ExerciseWindow*>(&every.exercises->sequential())}) {
+        QVERIFY(EveryWindow::show(window));
+        const QByteArray before = every.app.logBytes();
+        const auto ended = [&] {
+            const QByteArray now = every.app.logBytes();
+            return now.size() > before.size() && now.endsWith("  points\r\n\r\n");
+        };
+        for (int answer = 0; answer < 200 && !ended(); ++answer) {
+            for (const auto& [side, label] : {std::pair{Side::Left, "Label1"}, std::pair{Side::Right, "Label2"}}) {
+                const int finger = window->findChild<QLabel*>(QLatin1String(label))->text().toInt();
+                window->fingerPlayed(Finger{side, finger >= 1 && finger <= 5 ? finger : 1}, std::nullopt, 0);
+            }
+        }
+        QVERIFY2(ended(), qPrintable(window->objectName()));
+        window->hide();
+    }
+    const QString log = QString::fromUtf8(every.app.logBytes());
+    static const QRegularExpression entry(QStringLiteral(
+        "\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\r\nAnonymous\r\nRandom 20 tasks\r\n\\d+  points\r\n\r\n"));
+    QVERIFY2(log.contains(entry), qPrintable(log));
+    QVERIFY2(log.contains(QStringLiteral("left hand sequence1 ")) && log.contains(QStringLiteral("+ last task points diference\r\n"))
+                 && log.contains(QStringLiteral("\r\nSequential 8 sequences\r\n")),
+             qPrintable(log));
+    // Not a letter of the language's own script or accents: the log is all ASCII.
+    for (const QChar c : log)
+        QVERIFY2(c.unicode() < 128, qPrintable(log));
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ExerciseWindows.h"
+#include "cores/exercise/ExerciseTable.h"
 #include "cores/piano/PianoInput.h"
 #include "support/AppFixture.h"
 #include "support/FakeMidiInput.h"
@@ -65,9 +66,15 @@ struct EveryWindow {
             w->setAttribute(Qt::WA_DeleteOnClose, false);
     }
 
+    // Every exercise table row's window, the ones added later included.
     QList<ExerciseWindow*> exerciseWindows() const
     {
-        return {&exercises->random(), &exercises->sequential(), &exercises->memory()};
+        QList<ExerciseWindow*> windows;
+        for (const ExerciseKind& kind : ExerciseTable::all()) {
+            if (ExerciseWindow* window = exercises->window(kind.id))
+                windows << window;
+        }
+        return windows;
     }
 
     // Shows `w` as a user finds it: an exercise window with a run under way, the statistics

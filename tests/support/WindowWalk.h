@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAbstractAxis>
 #include <QAbstractSeries>
+#include <QCategoryAxis>
 #include <QAction>
 #include <QChart>
 #include <QChartView>
@@ -129,8 +130,13 @@ inline QList<ShownText> shownTexts(const QWidget* top)
         if (const auto* chartView = qobject_cast<const QChartView*>(w); chartView && chartView->chart()) {
             const QChart* chart = chartView->chart();
             add(out, where + QStringLiteral(" chart title"), chart->title());
-            for (const QAbstractAxis* axis : chart->axes())
+            for (const QAbstractAxis* axis : chart->axes()) {
                 add(out, where + QStringLiteral(" axis"), axis->titleText());
+                if (auto* categories = qobject_cast<QCategoryAxis*>(const_cast<QAbstractAxis*>(axis))) { // categoriesLabels() is not const
+                    for (const QString& label : categories->categoriesLabels())
+                        add(out, where + QStringLiteral(" axis label"), label);
+                }
+            }
             for (const QAbstractSeries* series : chart->series())
                 add(out, where + QStringLiteral(" series"), series->name());
         }

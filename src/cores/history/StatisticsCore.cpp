@@ -441,9 +441,11 @@ Figures Accumulator::finish()
         if (out.perDay)
             p.label = units[begin].label;
         else if (end - begin == 1)
-            p.label = tr("run %1").arg(begin + 1);
+            // Spelt out: inside Statistics::Accumulator the translation tool would file a plain
+            // tr() under that class, while it looks the text up under "Statistics".
+            p.label = QCoreApplication::translate("Statistics", "run %1").arg(begin + 1);
         else
-            p.label = tr("runs %1–%2").arg(begin + 1).arg(end);
+            p.label = QCoreApplication::translate("Statistics", "runs %1–%2").arg(begin + 1).arg(end);
         HandBuckets merged{};
         for (std::size_t u = begin; u < end; ++u) {
             for (std::size_t run : units[u].runs) {

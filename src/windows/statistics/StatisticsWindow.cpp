@@ -668,7 +668,7 @@ void StatisticsWindow::renderPicture()
             values[hand][finger] = v;
         }
     }
-    const QString unit = measure == Accuracy ? QStringLiteral("%") : QStringLiteral("ms");
+    const QString unit = measure == Accuracy ? QStringLiteral("%") : tr("ms");
     m_picture->setValues(values, measure != Accuracy, unit, m_measure->currentText() + tr(": light is best, dark is worst"));
 }
 
