@@ -23,6 +23,8 @@ private slots:
     void messageAnswersForItsFinger_data();
     void messageAnswersForItsFinger();
     void keysOfOneHandStruckTogetherAreTwoAnswersInOrder();
+    void noteOffLetsItsFingerGo_data();
+    void noteOffLetsItsFingerGo();
     void choicesAreRememberedBetweenRuns();
     void choiceThatCannotBeWrittenIsToldUntilItCanBe();
     void damagedPlacementFallsBackToTheStandard_data();
@@ -104,6 +106,42 @@ void PianoInputTest::messageAnswersForItsFinger()
     QCOMPARE(int(answers[0].first.side), side);
     QCOMPARE(answers[0].first.number, finger);
     QCOMPARE(answers[0].second, velocity);
+}
+
+void PianoInputTest::noteOffLetsItsFingerGo_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<int>("side"); // -1: no finger let go
+    QTest::addColumn<int>("finger");
+    const auto msg = [](int a, int b, int c) {
+        const char bytes[3] = {char(a), char(b), char(c)};
+        return QByteArray(bytes, 3);
+    };
+    QTest::addRow("note-off of the right thumb") << msg(0x80, 60, 64) << 1 << 1;
+    QTest::addRow("velocity 0 on channel 6: the left little finger") << msg(0x95, 48, 0) << 0 << 5;
+    QTest::addRow("note-off outside the placement") << msg(0x80, 54, 0) << -1 << 0;
+    QTest::addRow("a strike lets nothing go") << msg(0x90, 60, 64) << -1 << 0;
+    QTest::addRow("sustain pedal released") << msg(0xB0, 64, 0) << -1 << 0;
+    QTest::addRow("cut short") << QByteArray("\x80\x3c", 2) << -1 << 0;
+}
+
+void PianoInputTest::noteOffLetsItsFingerGo()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(int, side);
+    QFETCH(int, finger);
+    FakeMidiInput input;
+    PianoInput piano(&input, settings());
+    QList<Finger> released;
+    connect(&piano, &PianoInput::fingerReleased, this, [&](Finger key) { released.append(key); });
+    emit input.message(message);
+    if (side < 0) {
+        QVERIFY(released.isEmpty());
+        return;
+    }
+    QCOMPARE(released.size(), 1);
+    QCOMPARE(int(released[0].side), side);
+    QCOMPARE(released[0].number, finger);
 }
 
 void PianoInputTest::keysOfOneHandStruckTogetherAreTwoAnswersInOrder()
