@@ -91,6 +91,21 @@
     </message>
 </context>
 <context>
+    <name>ConfidenceBars</name>
+    <message>
+        <source>Confidence: the target time divided by the finger&apos;s smoothed time of its right answers. At the dashed line the finger is at the target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CountDialog</name>
     <message>
         <source>Choose number of tasks</source>
@@ -131,6 +146,217 @@
     <message>
         <source>Type a number or choose one from the list</source>
         <translation>Tapez un nombre ou choisissez-en un dans la liste</translation>
+    </message>
+</context>
+<context>
+    <name>Evenness</name>
+    <message>
+        <source>Left hand</source>
+        <translation type="unfinished">Main gauche</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation type="unfinished">Main droite</translation>
+    </message>
+    <message>
+        <source>thumb</source>
+        <translation type="unfinished">pouce</translation>
+    </message>
+    <message>
+        <source>index finger</source>
+        <translation type="unfinished">index</translation>
+    </message>
+    <message>
+        <source>middle finger</source>
+        <translation type="unfinished">majeur</translation>
+    </message>
+    <message>
+        <source>ring finger</source>
+        <translation type="unfinished">annulaire</translation>
+    </message>
+    <message>
+        <source>little finger</source>
+        <translation type="unfinished">auriculaire</translation>
+    </message>
+    <message>
+        <source>%1 of %2 notes right, %3 wrong, %4 missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>too few notes to judge (at least %1 needed).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Timing spread %1 (%2% of a note), %3 (audible from %4); tempo %5 notes/s, set %6.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>even enough to sound even</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audibly uneven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audibly late</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audibly early</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1 %2 %3, spread %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as loud as the rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audibly louder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audibly softer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; velocity %1 (%2 units, %3; audible from %4), spread %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right hand audibly behind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right hand audibly ahead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands: right minus left %1, %2 (audible from %3), spread %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hands: too few notes played together to judge.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EvennessView</name>
+    <message>
+        <source>Count-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left hand</source>
+        <translation type="unfinished">Main gauche</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation type="unfinished">Main droite</translation>
+    </message>
+    <message>
+        <source>Each note against its hand&apos;s line (ms; later is up)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right ■</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left ●</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EvennessWindow</name>
+    <message>
+        <source>Evenness at tempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The piano went away: the run ended with the notes played before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 notes a second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ra&amp;ndom exercises</source>
+        <translation type="unfinished">Exercices &amp;aléatoires</translation>
+    </message>
+    <message>
+        <source>Se&amp;quential exercises</source>
+        <translation type="unfinished">Exercices &amp;séquentiels</translation>
+    </message>
+    <message>
+        <source>&amp;Memory exercise</source>
+        <translation type="unfinished">Exercice de &amp;mémoire</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished">&amp;Options</translation>
+    </message>
+    <message>
+        <source>P&amp;attern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Tempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Both together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notes per hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This pattern is not in the exercise database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run&apos;s time was up: these are the notes played.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora could not write to the results log
+&quot;%1&quot;:
+%2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -285,6 +511,22 @@ L&apos;exercice continue, mais ce résultat n&apos;est pas enregistré.</transla
         <source>Memory test</source>
         <translation>Test de mémoire</translation>
     </message>
+    <message>
+        <source>Evenness at tempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Evenness at tempo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still fingers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;till fingers</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExerciseWindow</name>
@@ -386,6 +628,49 @@ est écrit à la fin d&apos;un exercice.</translation>
     </message>
 </context>
 <context>
+    <name>HeldFingersDialog</name>
+    <message>
+        <source>Held fingers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Neighbours of the striking finger (3 and 5 hold while 4 strikes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All the others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;These fingers hold; the others strike in turn:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left hand</source>
+        <translation type="unfinished">Main gauche</translation>
+    </message>
+    <message>
+        <source>Right hand</source>
+        <translation type="unfinished">Main droite</translation>
+    </message>
+    <message>
+        <source>left hand</source>
+        <translation type="unfinished">main gauche</translation>
+    </message>
+    <message>
+        <source>right hand</source>
+        <translation type="unfinished">main droite</translation>
+    </message>
+    <message>
+        <source>Choose at least one finger of the %1 to hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave at least one finger of the %1 free to strike.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>Velmora Help</source>
@@ -437,6 +722,22 @@ a été supprimé ou remplacé pendant que Velmora l&apos;utilisait. Un nouvel h
     <message>
         <source>The run is kept as unfinished.</source>
         <translation>La série est conservée comme inachevée.</translation>
+    </message>
+    <message>
+        <source>Velmora could not keep this run in the history of answers in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The run is shown but not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora could not write which fingers held to the history of answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The exercise goes on.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -597,6 +898,41 @@ et un nouvel historique a été commencé.</translation>
     </message>
 </context>
 <context>
+    <name>Levels</name>
+    <message>
+        <source>%1 (a tick every %2 ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level %1 kept: the last run had no answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next run: %1, one level faster. The last run was %2 right and half the answers came within %3 ms, well before the first tick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next run: %1 again. The last run was %2 right and quick, and there is no faster level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next run: %1, one level slower. The last run was %2 right, under 80%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next run: %1 again. The last run was %2 right, under 80%, and there is no slower level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next run: %1 again. The last run was %2 right, but half the answers took longer than %3 ms (half a tick).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next run: %1 again. The last run was %2 right: between 80% and 95%, the right place to practise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MemoryCore</name>
     <message>
         <source>MEMORIZE</source>
@@ -640,18 +976,6 @@ et un nouvel historique a été commencé.</translation>
     <message>
         <source>Notes per task</source>
         <translation>Notes par tâche</translation>
-    </message>
-    <message>
-        <source>&amp;Level</source>
-        <translation>Ni&amp;veau</translation>
-    </message>
-    <message>
-        <source>&amp;Left hand combinations</source>
-        <translation>Combinaisons main &amp;gauche</translation>
-    </message>
-    <message>
-        <source>&amp;Right Hand combinations</source>
-        <translation>Combinaisons main &amp;droite</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1128,37 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
 </context>
 <context>
+    <name>Practice</name>
+    <message>
+        <source>%1 hand, finger %2 (%3 ms, %4% right)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In focus: none. Every finger with ten answers or more is at the target of %1 ms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In focus, asked most until it reaches the target of %1 ms: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the rate of its last %1 runs it is about at the target now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs to the target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>left hand :</source>
@@ -917,6 +1272,26 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <source>Sequential    exercise :</source>
         <translation>Exercice séquentiel :</translation>
     </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation type="unfinished">Ni&amp;veau</translation>
+    </message>
+    <message>
+        <source>&amp;Left hand combinations</source>
+        <translation type="unfinished">Combinaisons main &amp;gauche</translation>
+    </message>
+    <message>
+        <source>&amp;Right Hand combinations</source>
+        <translation type="unfinished">Combinaisons main &amp;droite</translation>
+    </message>
+    <message>
+        <source>Still fingers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue: hold down (dashed: not yet down). Orange: strike. Red: lifted.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RandomWindow</name>
@@ -959,6 +1334,14 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     <message>
         <source>&amp;Right Hand combinations</source>
         <translation>Combinaisons main &amp;droite</translation>
+    </message>
+    <message>
+        <source>Follow my &amp;weak fingers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Adjust the level to me</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1025,18 +1408,6 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     <message>
         <source>&amp;Number of sequences</source>
         <translation>Nom&amp;bre de séquences</translation>
-    </message>
-    <message>
-        <source>&amp;Level</source>
-        <translation>Ni&amp;veau</translation>
-    </message>
-    <message>
-        <source>&amp;Left hand combinations</source>
-        <translation>Combinaisons main &amp;gauche</translation>
-    </message>
-    <message>
-        <source>&amp;Right Hand combinations</source>
-        <translation>Combinaisons main &amp;droite</translation>
     </message>
 </context>
 <context>
@@ -1499,12 +1870,133 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <source>Writes the answers counted here to a CSV file</source>
         <translation>Écrit les réponses comptées ici dans un fichier CSV</translation>
     </message>
+    <message>
+        <source>Each finger against the target (all exercises of this name)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWorker</name>
     <message>
         <source>The export was stopped.</source>
         <translation>L&apos;exportation a été interrompue.</translation>
+    </message>
+</context>
+<context>
+    <name>StillCore</name>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifted %1: hold it down again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifted %1: hold them down again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold %1 down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Held again: no points this task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holding %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The keys of finger %1 did not arrive while other keys did: this computer keyboard cannot report that many keys held together (it reported at most %2 at once).
+
+Still fingers needs a keyboard that reports every key held (&quot;n-key rollover&quot;), or a piano: Options &gt; MIDI input….</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StillWindow</name>
+    <message>
+        <source>Ra&amp;ndom exercises</source>
+        <translation type="unfinished">Exercices &amp;aléatoires</translation>
+    </message>
+    <message>
+        <source>Se&amp;quential exercises</source>
+        <translation type="unfinished">Exercices &amp;séquentiels</translation>
+    </message>
+    <message>
+        <source>&amp;Memory exercises</source>
+        <translation type="unfinished">Exercices de &amp;mémoire</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished">&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Held fingers…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Number of tasks</source>
+        <translation type="unfinished">&amp;Nombre de tâches</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation type="unfinished">Ni&amp;veau</translation>
+    </message>
+    <message>
+        <source>The results of this run could not be read from the history of answers:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run: 1 task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This run: %1 tasks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tie is how much slower a finger strikes while the others hold than with nothing held (the random test).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median, others held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Median, nothing held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lifts per 100 tasks held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
