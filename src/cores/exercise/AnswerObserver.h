@@ -72,6 +72,7 @@ public:
     void runStarted(const RunInfo& run) override { each([&](AnswerObserver& o) { o.runStarted(run); }); }
     void taskShown(Side side) override { each([&](AnswerObserver& o) { o.taskShown(side); }); }
     void answered(const Answer& answer) override { each([&](AnswerObserver& o) { o.answered(answer); }); }
+    void heldTask(const HeldTask& task) override { each([&](AnswerObserver& o) { o.heldTask(task); }); }
     void runEnded(int total) override { each([&](AnswerObserver& o) { o.runEnded(total); }); }
 
 private:

@@ -120,7 +120,8 @@ void EvennessWindowTest::menusOfferTheChoicesAfterTheSpecifiedItems()
     QVERIFY(test);
     QCOMPARE(captions(test), (QStringList{QStringLiteral("&Start"), QStringLiteral("&Reset"), QStringLiteral("-"),
                                           QStringLiteral("Ra&ndom exercises"), QStringLiteral("Se&quential exercises"),
-                                          QStringLiteral("&Memory exercise"), QStringLiteral("&Evenness at tempo [x]")}));
+                                          QStringLiteral("&Memory exercise"), QStringLiteral("&Evenness at tempo [x]"),
+                                          QStringLiteral("S&till fingers")}));
     // The defaults: Hanon 1, 8 notes a second, both hands, 64 notes, the click on.
     for (const char* name : {"mnuEvenHanon1", "mnuEvenTempo8", "mnuEvenBoth", "mnuEvenNotes64", "mnuEvenClick"})
         QVERIFY2(m_window->findChild<QAction*>(QString::fromLatin1(name))->isChecked(), name);
