@@ -1892,11 +1892,11 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     </message>
     <message>
         <source>Lifted %1: hold it down again</source>
-        <translation>Finger %1 gehoben: wieder niederhalten</translation>
+        <translation>%1 gehoben: wieder halten</translation>
     </message>
     <message>
         <source>Lifted %1: hold them down again</source>
-        <translation>Finger %1 gehoben: wieder niederhalten</translation>
+        <translation>%1 gehoben: wieder halten</translation>
     </message>
     <message>
         <source>Hold %1 down</source>
@@ -1904,7 +1904,7 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     </message>
     <message>
         <source>Held again: no points this task</source>
-        <translation>Wieder gehalten: keine Punkte für diese Aufgabe</translation>
+        <translation>Wieder unten: Aufgabe ohne Punkte</translation>
     </message>
     <message>
         <source>Holding %1</source>
