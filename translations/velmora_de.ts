@@ -1149,15 +1149,15 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     </message>
     <message>
         <source>In focus, asked most until it reaches the target of %1 ms: %2.</source>
-        <translation>Im Fokus, am häufigsten gefragt, bis er das Ziel von %1 ms erreicht: %2.</translation>
+        <translation>Im Fokus und am häufigsten gefragt, bis das Ziel von %1 ms erreicht ist: %2.</translation>
     </message>
     <message>
         <source>At the rate of its last %1 runs it is about at the target now.</source>
-        <translation>Im Tempo seiner letzten %1 Durchgänge ist er jetzt etwa am Ziel.</translation>
+        <translation>Nach dem Trend seiner letzten %1 Durchgänge ist er jetzt etwa am Ziel.</translation>
     </message>
     <message>
         <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs to the target.</source>
-        <translation>Im Tempo seiner letzten %1 Durchgänge (%2 ms schneller je Durchgang) noch etwa %3 Durchgänge bis zum Ziel.</translation>
+        <translation>Nach dem Trend seiner letzten %1 Durchgänge (%2 ms schneller je Durchgang) noch etwa %3 Durchgänge bis zum Ziel.</translation>
     </message>
 </context>
 <context>
@@ -1993,7 +1993,7 @@ Ruhige Finger braucht eine Tastatur, die jede gehaltene Taste meldet („n-key r
     </message>
     <message>
         <source>Lifts per 100 tasks held</source>
-        <translation>Hebungen je 100 gehaltene Aufgaben</translation>
+        <translation>Hebungen je 100 Halteaufgaben</translation>
     </message>
     <message>
         <source>left</source>
