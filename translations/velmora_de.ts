@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>; velocity %1 (%2 units, %3; audible from %4), spread %5</source>
-        <translation>; Anschlag %1 (%2 Stufen, %3; hörbar ab %4), Streuung %5</translation>
+        <translation>; Anschlag %1 (%2 Einheiten, %3; hörbar ab %4), Streuung %5</translation>
     </message>
     <message>
         <source>together</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>The piano went away: the run ended with the notes played before.</source>
-        <translation>Das Klavier ist weg: Der Durchgang endete mit den bis dahin gespielten Noten.</translation>
+        <translation>Die Verbindung zum Klavier ist abgebrochen: Der Durchgang endete mit den bis dahin gespielten Noten.</translation>
     </message>
     <message>
         <source>%1 notes a second</source>
