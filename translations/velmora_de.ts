@@ -94,15 +94,15 @@
     <name>ConfidenceBars</name>
     <message>
         <source>Confidence: the target time divided by the finger&apos;s smoothed time of its right answers. At the dashed line the finger is at the target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit: die Zielzeit geteilt durch die geglättete Zeit der richtigen Antworten des Fingers. An der gestrichelten Linie hat der Finger das Ziel erreicht; der umrahmte Finger (◀) steht im Fokus; — noch nicht beurteilt (weniger als zehn Antworten).</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
@@ -152,211 +152,213 @@
     <name>Evenness</name>
     <message>
         <source>Left hand</source>
-        <translation type="unfinished">Linke Hand</translation>
+        <translation>Linke Hand</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation type="unfinished">Rechte Hand</translation>
+        <translation>Rechte Hand</translation>
     </message>
     <message>
         <source>thumb</source>
-        <translation type="unfinished">Daumen</translation>
+        <translation>Daumen</translation>
     </message>
     <message>
         <source>index finger</source>
-        <translation type="unfinished">Zeigefinger</translation>
+        <translation>Zeigefinger</translation>
     </message>
     <message>
         <source>middle finger</source>
-        <translation type="unfinished">Mittelfinger</translation>
+        <translation>Mittelfinger</translation>
     </message>
     <message>
         <source>ring finger</source>
-        <translation type="unfinished">Ringfinger</translation>
+        <translation>Ringfinger</translation>
     </message>
     <message>
         <source>little finger</source>
-        <translation type="unfinished">kleiner Finger</translation>
+        <translation>kleiner Finger</translation>
     </message>
     <message>
         <source>%1 of %2 notes right, %3 wrong, %4 missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Noten richtig, %3 falsch, %4 fehlen</translation>
     </message>
     <message>
         <source>too few notes to judge (at least %1 needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>zu wenige Noten für ein Urteil (mindestens %1 nötig).</translation>
     </message>
     <message>
         <source>  Timing spread %1 (%2% of a note), %3 (audible from %4); tempo %5 notes/s, set %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Zeitstreuung %1 (%2% einer Note), %3 (hörbar ab %4); Tempo %5 Noten/s, eingestellt %6.</translation>
     </message>
     <message>
         <source>even enough to sound even</source>
-        <translation type="unfinished"></translation>
+        <translation>gleichmäßig genug, um gleichmäßig zu klingen</translation>
     </message>
     <message>
         <source>audibly uneven</source>
-        <translation type="unfinished"></translation>
+        <translation>hörbar ungleichmäßig</translation>
     </message>
     <message>
         <source>on time</source>
-        <translation type="unfinished"></translation>
+        <translation>pünktlich</translation>
     </message>
     <message>
         <source>audibly late</source>
-        <translation type="unfinished"></translation>
+        <translation>hörbar zu spät</translation>
     </message>
     <message>
         <source>audibly early</source>
-        <translation type="unfinished"></translation>
+        <translation>hörbar zu früh</translation>
     </message>
     <message>
         <source>  %1 %2 %3, spread %4</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 %2 %3, Streuung %4</translation>
     </message>
     <message>
         <source>as loud as the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>so laut wie die übrigen</translation>
     </message>
     <message>
         <source>audibly louder</source>
-        <translation type="unfinished"></translation>
+        <translation>hörbar lauter</translation>
     </message>
     <message>
         <source>audibly softer</source>
-        <translation type="unfinished"></translation>
+        <translation>hörbar leiser</translation>
     </message>
     <message>
         <source>; velocity %1 (%2 units, %3; audible from %4), spread %5</source>
-        <translation type="unfinished"></translation>
+        <translation>; Anschlag %1 (%2 Einheiten, %3; hörbar ab %4), Streuung %5</translation>
     </message>
     <message>
         <source>together</source>
-        <translation type="unfinished"></translation>
+        <translation>zusammen</translation>
     </message>
     <message>
         <source>right hand audibly behind</source>
-        <translation type="unfinished"></translation>
+        <translation>rechte Hand hörbar hinterher</translation>
     </message>
     <message>
         <source>right hand audibly ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>rechte Hand hörbar voraus</translation>
     </message>
     <message>
         <source>Hands: right minus left %1, %2 (audible from %3), spread %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hände: rechts minus links %1, %2 (hörbar ab %3), Streuung %4.</translation>
     </message>
     <message>
         <source>Hands: too few notes played together to judge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hände: zu wenige zusammen gespielte Noten für ein Urteil.</translation>
     </message>
 </context>
 <context>
     <name>EvennessView</name>
     <message>
         <source>Count-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzählen</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielen</translation>
     </message>
     <message>
         <source>Left hand</source>
-        <translation type="unfinished">Linke Hand</translation>
+        <translation>Linke Hand</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation type="unfinished">Rechte Hand</translation>
+        <translation>Rechte Hand</translation>
     </message>
     <message>
         <source>Each note against its hand&apos;s line (ms; later is up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Note gegen die Linie ihrer Hand (ms; später ist oben)</translation>
     </message>
     <message>
         <source>Right ■</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts ■</translation>
     </message>
     <message>
         <source>Left ●</source>
-        <translation type="unfinished"></translation>
+        <translation>Links ●</translation>
     </message>
 </context>
 <context>
     <name>EvennessWindow</name>
     <message>
         <source>Evenness at tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßigkeit im Tempo</translation>
     </message>
     <message>
         <source>The piano went away: the run ended with the notes played before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Klavier ist abgebrochen: Der Durchgang endete mit den bis dahin gespielten Noten.</translation>
     </message>
     <message>
         <source>%1 notes a second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Noten pro Sekunde</translation>
     </message>
     <message>
         <source>Ra&amp;ndom exercises</source>
-        <translation type="unfinished">Zu&amp;fallsübungen</translation>
+        <translation>Zu&amp;fallsübungen</translation>
     </message>
     <message>
         <source>Se&amp;quential exercises</source>
-        <translation type="unfinished">Se&amp;quenzübungen</translation>
+        <translation>Se&amp;quenzübungen</translation>
     </message>
     <message>
         <source>&amp;Memory exercise</source>
-        <translation type="unfinished">&amp;Gedächtnisübung</translation>
+        <translation>&amp;Gedächtnisübung</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished">&amp;Optionen</translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>P&amp;attern</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;uster</translation>
     </message>
     <message>
         <source>&amp;Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo</translation>
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Hän&amp;de</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechts</translation>
     </message>
     <message>
         <source>&amp;Both together</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beide zusammen</translation>
     </message>
     <message>
         <source>&amp;Notes per hand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noten je Hand</translation>
     </message>
     <message>
         <source>&amp;Click</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klick</translation>
     </message>
     <message>
         <source>This pattern is not in the exercise database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Muster steht nicht in der Übungsdatenbank.</translation>
     </message>
     <message>
         <source>The run&apos;s time was up: these are the notes played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit des Durchgangs war um: Dies sind die gespielten Noten.</translation>
     </message>
     <message>
         <source>Velmora could not write to the results log
 &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora konnte nicht in das Ergebnisprotokoll
+„%1“ schreiben:
+%2</translation>
     </message>
 </context>
 <context>
@@ -513,19 +515,19 @@ Die Übung geht weiter, aber dieses Ergebnis ist nicht gespeichert.</translation
     </message>
     <message>
         <source>Evenness at tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßigkeit im Tempo</translation>
     </message>
     <message>
         <source>&amp;Evenness at tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichmäßigkeit im &amp;Tempo</translation>
     </message>
     <message>
         <source>Still fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhige Finger</translation>
     </message>
     <message>
         <source>S&amp;till fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ruhige Finger</translation>
     </message>
 </context>
 <context>
@@ -631,43 +633,43 @@ wird geschrieben, wenn eine Übung endet.</translation>
     <name>HeldFingersDialog</name>
     <message>
         <source>Held fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehaltene Finger</translation>
     </message>
     <message>
         <source>&amp;Neighbours of the striking finger (3 and 5 hold while 4 strikes)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nachbarn des anschlagenden Fingers (3 und 5 halten, während 4 anschlägt)</translation>
     </message>
     <message>
         <source>&amp;All the others</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle anderen</translation>
     </message>
     <message>
         <source>&amp;These fingers hold; the others strike in turn:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diese Finger halten, die anderen schlagen der Reihe nach an:</translation>
     </message>
     <message>
         <source>Left hand</source>
-        <translation type="unfinished">Linke Hand</translation>
+        <translation>Linke Hand</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation type="unfinished">Rechte Hand</translation>
+        <translation>Rechte Hand</translation>
     </message>
     <message>
         <source>left hand</source>
-        <translation type="unfinished">linken Hand</translation>
+        <translation>linken Hand</translation>
     </message>
     <message>
         <source>right hand</source>
-        <translation type="unfinished">rechten Hand</translation>
+        <translation>rechten Hand</translation>
     </message>
     <message>
         <source>Choose at least one finger of the %1 to hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens einen Finger der %1 zum Halten.</translation>
     </message>
     <message>
         <source>Leave at least one finger of the %1 free to strike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lassen Sie mindestens einen Finger der %1 zum Anschlagen frei.</translation>
     </message>
 </context>
 <context>
@@ -725,19 +727,19 @@ wurde gelöscht oder ersetzt, während Velmora ihn benutzte. Ein neuer Verlauf w
     </message>
     <message>
         <source>Velmora could not keep this run in the history of answers in</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora konnte diesen Durchgang nicht im Verlauf der Antworten aufbewahren</translation>
     </message>
     <message>
         <source>The run is shown but not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durchgang wird gezeigt, aber nicht aufbewahrt.</translation>
     </message>
     <message>
         <source>Velmora could not write which fingers held to the history of answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora konnte nicht in den Verlauf der Antworten schreiben, welche Finger hielten</translation>
     </message>
     <message>
         <source>The exercise goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung geht weiter.</translation>
     </message>
 </context>
 <context>
@@ -901,35 +903,35 @@ beiseitegelegt und ein neuer Verlauf begonnen.</translation>
     <name>Levels</name>
     <message>
         <source>%1 (a tick every %2 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ein Tick alle %2 ms)</translation>
     </message>
     <message>
         <source>Level %1 kept: the last run had no answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe bleibt %1: Der letzte Durchgang hatte keine Antworten.</translation>
     </message>
     <message>
         <source>Next run: %1, one level faster. The last run was %2 right and half the answers came within %3 ms, well before the first tick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Durchgang: %1, eine Stufe schneller. Der letzte Durchgang war zu %2 richtig, und die Hälfte der Antworten kam innerhalb von %3 ms, deutlich vor dem ersten Tick.</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right and quick, and there is no faster level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Durchgang: wieder %1. Der letzte Durchgang war zu %2 richtig und schnell, und es gibt keine schnellere Stufe.</translation>
     </message>
     <message>
         <source>Next run: %1, one level slower. The last run was %2 right, under 80%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Durchgang: %1, eine Stufe langsamer. Der letzte Durchgang war zu %2 richtig, unter 80%.</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right, under 80%, and there is no slower level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Durchgang: wieder %1. Der letzte Durchgang war zu %2 richtig, unter 80%, und es gibt keine langsamere Stufe.</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right, but half the answers took longer than %3 ms (half a tick).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Durchgang: wieder %1. Der letzte Durchgang war zu %2 richtig, aber die Hälfte der Antworten brauchte länger als %3 ms (einen halben Tick).</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right: between 80% and 95%, the right place to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Durchgang: wieder %1. Der letzte Durchgang war zu %2 richtig: zwischen 80% und 95%, genau richtig zum Üben.</translation>
     </message>
 </context>
 <context>
@@ -1131,31 +1133,31 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     <name>Practice</name>
     <message>
         <source>%1 hand, finger %2 (%3 ms, %4% right)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Hand, Finger %2 (%3 ms, %4% richtig)</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>linke</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechte</translation>
     </message>
     <message>
         <source>In focus: none. Every finger with ten answers or more is at the target of %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Fokus: keiner. Jeder Finger mit zehn oder mehr Antworten hat das Ziel von %1 ms erreicht.</translation>
     </message>
     <message>
         <source>In focus, asked most until it reaches the target of %1 ms: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Fokus und am häufigsten gefragt, bis das Ziel von %1 ms erreicht ist: %2.</translation>
     </message>
     <message>
         <source>At the rate of its last %1 runs it is about at the target now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Trend seiner letzten %1 Durchgänge ist er jetzt etwa am Ziel.</translation>
     </message>
     <message>
         <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs to the target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Trend seiner letzten %1 Durchgänge (%2 ms schneller je Durchgang) noch etwa %3 Durchgänge bis zum Ziel.</translation>
     </message>
 </context>
 <context>
@@ -1274,23 +1276,23 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished">&amp;Stufe</translation>
+        <translation>&amp;Stufe</translation>
     </message>
     <message>
         <source>&amp;Left hand combinations</source>
-        <translation type="unfinished">&amp;Linke Hand: Kombinationen</translation>
+        <translation>&amp;Linke Hand: Kombinationen</translation>
     </message>
     <message>
         <source>&amp;Right Hand combinations</source>
-        <translation type="unfinished">&amp;Rechte Hand: Kombinationen</translation>
+        <translation>&amp;Rechte Hand: Kombinationen</translation>
     </message>
     <message>
         <source>Still fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhige Finger</translation>
     </message>
     <message>
         <source>Blue: hold down (dashed: not yet down). Orange: strike. Red: lifted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau: niederhalten (gestrichelt: noch nicht unten). Orange: anschlagen. Rot: gehoben.</translation>
     </message>
 </context>
 <context>
@@ -1337,11 +1339,11 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     </message>
     <message>
         <source>Follow my &amp;weak fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Meinen schwachen Fingern &amp;folgen</translation>
     </message>
     <message>
         <source>&amp;Adjust the level to me</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe an mich an&amp;passen</translation>
     </message>
 </context>
 <context>
@@ -1872,7 +1874,7 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     </message>
     <message>
         <source>Each finger against the target (all exercises of this name)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Finger im Vergleich zum Ziel (alle Übungen dieses Namens)</translation>
     </message>
 </context>
 <context>
@@ -1886,117 +1888,120 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     <name>StillCore</name>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>Lifted %1: hold it down again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehoben: wieder halten</translation>
     </message>
     <message>
         <source>Lifted %1: hold them down again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehoben: wieder halten</translation>
     </message>
     <message>
         <source>Hold %1 down</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger %1 niederhalten</translation>
     </message>
     <message>
         <source>Held again: no points this task</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder unten: Aufgabe ohne Punkte</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger %1 gehalten</translation>
     </message>
     <message>
         <source>The keys of finger %1 did not arrive while other keys did: this computer keyboard cannot report that many keys held together (it reported at most %2 at once).
 
 Still fingers needs a keyboard that reports every key held (&quot;n-key rollover&quot;), or a piano: Options &gt; MIDI input….</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tasten von Finger %1 kamen nicht an, während andere Tasten ankamen: Diese Computertastatur kann nicht so viele gleichzeitig gehaltene Tasten melden (sie meldete höchstens %2 auf einmal).
+
+Ruhige Finger braucht eine Tastatur, die jede gehaltene Taste meldet („n-key rollover“), oder ein Klavier: Optionen &gt; MIDI-Eingang….</translation>
     </message>
 </context>
 <context>
     <name>StillWindow</name>
     <message>
         <source>Ra&amp;ndom exercises</source>
-        <translation type="unfinished">Zu&amp;fallsübungen</translation>
+        <translation>Zu&amp;fallsübungen</translation>
     </message>
     <message>
         <source>Se&amp;quential exercises</source>
-        <translation type="unfinished">Se&amp;quenzübungen</translation>
+        <translation>Se&amp;quenzübungen</translation>
     </message>
     <message>
         <source>&amp;Memory exercises</source>
-        <translation type="unfinished">&amp;Gedächtnisübungen</translation>
+        <translation>&amp;Gedächtnisübungen</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished">&amp;Optionen</translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>&amp;Held fingers…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehaltene Finger…</translation>
     </message>
     <message>
         <source>&amp;Number of tasks</source>
-        <translation type="unfinished">&amp;Anzahl der Aufgaben</translation>
+        <translation>&amp;Anzahl der Aufgaben</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished">&amp;Stufe</translation>
+        <translation>&amp;Stufe</translation>
     </message>
     <message>
         <source>The results of this run could not be read from the history of answers:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse dieses Durchgangs konnten nicht aus dem Verlauf der Antworten gelesen werden:
+%1</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>This run: 1 task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Durchgang: 1 Aufgabe.</translation>
     </message>
     <message>
         <source>This run: %1 tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Durchgang: %1 Aufgaben.</translation>
     </message>
     <message>
         <source>The tie is how much slower a finger strikes while the others hold than with nothing held (the random test).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bindung ist, um wie viel langsamer ein Finger anschlägt, während die anderen halten, als wenn nichts gehalten wird (der Zufallstest).</translation>
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Hand</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger</translation>
     </message>
     <message>
         <source>Median, others held</source>
-        <translation type="unfinished"></translation>
+        <translation>Median, andere gehalten</translation>
     </message>
     <message>
         <source>Median, nothing held</source>
-        <translation type="unfinished"></translation>
+        <translation>Median, nichts gehalten</translation>
     </message>
     <message>
         <source>Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindung</translation>
     </message>
     <message>
         <source>Lifts per 100 tasks held</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebungen je 100 Halteaufgaben</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
 </context>
 <context>
