@@ -263,11 +263,11 @@
     </message>
     <message>
         <source>Left hand</source>
-        <translation>Main gauche</translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation>Main droite</translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Each note against its hand&apos;s line (ms; later is up)</source>
