@@ -94,15 +94,15 @@
     <name>ConfidenceBars</name>
     <message>
         <source>Confidence: the target time divided by the finger&apos;s smoothed time of its right answers. At the dashed line the finger is at the target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiance : le temps visé divisé par le temps lissé des réponses justes du doigt. Sur la ligne pointillée, le doigt est à l&apos;objectif ; le doigt encadré (◀) est ciblé ; — pas encore jugé (moins de dix réponses).</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
 </context>
 <context>
@@ -152,211 +152,213 @@
     <name>Evenness</name>
     <message>
         <source>Left hand</source>
-        <translation type="unfinished">Main gauche</translation>
+        <translation>Main gauche</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation type="unfinished">Main droite</translation>
+        <translation>Main droite</translation>
     </message>
     <message>
         <source>thumb</source>
-        <translation type="unfinished">pouce</translation>
+        <translation>pouce</translation>
     </message>
     <message>
         <source>index finger</source>
-        <translation type="unfinished">index</translation>
+        <translation>index</translation>
     </message>
     <message>
         <source>middle finger</source>
-        <translation type="unfinished">majeur</translation>
+        <translation>majeur</translation>
     </message>
     <message>
         <source>ring finger</source>
-        <translation type="unfinished">annulaire</translation>
+        <translation>annulaire</translation>
     </message>
     <message>
         <source>little finger</source>
-        <translation type="unfinished">auriculaire</translation>
+        <translation>auriculaire</translation>
     </message>
     <message>
         <source>%1 of %2 notes right, %3 wrong, %4 missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 notes justes sur %2, %3 fausses, %4 manquantes</translation>
     </message>
     <message>
         <source>too few notes to judge (at least %1 needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>trop peu de notes pour juger (il en faut au moins %1).</translation>
     </message>
     <message>
         <source>  Timing spread %1 (%2% of a note), %3 (audible from %4); tempo %5 notes/s, set %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Dispersion rythmique %1 (%2 % d&apos;une note), %3 (audible dès %4) ; tempo %5 notes/s, réglé à %6.</translation>
     </message>
     <message>
         <source>even enough to sound even</source>
-        <translation type="unfinished"></translation>
+        <translation>assez régulier pour sonner égal</translation>
     </message>
     <message>
         <source>audibly uneven</source>
-        <translation type="unfinished"></translation>
+        <translation>inégal à l&apos;oreille</translation>
     </message>
     <message>
         <source>on time</source>
-        <translation type="unfinished"></translation>
+        <translation>en place</translation>
     </message>
     <message>
         <source>audibly late</source>
-        <translation type="unfinished"></translation>
+        <translation>en retard à l&apos;oreille</translation>
     </message>
     <message>
         <source>audibly early</source>
-        <translation type="unfinished"></translation>
+        <translation>en avance à l&apos;oreille</translation>
     </message>
     <message>
         <source>  %1 %2 %3, spread %4</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1 %2, %3, dispersion %4</translation>
     </message>
     <message>
         <source>as loud as the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>aussi fort que les autres</translation>
     </message>
     <message>
         <source>audibly louder</source>
-        <translation type="unfinished"></translation>
+        <translation>plus fort à l&apos;oreille</translation>
     </message>
     <message>
         <source>audibly softer</source>
-        <translation type="unfinished"></translation>
+        <translation>plus doux à l&apos;oreille</translation>
     </message>
     <message>
         <source>; velocity %1 (%2 units, %3; audible from %4), spread %5</source>
-        <translation type="unfinished"></translation>
+        <translation> ; vélocité %1 (%2 unités, %3 ; audible dès %4), dispersion %5</translation>
     </message>
     <message>
         <source>together</source>
-        <translation type="unfinished"></translation>
+        <translation>ensemble</translation>
     </message>
     <message>
         <source>right hand audibly behind</source>
-        <translation type="unfinished"></translation>
+        <translation>main droite en retard à l&apos;oreille</translation>
     </message>
     <message>
         <source>right hand audibly ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>main droite en avance à l&apos;oreille</translation>
     </message>
     <message>
         <source>Hands: right minus left %1, %2 (audible from %3), spread %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mains : droite moins gauche %1, %2 (audible dès %3), dispersion %4.</translation>
     </message>
     <message>
         <source>Hands: too few notes played together to judge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mains : trop peu de notes jouées ensemble pour juger.</translation>
     </message>
 </context>
 <context>
     <name>EvennessView</name>
     <message>
         <source>Count-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompte</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouez</translation>
     </message>
     <message>
         <source>Left hand</source>
-        <translation type="unfinished">Main gauche</translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation type="unfinished">Main droite</translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Each note against its hand&apos;s line (ms; later is up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque note face à la ligne de sa main (ms ; plus tard en haut)</translation>
     </message>
     <message>
         <source>Right ■</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite ■</translation>
     </message>
     <message>
         <source>Left ●</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche ●</translation>
     </message>
 </context>
 <context>
     <name>EvennessWindow</name>
     <message>
         <source>Evenness at tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Égalité au tempo</translation>
     </message>
     <message>
         <source>The piano went away: the run ended with the notes played before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le piano a disparu : la série s&apos;est terminée avec les notes jouées jusque-là.</translation>
     </message>
     <message>
         <source>%1 notes a second</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 notes par seconde</translation>
     </message>
     <message>
         <source>Ra&amp;ndom exercises</source>
-        <translation type="unfinished">Exercices &amp;aléatoires</translation>
+        <translation>Exercices &amp;aléatoires</translation>
     </message>
     <message>
         <source>Se&amp;quential exercises</source>
-        <translation type="unfinished">Exercices &amp;séquentiels</translation>
+        <translation>Exercices &amp;séquentiels</translation>
     </message>
     <message>
         <source>&amp;Memory exercise</source>
-        <translation type="unfinished">Exercice de &amp;mémoire</translation>
+        <translation>Exercice de &amp;mémoire</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished">&amp;Options</translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>P&amp;attern</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;otif</translation>
     </message>
     <message>
         <source>&amp;Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo</translation>
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ains</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gauche</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Droite</translation>
     </message>
     <message>
         <source>&amp;Both together</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Les deux ensemble</translation>
     </message>
     <message>
         <source>&amp;Notes per hand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notes par main</translation>
     </message>
     <message>
         <source>&amp;Click</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clic</translation>
     </message>
     <message>
         <source>This pattern is not in the exercise database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce motif n&apos;est pas dans la base de données des exercices.</translation>
     </message>
     <message>
         <source>The run&apos;s time was up: these are the notes played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps de la série est écoulé : voici les notes jouées.</translation>
     </message>
     <message>
         <source>Velmora could not write to the results log
 &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu écrire dans le journal des résultats
+« %1 » :
+%2</translation>
     </message>
 </context>
 <context>
@@ -513,19 +515,19 @@ L&apos;exercice continue, mais ce résultat n&apos;est pas enregistré.</transla
     </message>
     <message>
         <source>Evenness at tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Égalité au tempo</translation>
     </message>
     <message>
         <source>&amp;Evenness at tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;galité au tempo</translation>
     </message>
     <message>
         <source>Still fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigts immobiles</translation>
     </message>
     <message>
         <source>S&amp;till fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigts &amp;immobiles</translation>
     </message>
 </context>
 <context>
@@ -631,43 +633,43 @@ est écrit à la fin d&apos;un exercice.</translation>
     <name>HeldFingersDialog</name>
     <message>
         <source>Held fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigts tenus</translation>
     </message>
     <message>
         <source>&amp;Neighbours of the striking finger (3 and 5 hold while 4 strikes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les &amp;voisins du doigt qui frappe (3 et 5 tiennent quand 4 frappe)</translation>
     </message>
     <message>
         <source>&amp;All the others</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tous les autres</translation>
     </message>
     <message>
         <source>&amp;These fingers hold; the others strike in turn:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ces doigts tiennent ; les autres frappent tour à tour :</translation>
     </message>
     <message>
         <source>Left hand</source>
-        <translation type="unfinished">Main gauche</translation>
+        <translation>Main gauche</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation type="unfinished">Main droite</translation>
+        <translation>Main droite</translation>
     </message>
     <message>
         <source>left hand</source>
-        <translation type="unfinished">main gauche</translation>
+        <translation>main gauche</translation>
     </message>
     <message>
         <source>right hand</source>
-        <translation type="unfinished">main droite</translation>
+        <translation>main droite</translation>
     </message>
     <message>
         <source>Choose at least one finger of the %1 to hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au moins un doigt de la %1 à tenir.</translation>
     </message>
     <message>
         <source>Leave at least one finger of the %1 free to strike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laissez au moins un doigt de la %1 libre de frapper.</translation>
     </message>
 </context>
 <context>
@@ -725,19 +727,19 @@ a été supprimé ou remplacé pendant que Velmora l&apos;utilisait. Un nouvel h
     </message>
     <message>
         <source>Velmora could not keep this run in the history of answers in</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu conserver cette série dans l&apos;historique des réponses</translation>
     </message>
     <message>
         <source>The run is shown but not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La série est affichée mais n&apos;est pas conservée.</translation>
     </message>
     <message>
         <source>Velmora could not write which fingers held to the history of answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu écrire dans l&apos;historique des réponses quels doigts ont tenu</translation>
     </message>
     <message>
         <source>The exercise goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exercice continue.</translation>
     </message>
 </context>
 <context>
@@ -901,35 +903,35 @@ et un nouvel historique a été commencé.</translation>
     <name>Levels</name>
     <message>
         <source>%1 (a tick every %2 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (un battement toutes les %2 ms)</translation>
     </message>
     <message>
         <source>Level %1 kept: the last run had no answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1 conservé : la dernière série n&apos;avait aucune réponse.</translation>
     </message>
     <message>
         <source>Next run: %1, one level faster. The last run was %2 right and half the answers came within %3 ms, well before the first tick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine série : %1, un niveau plus rapide. La dernière avait %2 de justes et la moitié des réponses en moins de %3 ms, bien avant le premier battement.</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right and quick, and there is no faster level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine série : de nouveau %1. La dernière avait %2 de justes, rapides, et il n&apos;y a pas de niveau plus rapide.</translation>
     </message>
     <message>
         <source>Next run: %1, one level slower. The last run was %2 right, under 80%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine série : %1, un niveau plus lent. La dernière avait %2 de justes, moins de 80 %.</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right, under 80%, and there is no slower level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine série : de nouveau %1. La dernière avait %2 de justes, moins de 80 %, et il n&apos;y a pas de niveau plus lent.</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right, but half the answers took longer than %3 ms (half a tick).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine série : de nouveau %1. La dernière avait %2 de justes, mais la moitié des réponses a pris plus de %3 ms (un demi-battement).</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right: between 80% and 95%, the right place to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine série : de nouveau %1. La dernière avait %2 de justes : entre 80 % et 95 %, le bon niveau pour travailler.</translation>
     </message>
 </context>
 <context>
@@ -1131,31 +1133,31 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     <name>Practice</name>
     <message>
         <source>%1 hand, finger %2 (%3 ms, %4% right)</source>
-        <translation type="unfinished"></translation>
+        <translation>main %1, doigt %2 (%3 ms, %4 % de justes)</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>droite</translation>
     </message>
     <message>
         <source>In focus: none. Every finger with ten answers or more is at the target of %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigts ciblés : aucun. Chaque doigt qui a dix réponses ou plus est à l&apos;objectif de %1 ms.</translation>
     </message>
     <message>
         <source>In focus, asked most until it reaches the target of %1 ms: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigts ciblés, demandés le plus souvent jusqu&apos;à atteindre l&apos;objectif de %1 ms : %2.</translation>
     </message>
     <message>
         <source>At the rate of its last %1 runs it is about at the target now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au rythme de ses %1 dernières séries, il est dès maintenant à peu près à l&apos;objectif.</translation>
     </message>
     <message>
         <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs to the target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au rythme de ses %1 dernières séries (%2 ms plus rapide à chaque série), encore environ %3 séries jusqu&apos;à l&apos;objectif.</translation>
     </message>
 </context>
 <context>
@@ -1274,23 +1276,23 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished">Ni&amp;veau</translation>
+        <translation>Ni&amp;veau</translation>
     </message>
     <message>
         <source>&amp;Left hand combinations</source>
-        <translation type="unfinished">Combinaisons main &amp;gauche</translation>
+        <translation>Combinaisons main &amp;gauche</translation>
     </message>
     <message>
         <source>&amp;Right Hand combinations</source>
-        <translation type="unfinished">Combinaisons main &amp;droite</translation>
+        <translation>Combinaisons main &amp;droite</translation>
     </message>
     <message>
         <source>Still fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigts immobiles</translation>
     </message>
     <message>
         <source>Blue: hold down (dashed: not yet down). Orange: strike. Red: lifted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu : tenir (pointillé : pas encore enfoncé). Orange : frapper. Rouge : levé.</translation>
     </message>
 </context>
 <context>
@@ -1337,11 +1339,11 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>Follow my &amp;weak fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre mes doigts &amp;faibles</translation>
     </message>
     <message>
         <source>&amp;Adjust the level to me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adapter le niveau à mon jeu</translation>
     </message>
 </context>
 <context>
@@ -1872,7 +1874,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>Each finger against the target (all exercises of this name)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque doigt face à l&apos;objectif (tous les exercices, pour ce nom)</translation>
     </message>
 </context>
 <context>
@@ -1886,117 +1888,120 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     <name>StillCore</name>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>Lifted %1: hold it down again</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigt %1 levé : reposez-le</translation>
     </message>
     <message>
         <source>Lifted %1: hold them down again</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigts %1 levés : reposez-les</translation>
     </message>
     <message>
         <source>Hold %1 down</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfoncez et tenez : %1</translation>
     </message>
     <message>
         <source>Held again: no points this task</source>
-        <translation type="unfinished"></translation>
+        <translation>De nouveau en place : aucun point pour cette tâche</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigts tenus : %1</translation>
     </message>
     <message>
         <source>The keys of finger %1 did not arrive while other keys did: this computer keyboard cannot report that many keys held together (it reported at most %2 at once).
 
 Still fingers needs a keyboard that reports every key held (&quot;n-key rollover&quot;), or a piano: Options &gt; MIDI input….</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches du doigt %1 ne sont pas arrivées alors que d&apos;autres touches arrivaient : ce clavier d&apos;ordinateur ne peut pas signaler autant de touches tenues ensemble (il en a signalé au plus %2 à la fois).
+
+L&apos;exercice Doigts immobiles demande un clavier qui signale chaque touche tenue (« n-key rollover »), ou un piano : Options &gt; Entrée MIDI….</translation>
     </message>
 </context>
 <context>
     <name>StillWindow</name>
     <message>
         <source>Ra&amp;ndom exercises</source>
-        <translation type="unfinished">Exercices &amp;aléatoires</translation>
+        <translation>Exercices &amp;aléatoires</translation>
     </message>
     <message>
         <source>Se&amp;quential exercises</source>
-        <translation type="unfinished">Exercices &amp;séquentiels</translation>
+        <translation>Exercices &amp;séquentiels</translation>
     </message>
     <message>
         <source>&amp;Memory exercises</source>
-        <translation type="unfinished">Exercices de &amp;mémoire</translation>
+        <translation>Exercices de &amp;mémoire</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished">&amp;Options</translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Held fingers…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Doigts tenus…</translation>
     </message>
     <message>
         <source>&amp;Number of tasks</source>
-        <translation type="unfinished">&amp;Nombre de tâches</translation>
+        <translation>&amp;Nombre de tâches</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished">Ni&amp;veau</translation>
+        <translation>Ni&amp;veau</translation>
     </message>
     <message>
         <source>The results of this run could not be read from the history of answers:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats de cette série n&apos;ont pas pu être lus dans l&apos;historique des réponses :
+%1</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <source>This run: 1 task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette série : 1 tâche.</translation>
     </message>
     <message>
         <source>This run: %1 tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette série : %1 tâches.</translation>
     </message>
     <message>
         <source>The tie is how much slower a finger strikes while the others hold than with nothing held (the random test).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien, c&apos;est de combien un doigt frappe plus lentement quand les autres tiennent que quand rien n&apos;est tenu (le test aléatoire).</translation>
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Doigt</translation>
     </message>
     <message>
         <source>Median, others held</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane, autres tenus</translation>
     </message>
     <message>
         <source>Median, nothing held</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane, rien de tenu</translation>
     </message>
     <message>
         <source>Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien</translation>
     </message>
     <message>
         <source>Lifts per 100 tasks held</source>
-        <translation type="unfinished"></translation>
+        <translation>Levées pour 100 tâches tenues</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>gauche</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>droite</translation>
     </message>
 </context>
 <context>
