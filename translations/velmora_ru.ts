@@ -94,15 +94,15 @@
     <name>ConfidenceBars</name>
     <message>
         <source>Confidence: the target time divided by the finger&apos;s smoothed time of its right answers. At the dashed line the finger is at the target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers).</source>
-        <translation type="unfinished"></translation>
+        <translation>Уверенность: целевое время, делённое на сглаженное время верных ответов пальца. На пунктирной линии палец достиг цели; палец в рамке (◀) в фокусе; — ещё не оценён (меньше десяти ответов).</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мс</translation>
     </message>
 </context>
 <context>
@@ -152,211 +152,213 @@
     <name>Evenness</name>
     <message>
         <source>Left hand</source>
-        <translation type="unfinished">Левая рука</translation>
+        <translation>Левая рука</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation type="unfinished">Правая рука</translation>
+        <translation>Правая рука</translation>
     </message>
     <message>
         <source>thumb</source>
-        <translation type="unfinished">большой палец</translation>
+        <translation>большой палец</translation>
     </message>
     <message>
         <source>index finger</source>
-        <translation type="unfinished">указательный палец</translation>
+        <translation>указательный палец</translation>
     </message>
     <message>
         <source>middle finger</source>
-        <translation type="unfinished">средний палец</translation>
+        <translation>средний палец</translation>
     </message>
     <message>
         <source>ring finger</source>
-        <translation type="unfinished">безымянный палец</translation>
+        <translation>безымянный палец</translation>
     </message>
     <message>
         <source>little finger</source>
-        <translation type="unfinished">мизинец</translation>
+        <translation>мизинец</translation>
     </message>
     <message>
         <source>%1 of %2 notes right, %3 wrong, %4 missing</source>
-        <translation type="unfinished"></translation>
+        <translation>верных нот %1 из %2, неверных %3, пропущено %4</translation>
     </message>
     <message>
         <source>too few notes to judge (at least %1 needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком мало нот для оценки (нужно не меньше %1).</translation>
     </message>
     <message>
         <source>  Timing spread %1 (%2% of a note), %3 (audible from %4); tempo %5 notes/s, set %6.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Разброс по времени %1 (%2% длительности ноты), %3 (слышно от %4); темп %5 нот/с, задан %6.</translation>
     </message>
     <message>
         <source>even enough to sound even</source>
-        <translation type="unfinished"></translation>
+        <translation>на слух ровно</translation>
     </message>
     <message>
         <source>audibly uneven</source>
-        <translation type="unfinished"></translation>
+        <translation>слышно неровно</translation>
     </message>
     <message>
         <source>on time</source>
-        <translation type="unfinished"></translation>
+        <translation>вовремя</translation>
     </message>
     <message>
         <source>audibly late</source>
-        <translation type="unfinished"></translation>
+        <translation>слышно запаздывает</translation>
     </message>
     <message>
         <source>audibly early</source>
-        <translation type="unfinished"></translation>
+        <translation>слышно спешит</translation>
     </message>
     <message>
         <source>  %1 %2 %3, spread %4</source>
-        <translation type="unfinished"></translation>
+        <translation>  %1: %2, %3, разброс %4</translation>
     </message>
     <message>
         <source>as loud as the rest</source>
-        <translation type="unfinished"></translation>
+        <translation>так же громко, как остальные</translation>
     </message>
     <message>
         <source>audibly louder</source>
-        <translation type="unfinished"></translation>
+        <translation>слышно громче</translation>
     </message>
     <message>
         <source>audibly softer</source>
-        <translation type="unfinished"></translation>
+        <translation>слышно тише</translation>
     </message>
     <message>
         <source>; velocity %1 (%2 units, %3; audible from %4), spread %5</source>
-        <translation type="unfinished"></translation>
+        <translation>; сила удара %1 (%2 ед., %3; слышно от %4), разброс %5</translation>
     </message>
     <message>
         <source>together</source>
-        <translation type="unfinished"></translation>
+        <translation>вместе</translation>
     </message>
     <message>
         <source>right hand audibly behind</source>
-        <translation type="unfinished"></translation>
+        <translation>правая рука слышно запаздывает</translation>
     </message>
     <message>
         <source>right hand audibly ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>правая рука слышно спешит</translation>
     </message>
     <message>
         <source>Hands: right minus left %1, %2 (audible from %3), spread %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Руки: правая минус левая %1, %2 (слышно от %3), разброс %4.</translation>
     </message>
     <message>
         <source>Hands: too few notes played together to judge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Руки: слишком мало нот, сыгранных вместе, для оценки.</translation>
     </message>
 </context>
 <context>
     <name>EvennessView</name>
     <message>
         <source>Count-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёт</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Играйте</translation>
     </message>
     <message>
         <source>Left hand</source>
-        <translation type="unfinished">Левая рука</translation>
+        <translation>Левая рука</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation type="unfinished">Правая рука</translation>
+        <translation>Правая рука</translation>
     </message>
     <message>
         <source>Each note against its hand&apos;s line (ms; later is up)</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждая нота относительно линии своей руки (мс; позже — выше)</translation>
     </message>
     <message>
         <source>Right ■</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая ■</translation>
     </message>
     <message>
         <source>Left ●</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая ●</translation>
     </message>
 </context>
 <context>
     <name>EvennessWindow</name>
     <message>
         <source>Evenness at tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ровность в темпе</translation>
     </message>
     <message>
         <source>The piano went away: the run ended with the notes played before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фортепиано отключилось: подход закончен на нотах, сыгранных до этого.</translation>
     </message>
     <message>
         <source>%1 notes a second</source>
-        <translation type="unfinished"></translation>
+        <translation>Нот в секунду: %1</translation>
     </message>
     <message>
         <source>Ra&amp;ndom exercises</source>
-        <translation type="unfinished">&amp;Случайные упражнения</translation>
+        <translation>&amp;Случайные упражнения</translation>
     </message>
     <message>
         <source>Se&amp;quential exercises</source>
-        <translation type="unfinished">&amp;Последовательные упражнения</translation>
+        <translation>&amp;Последовательные упражнения</translation>
     </message>
     <message>
         <source>&amp;Memory exercise</source>
-        <translation type="unfinished">&amp;Упражнение на память</translation>
+        <translation>&amp;Упражнение на память</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished">&amp;Настройки</translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>P&amp;attern</source>
-        <translation type="unfinished"></translation>
+        <translation>Р&amp;исунок</translation>
     </message>
     <message>
         <source>&amp;Tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Темп</translation>
     </message>
     <message>
         <source>&amp;Hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Ру&amp;ки</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Левая</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правая</translation>
     </message>
     <message>
         <source>&amp;Both together</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обе вместе</translation>
     </message>
     <message>
         <source>&amp;Notes per hand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нот на руку</translation>
     </message>
     <message>
         <source>&amp;Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Метр&amp;оном</translation>
     </message>
     <message>
         <source>This pattern is not in the exercise database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этого рисунка нет в базе упражнений.</translation>
     </message>
     <message>
         <source>The run&apos;s time was up: these are the notes played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Время подхода вышло: вот сыгранные ноты.</translation>
     </message>
     <message>
         <source>Velmora could not write to the results log
 &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora не удалось записать в журнал результатов
+«%1»:
+%2</translation>
     </message>
 </context>
 <context>
@@ -513,19 +515,19 @@ The exercise goes on, but this result is not saved.</source>
     </message>
     <message>
         <source>Evenness at tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ровность в темпе</translation>
     </message>
     <message>
         <source>&amp;Evenness at tempo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ровность в темпе</translation>
     </message>
     <message>
         <source>Still fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподвижные пальцы</translation>
     </message>
     <message>
         <source>S&amp;till fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Непо&amp;движные пальцы</translation>
     </message>
 </context>
 <context>
@@ -631,43 +633,43 @@ is written when an exercise ends.</source>
     <name>HeldFingersDialog</name>
     <message>
         <source>Held fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Удерживаемые пальцы</translation>
     </message>
     <message>
         <source>&amp;Neighbours of the striking finger (3 and 5 hold while 4 strikes)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Соседи ударяющего пальца (3 и 5 держат, пока ударяет 4)</translation>
     </message>
     <message>
         <source>&amp;All the others</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Все остальные</translation>
     </message>
     <message>
         <source>&amp;These fingers hold; the others strike in turn:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Эти пальцы держат, остальные ударяют по очереди:</translation>
     </message>
     <message>
         <source>Left hand</source>
-        <translation type="unfinished">Левая рука</translation>
+        <translation>Левая рука</translation>
     </message>
     <message>
         <source>Right hand</source>
-        <translation type="unfinished">Правая рука</translation>
+        <translation>Правая рука</translation>
     </message>
     <message>
         <source>left hand</source>
-        <translation type="unfinished">левой руки</translation>
+        <translation>левой руки</translation>
     </message>
     <message>
         <source>right hand</source>
-        <translation type="unfinished">правой руки</translation>
+        <translation>правой руки</translation>
     </message>
     <message>
         <source>Choose at least one finger of the %1 to hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы один палец %1, который будет держать.</translation>
     </message>
     <message>
         <source>Leave at least one finger of the %1 free to strike.</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставьте хотя бы один палец %1 свободным для удара.</translation>
     </message>
 </context>
 <context>
@@ -725,19 +727,19 @@ was deleted or replaced while Velmora was using it. A new history was started.</
     </message>
     <message>
         <source>Velmora could not keep this run in the history of answers in</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora не удалось сохранить этот подход в истории ответов</translation>
     </message>
     <message>
         <source>The run is shown but not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подход показан, но не сохранён.</translation>
     </message>
     <message>
         <source>Velmora could not write which fingers held to the history of answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora не удалось записать в историю ответов, какие пальцы держали</translation>
     </message>
     <message>
         <source>The exercise goes on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Упражнение продолжается.</translation>
     </message>
 </context>
 <context>
@@ -901,35 +903,35 @@ and a new history was started.</source>
     <name>Levels</name>
     <message>
         <source>%1 (a tick every %2 ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (такт каждые %2 мс)</translation>
     </message>
     <message>
         <source>Level %1 kept: the last run had no answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень остаётся: %1; в прошлом подходе не было ответов.</translation>
     </message>
     <message>
         <source>Next run: %1, one level faster. The last run was %2 right and half the answers came within %3 ms, well before the first tick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий подход: %1, на уровень быстрее. В прошлом подходе верно %2, и половина ответов уложилась в %3 мс, задолго до первого такта.</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right and quick, and there is no faster level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий подход: снова %1. В прошлом подходе верно %2 и быстро, а более быстрого уровня нет.</translation>
     </message>
     <message>
         <source>Next run: %1, one level slower. The last run was %2 right, under 80%.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий подход: %1, на уровень медленнее. В прошлом подходе верно %2, меньше 80%.</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right, under 80%, and there is no slower level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий подход: снова %1. В прошлом подходе верно %2, меньше 80%, а более медленного уровня нет.</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right, but half the answers took longer than %3 ms (half a tick).</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий подход: снова %1. В прошлом подходе верно %2, но половина ответов заняла больше %3 мс (полтакта).</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right: between 80% and 95%, the right place to practise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий подход: снова %1. В прошлом подходе верно %2: от 80% до 95%, как раз то, что нужно для занятий.</translation>
     </message>
 </context>
 <context>
@@ -1131,31 +1133,31 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     <name>Practice</name>
     <message>
         <source>%1 hand, finger %2 (%3 ms, %4% right)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 рука, палец %2 (%3 мс, %4% верных)</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Левая</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Правая</translation>
     </message>
     <message>
         <source>In focus: none. Every finger with ten answers or more is at the target of %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>В фокусе нет ни одного пальца: каждый палец с десятью ответами или больше достиг цели в %1 мс.</translation>
     </message>
     <message>
         <source>In focus, asked most until it reaches the target of %1 ms: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>В фокусе (спрашивается чаще всего, пока не достигнет цели в %1 мс): %2.</translation>
     </message>
     <message>
         <source>At the rate of its last %1 runs it is about at the target now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Судя по его последним подходам (%1), он сейчас примерно у цели.</translation>
     </message>
     <message>
         <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs to the target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Судя по его последним подходам (%1; на %2 мс быстрее за подход), до цели осталось около %3 подходов.</translation>
     </message>
 </context>
 <context>
@@ -1274,23 +1276,23 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished">&amp;Уровень</translation>
+        <translation>&amp;Уровень</translation>
     </message>
     <message>
         <source>&amp;Left hand combinations</source>
-        <translation type="unfinished">&amp;Левая рука: комбинации</translation>
+        <translation>&amp;Левая рука: комбинации</translation>
     </message>
     <message>
         <source>&amp;Right Hand combinations</source>
-        <translation type="unfinished">&amp;Правая рука: комбинации</translation>
+        <translation>&amp;Правая рука: комбинации</translation>
     </message>
     <message>
         <source>Still fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподвижные пальцы</translation>
     </message>
     <message>
         <source>Blue: hold down (dashed: not yet down). Orange: strike. Red: lifted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Синий: держать нажатой (пунктир: ещё не нажата). Оранжевый: удар. Красный: поднят.</translation>
     </message>
 </context>
 <context>
@@ -1337,11 +1339,11 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     </message>
     <message>
         <source>Follow my &amp;weak fingers</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отслеживать слабые пальцы</translation>
     </message>
     <message>
         <source>&amp;Adjust the level to me</source>
-        <translation type="unfinished"></translation>
+        <translation>Под&amp;бирать уровень под меня</translation>
     </message>
 </context>
 <context>
@@ -1885,7 +1887,7 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     </message>
     <message>
         <source>Each finger against the target (all exercises of this name)</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый палец относительно цели (все упражнения под этим именем)</translation>
     </message>
 </context>
 <context>
@@ -1899,117 +1901,120 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     <name>StillCore</name>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> и </translation>
     </message>
     <message>
         <source>Lifted %1: hold it down again</source>
-        <translation type="unfinished"></translation>
+        <translation>Палец %1 поднят: снова нажмите его</translation>
     </message>
     <message>
         <source>Lifted %1: hold them down again</source>
-        <translation type="unfinished"></translation>
+        <translation>Пальцы %1 подняты: снова нажмите их</translation>
     </message>
     <message>
         <source>Hold %1 down</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите и держите: %1</translation>
     </message>
     <message>
         <source>Held again: no points this task</source>
-        <translation type="unfinished"></translation>
+        <translation>Снова нажат: за это задание очков нет</translation>
     </message>
     <message>
         <source>Holding %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Держат: %1</translation>
     </message>
     <message>
         <source>The keys of finger %1 did not arrive while other keys did: this computer keyboard cannot report that many keys held together (it reported at most %2 at once).
 
 Still fingers needs a keyboard that reports every key held (&quot;n-key rollover&quot;), or a piano: Options &gt; MIDI input….</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши держащих пальцев (%1) не пришли, хотя другие клавиши пришли: эта клавиатура компьютера не может сообщить о стольких одновременно нажатых клавишах (она сообщала не больше %2 сразу).
+
+Для упражнения «Неподвижные пальцы» нужна клавиатура, сообщающая о каждой нажатой клавише (NKRO), или фортепиано: Настройки &gt; MIDI-вход….</translation>
     </message>
 </context>
 <context>
     <name>StillWindow</name>
     <message>
         <source>Ra&amp;ndom exercises</source>
-        <translation type="unfinished">&amp;Случайные упражнения</translation>
+        <translation>&amp;Случайные упражнения</translation>
     </message>
     <message>
         <source>Se&amp;quential exercises</source>
-        <translation type="unfinished">&amp;Последовательные упражнения</translation>
+        <translation>&amp;Последовательные упражнения</translation>
     </message>
     <message>
         <source>&amp;Memory exercises</source>
-        <translation type="unfinished">&amp;Упражнения на память</translation>
+        <translation>&amp;Упражнения на память</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished">&amp;Настройки</translation>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
         <source>&amp;Held fingers…</source>
-        <translation type="unfinished"></translation>
+        <translation>У&amp;держиваемые пальцы…</translation>
     </message>
     <message>
         <source>&amp;Number of tasks</source>
-        <translation type="unfinished">&amp;Число заданий</translation>
+        <translation>&amp;Число заданий</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished">&amp;Уровень</translation>
+        <translation>&amp;Уровень</translation>
     </message>
     <message>
         <source>The results of this run could not be read from the history of answers:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты этого подхода не удалось прочитать из истории ответов:
+%1</translation>
     </message>
     <message>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 мс</translation>
     </message>
     <message>
         <source>This run: 1 task.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом подходе 1 задание.</translation>
     </message>
     <message>
         <source>This run: %1 tasks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Заданий в этом подходе: %1.</translation>
     </message>
     <message>
         <source>The tie is how much slower a finger strikes while the others hold than with nothing held (the random test).</source>
-        <translation type="unfinished"></translation>
+        <translation>Связь — насколько медленнее палец ударяет, когда остальные держат, чем когда ничего не удерживается (случайный тест).</translation>
     </message>
     <message>
         <source>Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Рука</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Палец</translation>
     </message>
     <message>
         <source>Median, others held</source>
-        <translation type="unfinished"></translation>
+        <translation>Медиана, другие держат</translation>
     </message>
     <message>
         <source>Median, nothing held</source>
-        <translation type="unfinished"></translation>
+        <translation>Медиана, без удержания</translation>
     </message>
     <message>
         <source>Tie</source>
-        <translation type="unfinished"></translation>
+        <translation>Связь</translation>
     </message>
     <message>
         <source>Lifts per 100 tasks held</source>
-        <translation type="unfinished"></translation>
+        <translation>Подъёмов на 100 заданий с удержанием</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>левая</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>правая</translation>
     </message>
 </context>
 <context>
