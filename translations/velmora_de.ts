@@ -360,6 +360,18 @@
 „%1“ schreiben:
 %2</translation>
     </message>
+    <message>
+        <source>The exercise of this window</source>
+        <translation>Die Übung dieses Fensters</translation>
+    </message>
+    <message>
+        <source>Pattern and results</source>
+        <translation>Muster und Ergebnisse</translation>
+    </message>
+    <message>
+        <source>While playing: each hand&apos;s pattern with the finger to play next and the beat; after the run: each note&apos;s deviation from the hand&apos;s even line, by finger</source>
+        <translation>Beim Spielen: das Muster jeder Hand mit dem nächsten Finger und dem Schlag; nach dem Durchgang: die Abweichung jeder Note von der gleichmäßigen Linie der Hand, nach Fingern</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseCore</name>
@@ -1876,6 +1888,22 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <source>Each finger against the target (all exercises of this name)</source>
         <translation>Jeder Finger im Vergleich zum Ziel (alle Übungen dieses Namens)</translation>
     </message>
+    <message>
+        <source>Each finger against the target</source>
+        <translation>Jeder Finger gegen das Ziel</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s confidence: the target time divided by its smoothed time</source>
+        <translation>Die Sicherheit jedes Fingers: die Zielzeit geteilt durch seine geglättete Zeit</translation>
+    </message>
+    <message>
+        <source>The fingers the random test asks more often</source>
+        <translation>Die Finger, die der Zufallstest öfter abfragt</translation>
+    </message>
+    <message>
+        <source>How many more runs until the weakest finger reaches the target, at this rate</source>
+        <translation>Wie viele Durchgänge noch, bis der schwächste Finger bei diesem Tempo das Ziel erreicht</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWorker</name>
@@ -2002,6 +2030,14 @@ Ruhige Finger braucht eine Tastatur, die jede gehaltene Taste meldet („n-key r
     <message>
         <source>right</source>
         <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>What the marks on the fingertips mean</source>
+        <translation>Was die Zeichen auf den Fingerspitzen bedeuten</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,18 @@
 « %1 » :
 %2</translation>
     </message>
+    <message>
+        <source>The exercise of this window</source>
+        <translation>L’exercice de cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Pattern and results</source>
+        <translation>Motif et résultats</translation>
+    </message>
+    <message>
+        <source>While playing: each hand&apos;s pattern with the finger to play next and the beat; after the run: each note&apos;s deviation from the hand&apos;s even line, by finger</source>
+        <translation>Pendant le jeu : le motif de chaque main avec le doigt suivant et la pulsation ; après la série : l’écart de chaque note à la ligne régulière de la main, par doigt</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseCore</name>
@@ -1876,6 +1888,22 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <source>Each finger against the target (all exercises of this name)</source>
         <translation>Chaque doigt face à l&apos;objectif (tous les exercices, pour ce nom)</translation>
     </message>
+    <message>
+        <source>Each finger against the target</source>
+        <translation>Chaque doigt face à l’objectif</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s confidence: the target time divided by its smoothed time</source>
+        <translation>La confiance de chaque doigt : le temps visé divisé par son temps lissé</translation>
+    </message>
+    <message>
+        <source>The fingers the random test asks more often</source>
+        <translation>Les doigts que le test aléatoire demande plus souvent</translation>
+    </message>
+    <message>
+        <source>How many more runs until the weakest finger reaches the target, at this rate</source>
+        <translation>Combien de séries encore, à ce rythme, avant que le doigt le plus faible atteigne l’objectif</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWorker</name>
@@ -2002,6 +2030,14 @@ L&apos;exercice Doigts immobiles demande un clavier qui signale chaque touche te
     <message>
         <source>right</source>
         <translation>droite</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Légende</translation>
+    </message>
+    <message>
+        <source>What the marks on the fingertips mean</source>
+        <translation>Ce que signifient les marques au bout des doigts</translation>
     </message>
 </context>
 <context>

@@ -360,6 +360,18 @@
 «%1»:
 %2</translation>
     </message>
+    <message>
+        <source>The exercise of this window</source>
+        <translation>Упражнение этого окна</translation>
+    </message>
+    <message>
+        <source>Pattern and results</source>
+        <translation>Рисунок и результаты</translation>
+    </message>
+    <message>
+        <source>While playing: each hand&apos;s pattern with the finger to play next and the beat; after the run: each note&apos;s deviation from the hand&apos;s even line, by finger</source>
+        <translation>Во время игры: рисунок каждой руки со следующим пальцем и долей; после подхода: отклонение каждой ноты от ровной линии руки, по пальцам</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseCore</name>
@@ -1889,6 +1901,22 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <source>Each finger against the target (all exercises of this name)</source>
         <translation>Каждый палец относительно цели (все упражнения под этим именем)</translation>
     </message>
+    <message>
+        <source>Each finger against the target</source>
+        <translation>Каждый палец против цели</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s confidence: the target time divided by its smoothed time</source>
+        <translation>Уверенность каждого пальца: целевое время, делённое на его сглаженное время</translation>
+    </message>
+    <message>
+        <source>The fingers the random test asks more often</source>
+        <translation>Пальцы, которые случайный тест спрашивает чаще</translation>
+    </message>
+    <message>
+        <source>How many more runs until the weakest finger reaches the target, at this rate</source>
+        <translation>Сколько ещё подходов при таком темпе, пока самый слабый палец не достигнет цели</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWorker</name>
@@ -2015,6 +2043,14 @@ Still fingers needs a keyboard that reports every key held (&quot;n-key rollover
     <message>
         <source>right</source>
         <translation>правая</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Условные обозначения</translation>
+    </message>
+    <message>
+        <source>What the marks on the fingertips mean</source>
+        <translation>Что означают отметки на кончиках пальцев</translation>
     </message>
 </context>
 <context>

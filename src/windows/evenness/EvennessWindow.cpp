@@ -71,6 +71,12 @@ EvennessWindow::EvennessWindow(WindowContext& context, WindowLinks& links, Keepe
     enableDetectableAutoRepeat();
     qApp->installEventFilter(this);
     canvas()->installEventFilter(this);
+    canvas()->setAccessibleText(QStringLiteral("evennessTitle"), tr("Evenness at tempo"),
+                                tr("The exercise of this window"));
+    m_view->setAccessibleName(tr("Pattern and results"));
+    m_view->setAccessibleDescription(
+        tr("While playing: each hand's pattern with the finger to play next and the beat; after the run: "
+           "each note's deviation from the hand's even line, by finger"));
     showChoices();
 }
 

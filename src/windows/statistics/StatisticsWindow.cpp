@@ -236,9 +236,13 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     m_focus = new QLabel(this);
     m_focus->setObjectName(QStringLiteral("lblFocus"));
     m_focus->setWordWrap(true);
+    m_bars->setAccessibleName(tr("Each finger against the target"));
+    m_bars->setAccessibleDescription(tr("Each finger's confidence: the target time divided by its smoothed time"));
+    m_focus->setAccessibleDescription(tr("The fingers the random test asks more often"));
     m_forecast = new QLabel(this);
     m_forecast->setObjectName(QStringLiteral("lblForecast"));
     m_forecast->setWordWrap(true);
+    m_forecast->setAccessibleDescription(tr("How many more runs until the weakest finger reaches the target, at this rate"));
 
     m_reactionView = chartView("chartReaction", this);
     m_accuracyView = chartView("chartAccuracy", this);
@@ -283,6 +287,7 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     right->addWidget(m_accuracyView, 1);
     right->addWidget(m_totalsView, 1);
     // Below the charts: the left column is the taller, so this takes no height from the window.
+    m_barsTitle->setBuddy(m_bars);
     right->addWidget(m_barsTitle);
     right->addWidget(m_bars);
     right->addWidget(m_focus);

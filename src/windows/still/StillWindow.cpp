@@ -56,6 +56,8 @@ StillWindow::StillWindow(WindowContext& context, WindowLinks& links, QString his
     connectHelpCommands(false);
     connectCommands();
     canvas()->installEventFilter(this);
+    canvas()->setAccessibleText(QStringLiteral("legend"), tr("Legend"),
+                                tr("What the marks on the fingertips mean"));
     placePicture();
 }
 
