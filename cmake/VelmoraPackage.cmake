@@ -49,8 +49,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the program loads at run time rather than links, so dpkg-shlibdeps cannot see it: the SQLite
 # driver of Qt SQL, the X11 platform plugin, and the sound libraries opened at the first sound.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins, libpulse0, libsndfile1")
-# User > View results opens the log with xdg-open; a digital piano plays through JACK or ALSA.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# User > View results opens the log with xdg-open; Qt's own words (the standard buttons) in the
+# desktop's language come from Debian's Qt translations; a digital piano plays through JACK or ALSA.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "jackd2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Only the program: the tests and the measurement program are not installed.

@@ -1923,7 +1923,7 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>%1 gehoben: wieder halten</translation>
     </message>
     <message>
-        <source>Lifted %1: hold them down again</source>
+        <source>Lifted %1: hold them again</source>
         <translation>%1 gehoben: wieder halten</translation>
     </message>
     <message>

@@ -1923,7 +1923,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <translation>Doigt %1 levé : reposez-le</translation>
     </message>
     <message>
-        <source>Lifted %1: hold them down again</source>
+        <source>Lifted %1: hold them again</source>
         <translation>Doigts %1 levés : reposez-les</translation>
     </message>
     <message>

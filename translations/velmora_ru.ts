@@ -1936,7 +1936,7 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>Палец %1 поднят: снова нажмите его</translation>
     </message>
     <message>
-        <source>Lifted %1: hold them down again</source>
+        <source>Lifted %1: hold them again</source>
         <translation>Пальцы %1 подняты: снова нажмите их</translation>
     </message>
     <message>

@@ -89,6 +89,7 @@ void PackageTest::controlFieldsNameTheVersionAndTheRuntimeNeeds()
     QCOMPARE(field(QStringLiteral("Version")), QStringLiteral(VELMORA_VERSION));
     QCOMPARE(field(QStringLiteral("Section")), QStringLiteral("education"));
     QVERIFY(field(QStringLiteral("Maintainer")).contains(QLatin1Char('@')));
+    QVERIFY(field(QStringLiteral("Recommends")).contains(QLatin1String("qt6-translations-l10n")));
     // From dpkg-shlibdeps (the linked libraries) and by hand (what Qt loads at run time).
     const QString depends = field(QStringLiteral("Depends"));
     for (const char* package : {"libqt6widgets6", "libqt6sql6 ", "libqt6charts6", "libjack", "librtmidi", "libpulse0",
@@ -101,7 +102,8 @@ void PackageTest::filesLandUnderUsr()
     const QStringList top = QDir(m_root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QCOMPARE(top, QStringList{QStringLiteral("usr")});
     QVERIFY(!QFileInfo::exists(unpacked("usr/local")));
-    for (const char* name : {"velmora", "piano.mdb", "XYL.WAV", "Velmora.hlp", "Velmora-keys.svg"})
+    for (const char* name : {"velmora", "piano.mdb", "XYL.WAV", "Velmora.hlp", "Velmora_de.hlp", "Velmora_fr.hlp",
+                             "Velmora_ru.hlp", "Velmora-keys.svg"})
         QVERIFY2(QFileInfo(unpacked(QStringLiteral("usr/lib/velmora/") + QLatin1String(name))).size() > 0, name);
     QVERIFY(QFileInfo(unpacked("usr/lib/velmora/velmora")).isExecutable());
     const QFileInfo link(unpacked("usr/bin/velmora"));

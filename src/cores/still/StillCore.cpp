@@ -224,8 +224,9 @@ void StillCore::updateStatus(Hand& h)
     if (h.ended || !h.started)
         return;
     const quint8 missing = quint8(k.held & ~k.down);
+    // The plural names up to four fingers: short enough for the status line at 1024x768.
     if (!k.lifts.isEmpty() && missing)
-        h.view.status = (std::popcount(unsigned(missing)) == 1 ? tr("Lifted %1: hold it down again") : tr("Lifted %1: hold them down again")).arg(fingerList(missing));
+        h.view.status = (std::popcount(unsigned(missing)) == 1 ? tr("Lifted %1: hold it down again") : tr("Lifted %1: hold them again")).arg(fingerList(missing));
     else if (missing)
         h.view.status = tr("Hold %1 down").arg(fingerList(missing));
     else if (!k.lifts.isEmpty())
