@@ -503,60 +503,36 @@ HistoryStore::Outcome HistoryStore::addEvennessRun(RunRow& run, const EvennessRu
     auto nullable = [](const std::optional<double>& v) {
         return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double));
     };
+    // One row of the prepared insert, its values bound in order.
+    auto insert = [&q](const QVariantList& values) {
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values[i]);
+        return q.exec();
+    };
     q.prepare(QStringLiteral("INSERT INTO evenness_runs(run_id, tempo, hands, notes_per_hand, click, async_mean_ms, "
                              "async_sd_ms, ended_early, results) VALUES(?,?,?,?,?,?,?,?,?)"));
-    q.addBindValue(run.id);
-    q.addBindValue(evenness.tempo);
-    q.addBindValue(evenness.hands);
-    q.addBindValue(evenness.notesPerHand);
-    q.addBindValue(evenness.click ? 1 : 0);
-    q.addBindValue(nullable(evenness.asyncMeanMs));
-    q.addBindValue(nullable(evenness.asyncSdMs));
-    q.addBindValue(evenness.endedEarly ? 1 : 0);
-    q.addBindValue(evenness.results);
-    if (!q.exec())
+    if (!insert({run.id, evenness.tempo, evenness.hands, evenness.notesPerHand, evenness.click ? 1 : 0,
+                 nullable(evenness.asyncMeanMs), nullable(evenness.asyncSdMs), evenness.endedEarly ? 1 : 0,
+                 evenness.results}))
         return failed(q);
     q.prepare(QStringLiteral("INSERT INTO evenness_notes(run_id, seq, hand, finger, onset_us, velocity, position, "
                              "matched) VALUES(?,?,?,?,?,?,?,?)"));
     for (const EvennessNote& n : evenness.notes) {
-        q.bindValue(0, run.id);
-        q.bindValue(1, n.seq);
-        q.bindValue(2, n.hand);
-        q.bindValue(3, n.finger);
-        q.bindValue(4, n.onsetUs);
-        q.bindValue(5, optional(n.velocity));
-        q.bindValue(6, optional(n.position));
-        q.bindValue(7, n.matched ? 1 : 0);
-        if (!q.exec())
+        if (!insert({run.id, n.seq, n.hand, n.finger, n.onsetUs, optional(n.velocity), optional(n.position), n.matched ? 1 : 0}))
             return failed(q);
     }
     q.prepare(QStringLiteral("INSERT INTO evenness_hands(run_id, hand, matched, wrong, missing, spread_ms, "
                              "spread_percent, tempo) VALUES(?,?,?,?,?,?,?,?)"));
     for (const EvennessHand& h : evenness.handFigures) {
-        q.bindValue(0, run.id);
-        q.bindValue(1, h.hand);
-        q.bindValue(2, h.matched);
-        q.bindValue(3, h.wrong);
-        q.bindValue(4, h.missing);
-        q.bindValue(5, nullable(h.spreadMs));
-        q.bindValue(6, nullable(h.spreadPercent));
-        q.bindValue(7, nullable(h.tempo));
-        if (!q.exec())
+        if (!insert({run.id, h.hand, h.matched, h.wrong, h.missing, nullable(h.spreadMs), nullable(h.spreadPercent),
+                     nullable(h.tempo)}))
             return failed(q);
     }
     q.prepare(QStringLiteral("INSERT INTO evenness_fingers(run_id, hand, finger, notes, lateness_ms, spread_ms, "
                              "velocity, velocity_deviation, velocity_sd) VALUES(?,?,?,?,?,?,?,?,?)"));
     for (const EvennessFinger& f : evenness.fingers) {
-        q.bindValue(0, run.id);
-        q.bindValue(1, f.hand);
-        q.bindValue(2, f.finger);
-        q.bindValue(3, f.notes);
-        q.bindValue(4, nullable(f.latenessMs));
-        q.bindValue(5, nullable(f.spreadMs));
-        q.bindValue(6, nullable(f.velocity));
-        q.bindValue(7, nullable(f.velocityDeviation));
-        q.bindValue(8, nullable(f.velocitySd));
-        if (!q.exec())
+        if (!insert({run.id, f.hand, f.finger, f.notes, nullable(f.latenessMs), nullable(f.spreadMs), nullable(f.velocity),
+                     nullable(f.velocityDeviation), nullable(f.velocitySd)}))
             return failed(q);
     }
     q.prepare(QStringLiteral("UPDATE runs SET ended_at=?, total=? WHERE id=?"));

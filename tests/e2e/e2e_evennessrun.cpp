@@ -3,8 +3,7 @@
 // finger 7 ms late and 9 velocity units soft. The program's history must hold the onsets as
 // scheduled, and its figures must find the planted habit; the results log gets one entry.
 #include "support/E2eProgram.h"
-#include "support/JackServer.h"
-#include "support/midisend/MidiSender.h"
+#include "support/JackKeyboard.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,34 +39,23 @@ private slots:
     void plantedHabitIsFoundAndKept();
 
 private:
-    std::unique_ptr<JackServer> m_jack;
-    std::unique_ptr<MidiSender> m_piano;
+    JackKeyboard m_piano;
 };
 
 void EvennessRun::cleanup()
 {
     stopProgram();
-    m_piano.reset();
-    m_jack.reset();
+    m_piano.close();
 }
 
 void EvennessRun::plantedHabitIsFoundAndKept()
 {
-    m_jack = std::make_unique<JackServer>();
     QString error;
-    QVERIFY2(m_jack->start(error), qPrintable(error));
-    m_piano = std::make_unique<MidiSender>();
-    std::string why;
-    QVERIFY2(m_piano->open(kClient, kPort, why), why.c_str());
-    m_keys->setNumLock(false);
-    m_program = std::make_unique<Program>();
-    QVERIFY(QDir().mkpath(m_program->configPath() + QStringLiteral("/velmora")));
-    QFile ini(m_program->configPath() + QStringLiteral("/velmora/piano.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[midi]\nsystem=JACK\nport=%1:%2\n").arg(QLatin1String(kClient), QLatin1String(kPort)).toUtf8());
-    ini.close();
-    QVERIFY2(m_program->start(error), qPrintable(error));
-    QVERIFY2(m_piano->waitConnected(10000), "the program did not connect to the remembered piano");
+    QVERIFY2(m_piano.open(kClient, kPort, error), qPrintable(error));
+    startProgramWithJackInput(QStringLiteral("%1:%2").arg(QLatin1String(kClient), QLatin1String(kPort)));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_piano.keys->waitConnected(10000), "the program did not connect to the remembered piano");
 
     switchWindow("e");
     if (QTest::currentTestFailed())
@@ -78,7 +66,7 @@ void EvennessRun::plantedHabitIsFoundAndKept()
     QVERIFY(settle());
 
     // Both hands together, each note at its frame; the left ring finger late and soft.
-    const std::uint32_t first = m_piano->frameNow() + 4800;
+    const std::uint32_t first = m_piano.keys->frameNow() + 4800;
     std::array<std::vector<std::uint32_t>, 2> planned;
     for (int i = 0; i < kNotes; ++i) {
         const int left = kLeft[i % 8], right = kRight[i % 8];
@@ -86,8 +74,8 @@ void EvennessRun::plantedHabitIsFoundAndKept()
         planned[0].push_back(at + (left == 4 ? kLate : 0));
         planned[1].push_back(at);
         // In frame order: the sender plays its queue in order.
-        QVERIFY(m_piano->sendAt(at, {0x90, std::uint8_t(kRightNotes[right]), 64}));
-        QVERIFY(m_piano->sendAt(planned[0].back(), {0x90, std::uint8_t(kLeftNotes[left]), std::uint8_t(left == 4 ? 55 : 64)}));
+        QVERIFY(m_piano.keys->sendAt(at, {0x90, std::uint8_t(kRightNotes[right]), 64}));
+        QVERIFY(m_piano.keys->sendAt(planned[0].back(), {0x90, std::uint8_t(kLeftNotes[left]), std::uint8_t(left == 4 ? 55 : 64)}));
     }
 
     // One entry: stamp, name (none typed), title, figures.

@@ -3,8 +3,7 @@
 // The program opens it by itself once it is on screen; the results log is the verdict, as with
 // the computer keys.
 #include "support/E2eProgram.h"
-#include "support/JackServer.h"
-#include "support/midisend/MidiSender.h"
+#include "support/JackKeyboard.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,47 +49,35 @@ private:
     void strike(int hand, int finger, int velocity = 80);
     int visibleWindowCount() const;
 
-    std::unique_ptr<JackServer> m_jack;
-    std::unique_ptr<MidiSender> m_piano;
+    JackKeyboard m_piano;
 };
 
 void MidiRun::init()
 {
-    m_jack = std::make_unique<JackServer>();
     QString error;
-    QVERIFY2(m_jack->start(error), qPrintable(error));
-    m_piano = std::make_unique<MidiSender>();
-    std::string why;
-    QVERIFY2(m_piano->open(kClient, kPort, why), why.c_str());
+    QVERIFY2(m_piano.open(kClient, kPort, error), qPrintable(error));
 }
 
 void MidiRun::cleanup()
 {
     stopProgram();
-    m_piano.reset();
-    m_jack.reset();
+    m_piano.close();
 }
 
 void MidiRun::startWithPiano()
 {
-    m_keys->setNumLock(false);
-    m_program = std::make_unique<Program>();
-    QVERIFY(QDir().mkpath(m_program->configPath() + QStringLiteral("/velmora")));
-    QFile ini(m_program->configPath() + QStringLiteral("/velmora/piano.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[midi]\nsystem=JACK\nport=%1:%2\n").arg(QLatin1String(kClient), QLatin1String(kPort)).toUtf8());
-    ini.close();
-    QString error;
-    QVERIFY2(m_program->start(error), qPrintable(error));
-    QVERIFY2(m_piano->waitConnected(10000), "the program did not connect to the remembered piano");
+    startProgramWithJackInput(QStringLiteral("%1:%2").arg(QLatin1String(kClient), QLatin1String(kPort)));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_piano.keys->waitConnected(10000), "the program did not connect to the remembered piano");
 }
 
 void MidiRun::strike(int hand, int finger, int velocity)
 {
     const int note = hand == 0 ? kLeftNotes[finger] : kRightNotes[finger];
-    QVERIFY(m_piano->noteOn(note, velocity));
-    QVERIFY(m_piano->noteOff(note));
-    QVERIFY(m_piano->drain(2000));
+    QVERIFY(m_piano.keys->noteOn(note, velocity));
+    QVERIFY(m_piano.keys->noteOff(note));
+    QVERIFY(m_piano.keys->drain(2000));
     // Out of JACK within a period; the program's queue is then behind the ping of settle().
     XKeys::sleepMs(15);
     QVERIFY(settle());
@@ -129,9 +116,9 @@ void MidiRun::randomTestPlayedOnThePiano()
                        [this](int hand, int finger) {
                            // Each answer comes after what must answer nothing: a key between the
                            // hands (C#4), the finger's own key at velocity 0, the sustain pedal.
-                           QVERIFY(m_piano->noteOn(61, 90));
-                           QVERIFY(m_piano->noteOn(hand == 0 ? kLeftNotes[finger] : kRightNotes[finger], 0));
-                           QVERIFY(m_piano->send({0xB0, 64, 127}));
+                           QVERIFY(m_piano.keys->noteOn(61, 90));
+                           QVERIFY(m_piano.keys->noteOn(hand == 0 ? kLeftNotes[finger] : kRightNotes[finger], 0));
+                           QVERIFY(m_piano.keys->send({0xB0, 64, 127}));
                            strike(hand, finger, 30 + 20 * finger);
                        },
                        expected);
@@ -162,9 +149,9 @@ void MidiRun::hanonPlayedOnThePiano()
     const int left[8] = {5, 4, 3, 2, 1, 2, 3, 4};
     const int right[8] = {1, 2, 3, 4, 5, 4, 3, 2};
     for (int i = 0; i < 8; ++i) {
-        QVERIFY(m_piano->noteOn(kLeftNotes[left[i]], 100));
-        QVERIFY(m_piano->noteOn(kRightNotes[right[i]], 40));
-        QVERIFY(m_piano->drain(2000));
+        QVERIFY(m_piano.keys->noteOn(kLeftNotes[left[i]], 100));
+        QVERIFY(m_piano.keys->noteOn(kRightNotes[right[i]], 40));
+        QVERIFY(m_piano.keys->drain(2000));
         XKeys::sleepMs(15);
         QVERIFY(settle());
         XKeys::sleepMs(100);
@@ -173,8 +160,8 @@ void MidiRun::hanonPlayedOnThePiano()
              readable("left hand sequence1 40 points\r\nright hand sequence1 40 points\r\n"));
     // Both last answers at once: the right one is handled after the left hand's end sound, still
     // within its first pacing second.
-    QVERIFY(m_piano->noteOn(kLeftNotes[left[0]], 64));
-    QVERIFY(m_piano->noteOn(kRightNotes[right[0]], 64));
+    QVERIFY(m_piano.keys->noteOn(kLeftNotes[left[0]], 64));
+    QVERIFY(m_piano.keys->noteOn(kRightNotes[right[0]], 64));
     const QByteArray tail = "\r\nSequential 1 sequences\r\n90  points\r\n\r\n";
     QElapsedTimer t;
     t.start();
@@ -202,7 +189,7 @@ void MidiRun::pianoGoneMidRunLeavesTheKeysAndOneMessage()
     QCOMPARE(visibleWindowCount(), 1);
 
     // The MIDI server stops under the program.
-    m_jack->stop();
+    m_piano.jack->stop();
     QElapsedTimer t;
     t.start();
     while (visibleWindowCount() < 2 && t.elapsed() < 5000 && m_program->running())
@@ -227,11 +214,11 @@ void MidiRun::pianoGoneMidRunLeavesTheKeysAndOneMessage()
 
     // The server and the piano come back: the program connects again by itself.
     QString error;
-    QVERIFY2(m_jack->start(error), qPrintable(error));
-    m_piano = std::make_unique<MidiSender>();
+    QVERIFY2(m_piano.jack->start(error), qPrintable(error));
+    m_piano.keys = std::make_unique<MidiSender>();
     std::string why;
-    QVERIFY2(m_piano->open(kClient, kPort, why), why.c_str());
-    QVERIFY2(m_piano->waitConnected(10000), "the program did not reconnect to the piano");
+    QVERIFY2(m_piano.keys->open(kClient, kPort, why), why.c_str());
+    QVERIFY2(m_piano.keys->waitConnected(10000), "the program did not reconnect to the piano");
     QCOMPARE(m_program->log(), log);
 }
 

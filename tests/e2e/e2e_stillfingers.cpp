@@ -3,8 +3,7 @@
 // note-ons and note-offs. Each run ends in its results log entry and in the history's rows.
 #include "data/HistoryStore.h"
 #include "support/E2eProgram.h"
-#include "support/JackServer.h"
-#include "support/midisend/MidiSender.h"
+#include "support/JackKeyboard.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,15 +47,13 @@ private:
     // The run's log entry and history: every task with its held fingers, one lift of left 3.
     void checkRun();
 
-    std::unique_ptr<JackServer> m_jack;
-    std::unique_ptr<MidiSender> m_piano;
+    JackKeyboard m_piano;
 };
 
 void StillFingersRun::cleanup()
 {
     stopProgram();
-    m_piano.reset();
-    m_jack.reset();
+    m_piano.close();
     if (m_keys)
         m_keys->setNumLock(false);
 }
@@ -172,48 +169,39 @@ void StillFingersRun::heldWithRealKeysStruckByTheFree()
 
 void StillFingersRun::heldAndStruckOnThePiano()
 {
-    m_jack = std::make_unique<JackServer>();
     QString error;
-    QVERIFY2(m_jack->start(error), qPrintable(error));
-    m_piano = std::make_unique<MidiSender>();
-    std::string why;
-    QVERIFY2(m_piano->open(kClient, kPort, why), why.c_str());
+    QVERIFY2(m_piano.open(kClient, kPort, error), qPrintable(error));
 
-    m_keys->setNumLock(false);
-    m_program = std::make_unique<Program>();
-    QVERIFY(QDir().mkpath(m_program->configPath() + QStringLiteral("/velmora")));
-    QFile ini(m_program->configPath() + QStringLiteral("/velmora/piano.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(QStringLiteral("[midi]\nsystem=JACK\nport=%1:%2\n").arg(QLatin1String(kClient), QLatin1String(kPort)).toUtf8());
-    ini.close();
-    QVERIFY2(m_program->start(error), qPrintable(error));
-    QVERIFY2(m_piano->waitConnected(10000), "the program did not connect to the remembered piano");
+    startProgramWithJackInput(QStringLiteral("%1:%2").arg(QLatin1String(kClient), QLatin1String(kPort)));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_piano.keys->waitConnected(10000), "the program did not connect to the remembered piano");
     prepareWindow();
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(startRun(), "no tasks appeared after Del");
 
     const auto played = [this] {
-        QVERIFY(m_piano->drain(2000));
+        QVERIFY(m_piano.keys->drain(2000));
         XKeys::sleepMs(15); // out of JACK within a period; then the program's queue is behind the ping
         QVERIFY(settle());
     };
     for (int finger = 1; finger <= 4; ++finger) {
-        QVERIFY(m_piano->noteOn(kLeftNotes[finger], 70));
-        QVERIFY(m_piano->noteOn(kRightNotes[finger + 1], 70));
+        QVERIFY(m_piano.keys->noteOn(kLeftNotes[finger], 70));
+        QVERIFY(m_piano.keys->noteOn(kRightNotes[finger + 1], 70));
     }
     played();
     for (int task = 1; task <= kTasks; ++task) {
         if (task == 2) { // note-off of a held key: a lift; struck again, it holds again
-            QVERIFY(m_piano->noteOff(kLeftNotes[3]));
+            QVERIFY(m_piano.keys->noteOff(kLeftNotes[3]));
             played();
-            QVERIFY(m_piano->noteOn(kLeftNotes[3], 70));
+            QVERIFY(m_piano.keys->noteOn(kLeftNotes[3], 70));
             played();
         }
-        QVERIFY(m_piano->noteOn(kLeftNotes[5], 90));
-        QVERIFY(m_piano->noteOn(kRightNotes[1], 90));
-        QVERIFY(m_piano->noteOff(kLeftNotes[5]));
-        QVERIFY(m_piano->noteOff(kRightNotes[1]));
+        QVERIFY(m_piano.keys->noteOn(kLeftNotes[5], 90));
+        QVERIFY(m_piano.keys->noteOn(kRightNotes[1], 90));
+        QVERIFY(m_piano.keys->noteOff(kLeftNotes[5]));
+        QVERIFY(m_piano.keys->noteOff(kRightNotes[1]));
         played();
     }
     checkRun();

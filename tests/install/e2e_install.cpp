@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,11 +14,10 @@
 #include <unistd.h>
 
 using e2e::findWindow;
+using e2e::kAppId;
 using e2e::Run;
 
 namespace {
-
-const QString kAppId = QStringLiteral("io.velmora.Velmora");
 
 Run runTool(const QString& program, const QStringList& args, int timeoutMs = 60000)
 {
@@ -79,19 +77,11 @@ void InstallTest::installLaysOutAProgramDirectory()
 
 void InstallTest::launcherAndMetadataAreValid()
 {
-    const QString desktop = installed("share/applications/" + kAppId + ".desktop");
-    const Run desktopCheck = runTool(QStringLiteral("desktop-file-validate"), {desktop});
-    QVERIFY2(desktopCheck.ok && desktopCheck.output.trimmed().isEmpty(), desktopCheck.output.constData());
-
+    const e2e::DesktopFiles files = e2e::checkDesktopFiles(installed("share"));
+    QVERIFY2(files.problems.isEmpty(), qPrintable(files.problems));
     // The launcher starts the installed program by its full path, whatever PATH the session has.
-    QSettings entry(desktop, QSettings::IniFormat);
-    entry.beginGroup(QStringLiteral("Desktop Entry"));
-    QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), installed("bin/velmora"));
-    QCOMPARE(entry.value(QStringLiteral("Icon")).toString(), kAppId);
-
-    const Run metaCheck = runTool(QStringLiteral("appstreamcli"),
-                                  {"validate", "--no-net", installed("share/metainfo/" + kAppId + ".metainfo.xml")});
-    QVERIFY2(metaCheck.ok, metaCheck.output.constData());
+    QCOMPARE(files.exec, installed("bin/velmora"));
+    QCOMPARE(files.icon, kAppId);
 }
 
 void InstallTest::installedProgramKeepsItsFilesTogether()

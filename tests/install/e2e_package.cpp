@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -15,11 +14,10 @@
 
 #include <unistd.h>
 
+using e2e::kAppId;
 using e2e::Run;
 
 namespace {
-
-const QString kAppId = QStringLiteral("io.velmora.Velmora");
 
 Run tool(const QString& program, const QStringList& args, int timeoutMs = 120000)
 {
@@ -123,17 +121,12 @@ void PackageTest::filesLandUnderUsr()
 
 void PackageTest::launcherMetadataAndManualPageAreValid()
 {
-    const QString desktop = unpacked("usr/share/applications/" + kAppId + ".desktop");
-    const Run desktopCheck = tool(QStringLiteral("desktop-file-validate"), {desktop});
-    QVERIFY2(desktopCheck.ok && desktopCheck.output.trimmed().isEmpty(), desktopCheck.output.constData());
-    QSettings entry(desktop, QSettings::IniFormat);
-    entry.beginGroup(QStringLiteral("Desktop Entry"));
-    QCOMPARE(entry.value(QStringLiteral("Exec")).toString(), QStringLiteral("/usr/bin/velmora"));
+    const e2e::DesktopFiles files = e2e::checkDesktopFiles(unpacked("usr/share"));
+    QVERIFY2(files.problems.isEmpty(), qPrintable(files.problems));
+    QCOMPARE(files.exec, QStringLiteral("/usr/bin/velmora"));
+    QCOMPARE(files.icon, kAppId);
 
-    const QString metainfo = unpacked("usr/share/metainfo/" + kAppId + ".metainfo.xml");
-    const Run metaCheck = tool(QStringLiteral("appstreamcli"), {"validate", "--no-net", metainfo});
-    QVERIFY2(metaCheck.ok, metaCheck.output.constData());
-    QFile meta(metainfo);
+    QFile meta(unpacked("usr/share/metainfo/" + kAppId + ".metainfo.xml"));
     QVERIFY(meta.open(QIODevice::ReadOnly));
     QVERIFY(meta.readAll().contains("<release version=\"" VELMORA_VERSION "\""));
 

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QtTest>
 
 #include <X11/Xlib.h>
@@ -34,6 +35,26 @@ Run runTool(const QString& program, const QStringList& args, int timeoutMs, bool
 Run xdotool(const QStringList& args, int timeoutMs)
 {
     return runTool(QStringLiteral("xdotool"), args, timeoutMs);
+}
+
+DesktopFiles checkDesktopFiles(const QString& shareDir)
+{
+    DesktopFiles files;
+    const QDir share(shareDir);
+    const QString desktop = share.filePath(QStringLiteral("applications/") + kAppId + QStringLiteral(".desktop"));
+    const Run desktopCheck = runTool(QStringLiteral("desktop-file-validate"), {desktop}, 60000, true);
+    if (!desktopCheck.ok || !desktopCheck.output.trimmed().isEmpty())
+        files.problems += QStringLiteral("desktop-file-validate: ") + QString::fromUtf8(desktopCheck.output);
+    const Run metaCheck = runTool(QStringLiteral("appstreamcli"),
+                                  {"validate", "--no-net", share.filePath(QStringLiteral("metainfo/") + kAppId + QStringLiteral(".metainfo.xml"))},
+                                  60000, true);
+    if (!metaCheck.ok)
+        files.problems += QStringLiteral("appstreamcli: ") + QString::fromUtf8(metaCheck.output);
+    QSettings entry(desktop, QSettings::IniFormat);
+    entry.beginGroup(QStringLiteral("Desktop Entry"));
+    files.exec = entry.value(QStringLiteral("Exec")).toString();
+    files.icon = entry.value(QStringLiteral("Icon")).toString();
+    return files;
 }
 
 QString findWindow(qint64 pid, const QString& title, int timeoutMs)
@@ -223,6 +244,19 @@ void Harness::startProgram()
 {
     m_keys->setNumLock(false);
     m_program = std::make_unique<Program>();
+    QString error;
+    QVERIFY2(m_program->start(error), qPrintable(error));
+}
+
+void Harness::startProgramWithJackInput(const QString& port)
+{
+    m_keys->setNumLock(false);
+    m_program = std::make_unique<Program>();
+    QVERIFY(QDir().mkpath(m_program->configPath() + QStringLiteral("/velmora")));
+    QFile ini(m_program->configPath() + QStringLiteral("/velmora/piano.ini"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[midi]\nsystem=JACK\nport=%1\n").arg(port).toUtf8());
+    ini.close();
     QString error;
     QVERIFY2(m_program->start(error), qPrintable(error));
 }

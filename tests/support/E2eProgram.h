@@ -34,6 +34,17 @@ struct Run {
 // With errorsToo, the tool's standard error is kept in the output as well: the text a failed check shows.
 Run runTool(const QString& program, const QStringList& args, int timeoutMs = 10000, bool errorsToo = false);
 Run xdotool(const QStringList& args, int timeoutMs = 10000);
+// The launcher and the AppStream description installed in a share folder (PREFIX/share): what
+// desktop-file-validate and appstreamcli say against them (empty when both pass), and the
+// launcher's command and icon.
+inline const QString kAppId = QStringLiteral("io.velmora.Velmora");
+struct DesktopFiles {
+    QString problems;
+    QString exec;
+    QString icon;
+};
+DesktopFiles checkDesktopFiles(const QString& shareDir);
+
 // The first visible window of the process with exactly this title, as an X window id; empty if
 // none came in time.
 QString findWindow(qint64 pid, const QString& title, int timeoutMs);
@@ -116,6 +127,9 @@ protected:
     void restoreDisplay();
     // Num Lock off, as most users have it, and the program started and focused.
     void startProgram();
+    // The same with a JACK MIDI source ("client:port") as the remembered MIDI input; the program
+    // then connects to it by itself.
+    void startProgramWithJackInput(const QString& port);
     void stopProgram();
 
     // Keys: chords are pressed in order and released in reverse.

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QEvent>
 
+#include <utility>
+
 namespace {
 
 QList<LabelSpec> stillLabels()
@@ -89,9 +91,10 @@ void StillWindow::createMenus()
 
 void StillWindow::connectCommands()
 {
-    connect(action("mnuRand"), &QAction::triggered, this, [this] { links().showExercise(ExerciseTable::random().id, this); });
-    connect(action("mnuSeq"), &QAction::triggered, this, [this] { links().showExercise(ExerciseTable::sequential().id, this); });
-    connect(action("mnuMem"), &QAction::triggered, this, [this] { links().showExercise(ExerciseTable::memory().id, this); });
+    const std::pair<const char*, const ExerciseKind*> switches[] = {
+        {"mnuRand", &ExerciseTable::random()}, {"mnuSeq", &ExerciseTable::sequential()}, {"mnuMem", &ExerciseTable::memory()}};
+    for (const auto& [item, kind] : switches)
+        connect(action(item), &QAction::triggered, this, [this, id = kind->id] { links().showExercise(id, this); });
     connect(action("mnuUser"), &QAction::triggered, this, [this] { links().nameDialog()->exec(); });
     connect(action("mnuTask"), &QAction::triggered, this, [this] {
         (new CountDialog(CountKind::Tasks, context().settings, this))->exec();
