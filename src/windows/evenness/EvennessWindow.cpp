@@ -17,7 +17,9 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSettings>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -77,6 +79,7 @@ EvennessWindow::EvennessWindow(WindowContext& context, WindowLinks& links, Keepe
     m_view->setAccessibleDescription(
         tr("While playing: each hand's pattern with the finger to play next and the beat; after the run: "
            "each note's deviation from the hand's even line, by finger"));
+    restoreChoices();
     showChoices();
 }
 
@@ -131,21 +134,21 @@ void EvennessWindow::connectCommands()
         connect(menuAction(this, QStringLiteral("mnuEvenHanon%1").arg(i + 1).toLatin1().constData()), &QAction::triggered,
                 this, [this, i] {
                     m_core.settings.hanon = i;
-                    showChoices();
+                    chosen();
                 });
     }
     for (int t : EvennessCore::kTempos) {
         connect(menuAction(this, QStringLiteral("mnuEvenTempo%1").arg(t).toLatin1().constData()), &QAction::triggered,
                 this, [this, t] {
                     m_core.settings.notesPerSecond = t;
-                    showChoices();
+                    chosen();
                 });
     }
     for (int n : EvennessCore::kNoteCounts) {
         connect(menuAction(this, QStringLiteral("mnuEvenNotes%1").arg(n).toLatin1().constData()), &QAction::triggered,
                 this, [this, n] {
                     m_core.settings.notesPerHand = n;
-                    showChoices();
+                    chosen();
                 });
     }
     const std::pair<const char*, EvennessHands> hands[] = {
@@ -154,13 +157,65 @@ void EvennessWindow::connectCommands()
         const EvennessHands chosen = value;
         connect(action(name), &QAction::triggered, this, [this, chosen] {
             m_core.settings.hands = chosen;
-            showChoices();
+            this->chosen();
         });
     }
     connect(action("mnuEvenClick"), &QAction::triggered, this, [this] {
         m_core.settings.click = !m_core.settings.click;
-        showChoices();
+        chosen();
     });
+}
+
+namespace {
+const QString kPatternKey = QStringLiteral("evenness/pattern");
+const QString kTempoKey = QStringLiteral("evenness/notesPerSecond");
+const QString kHandsKey = QStringLiteral("evenness/hands");
+const QString kNotesKey = QStringLiteral("evenness/notesPerHand");
+const QString kClickKey = QStringLiteral("evenness/click");
+const QString kHandNames[] = {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("both")};
+} // namespace
+
+void EvennessWindow::restoreChoices()
+{
+    const QSettings* stored = context().userSettings;
+    if (!stored)
+        return;
+    // Only what the menus offer is taken: a value edited by hand or from another version leaves
+    // that choice at its default.
+    EvennessSettings& s = m_core.settings;
+    bool ok = false;
+    const int pattern = stored->value(kPatternKey).toInt(&ok);
+    if (ok && pattern >= 1 && pattern <= 20)
+        s.hanon = pattern - 1;
+    const int tempo = stored->value(kTempoKey).toInt(&ok);
+    if (ok && std::find(EvennessCore::kTempos.begin(), EvennessCore::kTempos.end(), tempo) != EvennessCore::kTempos.end())
+        s.notesPerSecond = tempo;
+    const int notes = stored->value(kNotesKey).toInt(&ok);
+    if (ok && std::find(EvennessCore::kNoteCounts.begin(), EvennessCore::kNoteCounts.end(), notes) != EvennessCore::kNoteCounts.end())
+        s.notesPerHand = notes;
+    const QString hands = stored->value(kHandsKey).toString();
+    for (int i = 0; i < 3; ++i) {
+        if (hands == kHandNames[i])
+            s.hands = EvennessHands(i);
+    }
+    const QVariant click = stored->value(kClickKey);
+    if (click.isValid() && (click.toString() == QLatin1String("true") || click.toString() == QLatin1String("false")))
+        s.click = click.toBool();
+}
+
+void EvennessWindow::chosen()
+{
+    if (QSettings* stored = context().userSettings) {
+        // Written at once, so a program closed any way later still has them.
+        const EvennessSettings& s = m_core.settings;
+        stored->setValue(kPatternKey, s.hanon + 1);
+        stored->setValue(kTempoKey, s.notesPerSecond);
+        stored->setValue(kHandsKey, kHandNames[int(s.hands)]);
+        stored->setValue(kNotesKey, s.notesPerHand);
+        stored->setValue(kClickKey, s.click);
+        stored->sync();
+    }
+    showChoices();
 }
 
 void EvennessWindow::showChoices()

@@ -41,6 +41,9 @@ protected:
 private:
     void createMenus();
     void connectCommands();
+    // The options as the pianist left them last time (the user's settings), and kept when changed.
+    void restoreChoices();
+    void chosen();
     void showChoices();
     void start();
     void reset();

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QSettings>
 #include <QEvent>
 
 #include <utility>
@@ -60,7 +61,63 @@ StillWindow::StillWindow(WindowContext& context, WindowLinks& links, QString his
     canvas()->installEventFilter(this);
     canvas()->setAccessibleText(QStringLiteral("legend"), tr("Legend"),
                                 tr("What the marks on the fingertips mean"));
+    restoreHeld();
     placePicture();
+}
+
+namespace {
+const QString kChoiceKey = QStringLiteral("stillFingers/held");
+const QString kFingersKeys[] = {QStringLiteral("stillFingers/leftHeld"), QStringLiteral("stillFingers/rightHeld")};
+const std::pair<HeldChoice, QString> kChoiceNames[] = {
+    {HeldChoice::Neighbours, QStringLiteral("neighbours")},
+    {HeldChoice::AllOthers, QStringLiteral("allOthers")},
+    {HeldChoice::Chosen, QStringLiteral("chosen")},
+};
+} // namespace
+
+void StillWindow::restoreHeld()
+{
+    const QSettings* stored = context().userSettings;
+    if (!stored)
+        return;
+    StillOptions options = m_core->options();
+    const QString choice = stored->value(kChoiceKey).toString();
+    for (const auto& [value, name] : kChoiceNames) {
+        if (choice == name)
+            options.choice = value;
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (!stored->contains(kFingersKeys[side]))
+            continue;
+        QList<int> fingers;
+        for (const QString& part : stored->value(kFingersKeys[side]).toString().split(QLatin1Char(','))) {
+            bool ok = false;
+            const int finger = part.trimmed().toInt(&ok);
+            if (ok && finger >= 1 && finger <= 5)
+                fingers << finger;
+        }
+        options.chosen[std::size_t(side)] = fingers; // the core takes a usable set or falls back
+    }
+    m_core->setOptions(options);
+}
+
+void StillWindow::rememberHeld()
+{
+    QSettings* stored = context().userSettings;
+    if (!stored)
+        return;
+    const StillOptions& options = m_core->options();
+    for (const auto& [value, name] : kChoiceNames) {
+        if (options.choice == value)
+            stored->setValue(kChoiceKey, name);
+    }
+    for (int side = 0; side < 2; ++side) {
+        QStringList fingers;
+        for (int f : options.chosen[std::size_t(side)])
+            fingers << QString::number(f);
+        stored->setValue(kFingersKeys[side], fingers.join(QLatin1Char(',')));
+    }
+    stored->sync();
 }
 
 StillWindow::~StillWindow()
@@ -108,8 +165,10 @@ void StillWindow::connectCommands()
     });
     connect(action("mnuHeld"), &QAction::triggered, this, [this] {
         HeldFingersDialog dialog(m_core->options(), this);
-        if (dialog.exec() == QDialog::Accepted)
+        if (dialog.exec() == QDialog::Accepted) {
             m_core->setOptions(dialog.options());
+            rememberHeld();
+        }
     });
 }
 

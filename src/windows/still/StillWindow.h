@@ -37,6 +37,9 @@ private:
     void createMenus();
     void connectCommands();
     void placePicture();
+    // The held-fingers choice as the pianist left it last time (the user's settings), and kept when changed.
+    void restoreHeld();
+    void rememberHeld();
     void readResults();
     void showResults(const Ties::Result& ties);
 

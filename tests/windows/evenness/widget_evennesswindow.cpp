@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -77,6 +78,7 @@ private slots:
     void pianoRunEndsInFiguresOneLogEntryAndHistoryRows();
     void computerKeysPlayOnPressAndAWrongFingerIsCounted();
     void pianoGoneMidRunEndsItOnceWithWhatWasPlayed();
+    void choicesAreRememberedAndStrangeValuesIgnored();
 
 private:
     std::unique_ptr<AppFixture> m_app;
@@ -250,6 +252,53 @@ void EvennessWindowTest::pianoGoneMidRunEndsItOnceWithWhatWasPlayed()
     QCOMPARE(sql(m_history, QStringLiteral("SELECT count(*), min(ended_early) FROM evenness_notes, evenness_runs")),
              QStringLiteral("40|1"));
     m_app->context.piano = nullptr;
+}
+
+void EvennessWindowTest::choicesAreRememberedAndStrangeValuesIgnored()
+{
+    QTemporaryDir config;
+    const QString ini = config.filePath(QStringLiteral("practice.ini"));
+    QSettings stored(ini, QSettings::IniFormat);
+    m_app->context.userSettings = &stored;
+    const auto open = [this] {
+        m_window = std::make_unique<EvennessWindow>(m_app->context, *m_links,
+                                                    [](HistoryStore::RunRow&, const HistoryStore::EvennessRun&) { return true; });
+    };
+    open();
+    for (const char* name : {"mnuEvenHanon7", "mnuEvenTempo10", "mnuEvenLeft", "mnuEvenNotes128", "mnuEvenClick"})
+        m_window->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    // On disk at once, so a program that is killed later still has them.
+    QSettings reread(ini, QSettings::IniFormat);
+    QCOMPARE(reread.value(QStringLiteral("evenness/notesPerSecond")).toInt(), 10);
+
+    // The next start of the program finds them as they were left.
+    open();
+    for (const char* name : {"mnuEvenHanon7", "mnuEvenTempo10", "mnuEvenLeft", "mnuEvenNotes128"})
+        QVERIFY2(m_window->findChild<QAction*>(QString::fromLatin1(name))->isChecked(), name);
+    QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("mnuEvenClick"))->isChecked());
+    const EvennessSettings& s = m_window->core().settings;
+    QCOMPARE(s.hanon, 6);
+    QCOMPARE(s.notesPerSecond, 10);
+    QCOMPARE(int(s.hands), int(EvennessHands::Left));
+    QCOMPARE(s.notesPerHand, 128);
+    QCOMPARE(s.click, false);
+
+    // Values the menus do not offer (edited by hand, or from another version) leave each choice at
+    // its default rather than starting a run nobody could choose.
+    struct Case {
+        const char* key;
+        QVariant value;
+    };
+    const Case strange[] = {{"evenness/pattern", 21},       {"evenness/notesPerSecond", 7}, {"evenness/hands", "three"},
+                            {"evenness/notesPerHand", -64}, {"evenness/click", "maybe"}};
+    for (const Case& c : strange)
+        stored.setValue(QString::fromLatin1(c.key), c.value);
+    stored.sync();
+    open();
+    for (const char* name : {"mnuEvenHanon1", "mnuEvenTempo8", "mnuEvenBoth", "mnuEvenNotes64", "mnuEvenClick"})
+        QVERIFY2(m_window->findChild<QAction*>(QString::fromLatin1(name))->isChecked(), name);
+    m_window.reset();
+    m_app->context.userSettings = nullptr;
 }
 
 QTEST_MAIN(EvennessWindowTest)

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -43,6 +44,7 @@ private slots:
     void heldFingersDialogRefusesSetsThatLeaveNothingToDo();
     void keyboardLimitIsShownInTheWindow();
     void runEndShowsTiesAgainstTheRandomTestFromTheHistory();
+    void heldChoiceIsRememberedAndAnUnusableSetIgnored();
 
 private:
     QString status(const char* name) const { return m_window->canvas()->label(QLatin1String(name))->text(); }
@@ -238,6 +240,53 @@ void StillWindowTest::runEndShowsTiesAgainstTheRandomTestFromTheHistory()
     window.findChild<QAction*>(QStringLiteral("mnuStart"))->trigger();
     QVERIFY(!window.results()->isVisible());
     QVERIFY(window.picture()->isVisible());
+}
+
+void StillWindowTest::heldChoiceIsRememberedAndAnUnusableSetIgnored()
+{
+    QTemporaryDir config;
+    const QString ini = config.filePath(QStringLiteral("practice.ini"));
+    QSettings stored(ini, QSettings::IniFormat);
+    m_app->context.userSettings = &stored;
+    m_window = std::make_unique<StillWindow>(m_app->context, *m_links, QString());
+    QCOMPARE(int(m_window->core().options().choice), int(HeldChoice::Neighbours)); // nothing kept yet
+
+    // Chosen in the dialog as a pianist does: its own radio button and check boxes, then OK.
+    QTimer::singleShot(0, m_window.get(), [] {
+        auto* dialog = qobject_cast<HeldFingersDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QRadioButton*>(QStringLiteral("chosen"))->click();
+        const QList<int> wanted[] = {{1, 2, 4}, {3, 4, 5}};
+        for (int side = 0; side < 2; ++side) {
+            for (int finger = 1; finger <= 5; ++finger) {
+                auto* box = dialog->findChild<QCheckBox*>(
+                    QStringLiteral("%1%2").arg(side == 0 ? QStringLiteral("left") : QStringLiteral("right")).arg(finger));
+                if (box->isChecked() != wanted[side].contains(finger))
+                    box->click();
+            }
+        }
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    m_window->findChild<QAction*>(QStringLiteral("mnuHeld"))->trigger();
+    QCOMPARE(m_window->core().options().chosen[0], (QList<int>{1, 2, 4}));
+    QCOMPARE(QSettings(ini, QSettings::IniFormat).value(QStringLiteral("stillFingers/held")).toString(),
+             QStringLiteral("chosen"));
+
+    // The next start of the program holds the same fingers.
+    m_window = std::make_unique<StillWindow>(m_app->context, *m_links, QString());
+    QCOMPARE(int(m_window->core().options().choice), int(HeldChoice::Chosen));
+    QCOMPARE(m_window->core().options().chosen[0], (QList<int>{1, 2, 4}));
+    QCOMPARE(m_window->core().options().chosen[1], (QList<int>{3, 4, 5}));
+
+    // A set that would hold every finger, or none, is not taken: that hand holds the default.
+    stored.setValue(QStringLiteral("stillFingers/leftHeld"), QStringLiteral("1,2,3,4,5"));
+    stored.setValue(QStringLiteral("stillFingers/rightHeld"), QStringLiteral("x,9"));
+    stored.sync();
+    m_window = std::make_unique<StillWindow>(m_app->context, *m_links, QString());
+    QCOMPARE(m_window->core().options().chosen[0], (QList<int>{3, 5}));
+    QCOMPARE(m_window->core().options().chosen[1], (QList<int>{3, 5}));
+    m_window.reset();
+    m_app->context.userSettings = nullptr;
 }
 
 QTEST_MAIN(StillWindowTest)
