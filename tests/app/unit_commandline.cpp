@@ -1,4 +1,5 @@
 // `velmora --help` and `--version` answer as every desktop program does, without a display.
+#include "support/TestPaths.h"
 #include <QDir>
 #include <QProcess>
 #include <QtTest>
@@ -25,7 +26,7 @@ QString helpUnder(const QString& lang, const QString& languageList = {})
     if (!languageList.isEmpty())
         env.insert(QStringLiteral("LANGUAGE"), languageList);
     program.setProcessEnvironment(env);
-    program.start(QDir(QStringLiteral(VELMORA_PROGRAM_DIR)).filePath(QStringLiteral("velmora")), {QStringLiteral("--help")});
+    program.start(QDir(TestPaths::programDir()).filePath(QStringLiteral("velmora")), {QStringLiteral("--help")});
     if (!program.waitForFinished(10000) || program.exitCode() != 0)
         return {};
     return QString::fromUtf8(program.readAllStandardOutput());
@@ -57,7 +58,7 @@ void CommandLineTest::answersWithoutADisplay()
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     program.setProcessEnvironment(env);
-    program.start(QDir(QStringLiteral(VELMORA_PROGRAM_DIR)).filePath(QStringLiteral("velmora")), {argument});
+    program.start(QDir(TestPaths::programDir()).filePath(QStringLiteral("velmora")), {argument});
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);

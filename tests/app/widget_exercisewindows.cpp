@@ -9,6 +9,7 @@
 #include "support/MenuCheck.h"
 #include "support/WidgetText.h"
 #include "app/ExerciseWindows.h"
+#include "support/TestPaths.h"
 #include "windows/user/NameDialog.h"
 #include "windows/still/StillWindow.h"
 
@@ -57,7 +58,7 @@ void ExerciseWindowsTest::init()
     m_app = std::make_unique<AppFixture>();
     // The real exercise database and sound file, copied into the fixture's program directory.
     for (const char* name : {"piano.mdb", "XYL.WAV"})
-        QVERIFY(QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/") + QLatin1String(name), m_app->dir.file(QLatin1String(name))));
+        QVERIFY(QFile::copy(TestPaths::programFile(QLatin1String(name)), m_app->dir.file(QLatin1String(name))));
     m_windows = std::make_unique<ExerciseWindows>(m_app->context);
     m_windows->random().show();
 }

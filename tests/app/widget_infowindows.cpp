@@ -9,6 +9,7 @@
 #include "support/AppFixture.h"
 #include "support/WidgetText.h"
 #include "app/ExerciseWindows.h"
+#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QLabel>
@@ -95,7 +96,7 @@ void InfoWindowsTest::init()
 {
     m_app = std::make_unique<AppFixture>();
     // The sequential and memory windows open the exercise database as they load.
-    QVERIFY(QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb"), m_app->dir.file(QStringLiteral("piano.mdb"))));
+    QVERIFY(QFile::copy(TestPaths::programFile(QStringLiteral("piano.mdb")), m_app->dir.file(QStringLiteral("piano.mdb"))));
     m_windows = std::make_unique<ExerciseWindows>(m_app->context);
 }
 
@@ -444,7 +445,7 @@ void InfoWindowsTest::missingOrEmptyHelpShowsNothing()
 void InfoWindowsTest::shippedHelpShowsTheKeyPicture()
 {
     // The help file the build puts in the program directory, with its picture beside it.
-    const QString help = QStringLiteral(VELMORA_PROGRAM_DIR "/Velmora.hlp");
+    const QString help = TestPaths::programFile(QStringLiteral("Velmora.hlp"));
     QVERIFY(QFileInfo(help).size() > 0);
     HelpViewer viewer;
     QVERIFY(viewer.showFile(help));

@@ -14,6 +14,7 @@
 #include "support/EveryWindow.h"
 #include "app/ExerciseWindows.h"
 #include "kit/Translations.h"
+#include "support/TestPaths.h"
 #include "windows/user/NameDialog.h"
 
 #include <QAbstractButton>
@@ -188,7 +189,7 @@ void TextFitsTest::noExerciseWindowCutsALabel()
     QFETCH(QString, language);
     installTranslations(QLocale(language));
     AppFixture app;
-    QVERIFY(QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb"), app.dir.file(QStringLiteral("piano.mdb"))));
+    QVERIFY(QFile::copy(TestPaths::programFile(QStringLiteral("piano.mdb")), app.dir.file(QStringLiteral("piano.mdb"))));
     ExerciseWindows windows(app.context);
     QStringList problems;
     for (ExerciseWindow* window : std::initializer_list<ExerciseWindow*>{&windows.random(), &windows.sequential(), &windows.memory()}) {
@@ -206,7 +207,7 @@ void TextFitsTest::noExerciseWindowCutsALabel()
 void TextFitsTest::pointsOnOfferReadApartFromThePlus()
 {
     AppFixture app;
-    QVERIFY(QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb"), app.dir.file(QStringLiteral("piano.mdb"))));
+    QVERIFY(QFile::copy(TestPaths::programFile(QStringLiteral("piano.mdb")), app.dir.file(QStringLiteral("piano.mdb"))));
     ExerciseWindows windows(app.context);
     for (ExerciseWindow* window : std::initializer_list<ExerciseWindow*>{&windows.random(), &windows.sequential(), &windows.memory()}) {
         for (const QSize size : {QSize(832, 544), QSize(1280, 1024), QSize(1920, 1080)}) {
@@ -247,7 +248,7 @@ void TextFitsTest::keyDispositionKeepsTheExerciseInSight()
     QFETCH(QSize, screen);
     QFETCH(bool, allClear);
     AppFixture app;
-    QVERIFY(QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb"), app.dir.file(QStringLiteral("piano.mdb"))));
+    QVERIFY(QFile::copy(TestPaths::programFile(QStringLiteral("piano.mdb")), app.dir.file(QStringLiteral("piano.mdb"))));
     ExerciseWindows windows(app.context);
     ExerciseWindow* window = exercise == QLatin1String("memory")       ? static_cast<ExerciseWindow*>(&windows.memory())
                              : exercise == QLatin1String("sequential") ? static_cast<ExerciseWindow*>(&windows.sequential())

@@ -6,6 +6,7 @@
 #include "kit/Translations.h"
 #include "settings/ProgramFileNames.h"
 #include "support/EveryWindow.h"
+#include "support/TestPaths.h"
 #include "support/WindowWalk.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ struct Message {
 // The messages of translations/velmora_<language>.ts, as lupdate wrote them.
 QList<Message> readTs(const QString& language)
 {
-    QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/translations/velmora_%1.ts").arg(language));
+    QFile file(TestPaths::sourceFile(QStringLiteral("translations/velmora_%1.ts")).arg(language));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QList<Message> messages;
@@ -292,7 +293,7 @@ void TranslationsTest::helpFollowsTheLanguage()
     AppFixture app;
     for (const QString& name : {QStringLiteral("Velmora.hlp"), QStringLiteral("Velmora_de.hlp"),
                                 QStringLiteral("Velmora_fr.hlp"), QStringLiteral("Velmora_ru.hlp")})
-        QVERIFY2(QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/") + name, app.dir.file(name)), qPrintable(name));
+        QVERIFY2(QFile::copy(TestPaths::programFile(name), app.dir.file(name)), qPrintable(name));
     InfoWindows info(app.context);
     info.showHelp();
     QCOMPARE(app.help.files, QStringList{app.dir.file(file)});

@@ -1,5 +1,6 @@
 #include "data/RecordCursor.h"
 #include "cores/sequential/ExerciseCatalogue.h"
+#include "support/TestPaths.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -22,7 +23,7 @@ private slots:
 
 namespace {
 
-const QString databasePath = QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb");
+const QString databasePath = TestPaths::programFile(QStringLiteral("piano.mdb"));
 
 struct ListItem {
     QString name;

@@ -10,6 +10,7 @@
 #include "support/Fakes.h"
 #include "support/FixtureDatabase.h"
 #include "support/TempProgramDir.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -23,7 +24,7 @@
 
 namespace {
 
-const QString kRealDatabase = QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb");
+const QString kRealDatabase = TestPaths::programFile(QStringLiteral("piano.mdb"));
 
 bool runSql(const QString& path, const QStringList& statements)
 {

@@ -16,6 +16,7 @@
 #include "support/Fakes.h"
 #include "support/LogShapes.h"
 #include "support/TempProgramDir.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -64,7 +65,7 @@ struct Rig {
         settings.LeftFingerSpan = settings.RightFingerSpan = QStringLiteral("5");
         settings.LeftFirstFinger = settings.RightFirstFinger = QStringLiteral("1");
         const QString db = dir.file(QStringLiteral("piano.mdb"));
-        if (!QFile::exists(db) && !QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb"), db))
+        if (!QFile::exists(db) && !QFile::copy(TestPaths::programFile(QStringLiteral("piano.mdb")), db))
             qFatal("cannot copy piano.mdb: build the velmora_data target");
         ExerciseServices services{settings, sound, log, timers.factory()};
         switch (exercise) {
@@ -133,7 +134,7 @@ private slots:
 
 void LogFaultsTest::initTestCase()
 {
-    QVERIFY2(QFileInfo(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb")).isFile(), "build the velmora_data target");
+    QVERIFY2(QFileInfo(TestPaths::programFile(QStringLiteral("piano.mdb"))).isFile(), "build the velmora_data target");
 }
 
 void LogFaultsTest::unwritableLogIsReportedAndTheExerciseGoesOn_data()

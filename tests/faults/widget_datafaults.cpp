@@ -10,6 +10,7 @@
 #include "cores/sequential/SequentialCore.h"
 #include "support/AppFixture.h"
 #include "app/ExerciseWindows.h"
+#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QLabel>
@@ -95,7 +96,7 @@ void DataFaultsWindowTest::damagedDatabaseIsShownAndTheProgramStaysUsable()
     // A good file put back: the window's next Start reads it, with no restart.
     const QString database = app.dir.file(QStringLiteral("piano.mdb"));
     QFile::remove(database);
-    QVERIFY(QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb"), database));
+    QVERIFY(QFile::copy(TestPaths::programFile(QStringLiteral("piano.mdb")), database));
     if (memory)
         windows.showMemory(&windows.random());
     else

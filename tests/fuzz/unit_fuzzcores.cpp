@@ -17,6 +17,7 @@
 #include "support/Fakes.h"
 #include "support/LogShapes.h"
 #include "support/TempProgramDir.h"
+#include "support/TestPaths.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -345,8 +346,8 @@ void Fuzzer::setUp()
     ExerciseServices services{m_settings, m_sound, *m_log, m_timers.factory()};
 
     const QString db = m_dir->file(QStringLiteral("piano.mdb"));
-    if (m_exercise != Exercise::Random && !QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb"), db))
-        qFatal("cannot copy %s/piano.mdb: build the velmora_data target", VELMORA_PROGRAM_DIR);
+    if (m_exercise != Exercise::Random && !QFile::copy(TestPaths::programFile(QStringLiteral("piano.mdb")), db))
+        qFatal("cannot copy %s/piano.mdb: build the velmora_data target", qPrintable(TestPaths::programDir()));
     switch (m_exercise) {
     case Exercise::Random: m_core = std::make_unique<RandomCore>(services, *m_random); break;
     case Exercise::Sequential: {

@@ -8,6 +8,7 @@
 #include "cores/sequential/SequentialCore.h"
 #include "support/FakeProgram.h"
 #include "support/TempProgramDir.h"
+#include "support/TestPaths.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -22,7 +23,7 @@ struct Services : FakeProgram {
         settings.LeftSequenceCount = settings.RightSequenceCount = 8;
         settings.LeftFingerSpan = settings.RightFingerSpan = QStringLiteral("5");
         settings.LeftFirstFinger = settings.RightFirstFinger = QStringLiteral("1");
-        if (!QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb"), database()))
+        if (!QFile::copy(TestPaths::programFile(QStringLiteral("piano.mdb")), database()))
             qFatal("cannot copy piano.mdb: build the velmora_data target");
     }
     QString database() const { return dir.file(QStringLiteral("piano.mdb")); }

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "support/E2eProgram.h"
+#include "support/TestPaths.h"
 
 #include <unistd.h>
 
@@ -46,7 +47,7 @@ void InstallTest::initTestCase()
 {
     QVERIFY(m_prefix.isValid() && m_elsewhere.isValid());
     const Run install = runTool(QStringLiteral(VELMORA_CMAKE),
-                                {"--install", QStringLiteral(VELMORA_BUILD_DIR), "--prefix", m_prefix.path()});
+                                {"--install", TestPaths::programDir(), "--prefix", m_prefix.path()});
     QVERIFY2(install.ok, install.output.constData());
 }
 

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "support/E2eProgram.h"
+#include "support/TestPaths.h"
 
 #include <unistd.h>
 
@@ -57,7 +58,7 @@ void PackageTest::initTestCase()
     QVERIFY(m_out.isValid() && m_root.isValid());
     buildInParallel();
     const Run pack = tool(QStringLiteral(VELMORA_CPACK),
-                          {"--config", QStringLiteral(VELMORA_BUILD_DIR "/CPackConfig.cmake"), "-B", m_out.path()}, 600000);
+                          {"--config", TestPaths::programFile(QStringLiteral("CPackConfig.cmake")), "-B", m_out.path()}, 600000);
     QVERIFY2(pack.ok, pack.output.constData());
     const QStringList debs = QDir(m_out.path()).entryList({QStringLiteral("velmora_*.deb")}, QDir::Files);
     QCOMPARE(debs.size(), 1);

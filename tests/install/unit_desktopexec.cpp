@@ -1,6 +1,7 @@
 // The launcher's Exec value for program paths a user's prefix may hold, read back the way the
 // desktop reads it.
 
+#include "support/TestPaths.h"
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -24,7 +25,7 @@ QString execValue(const QTemporaryDir& work, const QString& path)
                                 "file(READ \"%2\" path)\n"
                                 "velmora_desktop_exec(exec \"${path}\")\n"
                                 "file(WRITE \"%3\" \"${exec}\")\n")
-                     .arg(QStringLiteral(VELMORA_SOURCE_DIR), input.fileName(), work.filePath(QStringLiteral("exec.txt")))
+                     .arg(TestPaths::sourceDir(), input.fileName(), work.filePath(QStringLiteral("exec.txt")))
                      .toUtf8());
     script.close();
     QProcess cmake;

@@ -4,6 +4,7 @@
 
 #include "platform/SoundPlayer.h"
 #include "support/TempProgramDir.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,7 +22,7 @@
 
 namespace {
 
-const QString Xylophone = QStringLiteral(VELMORA_PROGRAM_DIR "/XYL.WAV");
+const QString Xylophone = TestPaths::programFile(QStringLiteral("XYL.WAV"));
 
 // A RIFF/WAVE file of a sine tone at half scale; 8-bit samples are unsigned, 16-bit signed.
 // `declaredSeconds` lets the header claim more sound than the file holds, as a cut-off copy would.

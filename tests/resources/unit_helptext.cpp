@@ -1,6 +1,7 @@
 // The help as a pianist reads it, held against the program it describes.
 
 #include "cores/exercise/KeyAssignment.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -10,9 +11,9 @@ namespace {
 
 QString helpText()
 {
-    QFile file(QStringLiteral(VELMORA_PROGRAM_DIR "/Velmora.hlp"));
+    QFile file(TestPaths::programFile(QStringLiteral("Velmora.hlp")));
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s/Velmora.hlp: build the velmora_data target", VELMORA_PROGRAM_DIR);
+        qFatal("cannot read %s/Velmora.hlp: build the velmora_data target", qPrintable(TestPaths::programDir()));
     return QString::fromUtf8(file.readAll());
 }
 

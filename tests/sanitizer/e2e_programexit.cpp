@@ -3,6 +3,7 @@
 // a use after free or undefined behaviour anywhere in the program's teardown shows, since those
 // make the status non-zero; their report, from the program's error output, is printed here.
 #include "XKeys.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -98,7 +99,7 @@ void ProgramExitTest::closingTheWindowEndsTheProgramCleanly()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QDir build(QStringLiteral(VELMORA_PROGRAM_DIR));
+    const QDir build(TestPaths::programDir());
     for (const QString& name : build.entryList({"velmora", "*.wav", "*.WAV", "*.mdb", "*.hlp", "*.svg"}, QDir::Files))
         QVERIFY(QFile::copy(build.filePath(name), dir.filePath(name)));
     QFile::setPermissions(dir.filePath("velmora"), QFile::permissions(build.filePath("velmora")));

@@ -1,4 +1,5 @@
 #include "support/E2eProgram.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -104,7 +105,7 @@ bool Program::start(QString& error)
         return false;
     }
     // The executable and every data file it reads from its directory.
-    const QDir build(QStringLiteral(VELMORA_PROGRAM_DIR));
+    const QDir build(TestPaths::programDir());
     const QStringList files = build.entryList({"velmora", "*.wav", "*.mdb", "*.hlp"}, QDir::Files);
     for (const QString& name : files) {
         if (!QFile::copy(build.filePath(name), m_dir.filePath(name))) {

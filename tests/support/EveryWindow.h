@@ -6,6 +6,7 @@
 #include "support/AppFixture.h"
 #include "support/FakeMidiInput.h"
 #include "support/StatisticsFixture.h"
+#include "support/TestPaths.h"
 #include "windows/dialogs/CountDialog.h"
 #include "windows/dialogs/FingerCombinationDialog.h"
 #include "windows/dialogs/LevelDialog.h"
@@ -43,7 +44,7 @@ struct EveryWindow {
     EveryWindow()
     {
         app.context.piano = &piano;
-        if (!QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb"), app.dir.file(QStringLiteral("piano.mdb"))))
+        if (!QFile::copy(TestPaths::programFile(QStringLiteral("piano.mdb")), app.dir.file(QStringLiteral("piano.mdb"))))
             qFatal("piano.mdb");
         exercises = std::make_unique<ExerciseWindows>(app.context);
         Module1& settings = app.settings;

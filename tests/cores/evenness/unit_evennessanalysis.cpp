@@ -1,4 +1,5 @@
 #include "cores/evenness/EvennessCore.h"
+#include "support/TestPaths.h"
 
 #include <QtTest>
 
@@ -224,7 +225,7 @@ void EvennessAnalysisTest::patternsComeFromTheExerciseDatabaseAndRunsRepeatThem(
     QVERIFY(!core.loadPatterns(QStringLiteral("/nonexistent/piano.mdb")));
     QVERIFY(!core.error().isEmpty());
     QVERIFY(!core.start());
-    QVERIFY2(core.loadPatterns(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb")), qPrintable(core.error()));
+    QVERIFY2(core.loadPatterns(TestPaths::programFile(QStringLiteral("piano.mdb"))), qPrintable(core.error()));
     QCOMPARE(core.patternCount(), 20);
     QCOMPARE(core.pattern(0, Side::Left), kLeft);
     QCOMPARE(core.pattern(0, Side::Right), kRight);

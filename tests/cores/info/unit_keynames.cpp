@@ -4,6 +4,7 @@
 #include "platform/KeyboardLayout.h"
 #include "cores/exercise/KeyAssignment.h"
 #include "support/LayoutCases.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 #include <QtTest>
@@ -80,7 +81,7 @@ void KeyNamesTest::pictureNamesEveryKeyOfTheMainBlock()
     QFETCH(QString, layout);
     QFETCH(QString, usName);
     QFETCH(QString, name);
-    QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/resources/keylayout.svg"));
+    QFile file(TestPaths::sourceFile(QStringLiteral("resources/keylayout.svg")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<KeyboardLayout::PhysicalKey> keys = markedKeys(file.readAll());
     QCOMPARE(keys.size(), 47); // the main block's letter, digit and punctuation keys

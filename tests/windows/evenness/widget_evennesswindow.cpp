@@ -6,6 +6,7 @@
 #include "support/FakeMidiInput.h"
 #include "windows/evenness/EvennessWindow.h"
 #include "support/AppFixture.h"
+#include "support/TestPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,7 +93,7 @@ void EvennessWindowTest::init()
 {
     m_app = std::make_unique<AppFixture>();
     m_app->settings.UserName = QStringLiteral("Ana");
-    QVERIFY(QFile::copy(QStringLiteral(VELMORA_PROGRAM_DIR "/piano.mdb"), m_app->dir.file(QStringLiteral("piano.mdb"))));
+    QVERIFY(QFile::copy(TestPaths::programFile(QStringLiteral("piano.mdb")), m_app->dir.file(QStringLiteral("piano.mdb"))));
     m_links = std::make_unique<RecordingLinks>();
     m_history = m_app->dir.file(QStringLiteral("history.sqlite"));
     m_store = std::make_unique<HistoryStore>(m_history);

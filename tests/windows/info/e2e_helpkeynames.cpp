@@ -2,6 +2,7 @@
 // layout changed while the help is open is picked up when it is shown again.
 #include "windows/info/HelpViewer.h"
 #include "support/E2eProgram.h"
+#include "support/TestPaths.h"
 
 #include <QTextBrowser>
 #include <QtTest>
@@ -35,7 +36,7 @@ QString leftColumn(const QTextBrowser& browser)
 void HelpKeyNames::helpNamesTheLayoutsKeys()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    const QString help = QStringLiteral(VELMORA_PROGRAM_DIR "/Velmora.hlp");
+    const QString help = TestPaths::programFile(QStringLiteral("Velmora.hlp"));
     QVERIFY(runTool(QStringLiteral("setxkbmap"), {"-layout", "de"}).ok);
     HelpViewer viewer;
     QVERIFY(viewer.showFile(help));
