@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libqt6sql6-sqlite qt6-qpa-plugins
   libgl-dev libxkbcommon-dev libxkbcommon-x11-dev
   libpulse-dev libsndfile1-dev pulseaudio pulseaudio-utils

@@ -17,7 +17,18 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build "${launcher[@]}"
+# A new build folder is made for Ninja, which builds many small targets faster than make; a folder
+# made before keeps the generator it was made with.
+configure() {
+  local dir=$1
+  shift
+  local generator=()
+  if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+    generator=(-G Ninja)
+  fi
+  cmake -S . -B "$dir" "${generator[@]}" "$@"
+}
+configure build "${launcher[@]}"
 cmake --build build -j"$(nproc)"
 
 xvfb_pid=""
@@ -75,7 +86,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 # Debug build, so assertions hold too). An invalid access, a leak or undefined behaviour fails the
 # test in which it happens; the end-to-end tests run the sanitized program itself. The only
 # suppressed leaks are inside system libraries, each explained in tests/sanitizer/lsan.supp.
-cmake -S . -B build-asan -DVELMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVELMORA_BENCH=OFF "${launcher[@]}"
+configure build-asan -DVELMORA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DVELMORA_BENCH=OFF "${launcher[@]}"
 cmake --build build-asan -j"$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:print_stacktrace=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
