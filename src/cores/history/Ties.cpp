@@ -58,6 +58,7 @@ Result compute(HistoryStore& store, const HistoryStore::Filter& held, const Free
         if (task.hand < 0 || task.hand > 1)
             continue;
         ++result.tasks;
+        ++result.handTasks[std::size_t(task.hand)];
         auto& hand = result.fingers[std::size_t(task.hand)];
         for (const QString& f : task.held.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const int finger = f.toInt();

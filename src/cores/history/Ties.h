@@ -28,6 +28,7 @@ struct FingerTie {
 struct Result {
     std::array<std::array<FingerTie, 5>, 2> fingers{}; // [hand][finger − 1]
     int tasks = 0;
+    std::array<int, 2> handTasks{}; // of them, each hand's
     bool ok = true;
     QString error;
 };

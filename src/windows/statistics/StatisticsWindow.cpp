@@ -128,6 +128,12 @@ QString signedMs(double ms, int decimals)
     return StatisticsWindow::tr("%1 ms").arg((zero ? QString() : ms > 0 ? QStringLiteral("+") : QStringLiteral("−")) + magnitude);
 }
 
+// The tasks of the hands chosen.
+int tasksOf(const Ties::Result& ties, Statistics::Hands hands)
+{
+    return (Statistics::handChosen(hands, 0) ? ties.handTasks[0] : 0) + (Statistics::handChosen(hands, 1) ? ties.handTasks[1] : 0);
+}
+
 // A table of days or weeks down and fingers across, read like the finger table.
 void setUpOverTimeTable(QTableWidget* table)
 {
@@ -635,7 +641,8 @@ void StatisticsWindow::render()
 {
     renderSummary();
     const bool evennessShown = m_evenness.runs > 0;
-    const bool tiesShown = !m_ties.periods.empty();
+    const bool tiesShown = std::any_of(m_ties.periods.begin(), m_ties.periods.end(),
+                                       [this](const Ties::Period& p) { return tasksOf(p.ties, hands()) > 0; });
     // Evenness runs keep no answers: with them alone the window is not empty, and the answers'
     // sections, which would show nothing, make way for theirs.
     const bool onlyOwnFigures = m_figures.answers == 0 && m_error.isEmpty() && (evennessShown || tiesShown);
@@ -1053,19 +1060,20 @@ void StatisticsWindow::renderLateness()
 void StatisticsWindow::renderTies()
 {
     const std::vector<Ties::Period>& periods = m_ties.periods;
+    const Statistics::Hands h = hands();
     int tasks = 0;
     for (const Ties::Period& p : periods)
-        tasks += p.ties.tasks;
+        tasks += tasksOf(p.ties, h);
     m_tiesTitle->setText(tr("Ties between fingers (tasks: %1)").arg(tasks));
     m_tiesTable->setRowCount(int(periods.size()));
     QStringList labels;
-    const Statistics::Hands h = hands();
     std::array<bool, 10> any{};
     const auto orDash = [](const std::optional<int>& v) { return v ? QString::number(*v) : QStringLiteral("–"); };
     for (std::size_t row = 0; row < periods.size(); ++row) {
         const Ties::Result& ties = periods[row].ties;
         labels << periods[row].label;
-        m_tiesTable->setItem(int(row), 0, cell(QString::number(ties.tasks)));
+        m_tiesTable->setItem(int(row), 0, cell(QString::number(tasksOf(ties, h))));
+        m_tiesTable->setRowHidden(int(row), tasksOf(ties, h) == 0);
         for (int hand = 0; hand < 2; ++hand) {
             for (int finger = 0; finger < 5; ++finger) {
                 const Ties::FingerTie& t = ties.fingers[std::size_t(hand)][std::size_t(finger)];

@@ -119,6 +119,7 @@ void TiesOverTimeTest::runsSpanningMoreThanTwoWeeksAreCountedByWeek()
                                                QStringLiteral("11-02 – 11-08 tasks 6 | L4 +80 R2 +100 | lifts L3 20.0 L5 20.0 R1 0.0 R3 0.0")}));
     QCOMPARE(overTime.periods[1].first, QDate(2026, 11, 2));
     QCOMPARE(overTime.periods[1].last, QDate(2026, 11, 8));
+    QCOMPARE(overTime.periods[1].ties.handTasks, (std::array<int, 2>{5, 1}));
 }
 
 QTEST_GUILESS_MAIN(TiesOverTimeTest)

@@ -155,6 +155,9 @@ void StatisticsOverTimeTest::followsTheHandPeriodAndExerciseChosen()
     QCOMPARE(shown(lateness), QStringList{QStringLiteral("11-02: *+12.0 ms*")});
     QCOMPARE(lines(spread), (QStringList{QStringLiteral("Right hand: 0=12.00"), QStringLiteral("Audible from 10 ms: -0.5=10.00 0.5=10.00")}));
     QCOMPARE(headings(ties), (QStringList{QStringLiteral("Tasks"), QStringLiteral("Right 1"), QStringLiteral("Right 2"), QStringLiteral("Right 3")}));
+    // The right hand's one task, on 11-04 only: the left's tasks are not counted in.
+    QCOMPARE(shown(ties), QStringList{QStringLiteral("11-04: 1 | 0.0 lifts/100 | +100 ms | 0.0 lifts/100")});
+    QCOMPARE(f.find<QLabel>("lblTiesTitle")->text(), QStringLiteral("Ties between fingers (tasks: 1)"));
 
     f.choose("cboHand", QStringLiteral("Both hands"));
     f.choose("cboPeriod", QStringLiteral("Last run"));
