@@ -648,6 +648,8 @@ void StatisticsWindow::render()
     const bool onlyOwnFigures = m_figures.answers == 0 && m_error.isEmpty() && (evennessShown || tiesShown);
     const bool empty = m_figures.answers == 0 && m_error.isEmpty() && !onlyOwnFigures;
     m_answersBody->setVisible(!onlyOwnFigures);
+    if (onlyOwnFigures)
+        m_summary->clear(); // "0 answers in 0 runs" above figures of runs that keep none would mislead
     m_evennessSection->setVisible(evennessShown);
     m_tiesSection->setVisible(tiesShown);
     m_empty->setVisible(empty);

@@ -180,6 +180,7 @@ void StatisticsOverTimeTest::followsTheHandPeriodAndExerciseChosen()
     QVERIFY(!f.find<QLabel>("lblTiesTitle")->isVisible());
     QVERIFY(!f.find<QLabel>("lblEmpty")->isVisible());
     QVERIFY(!f.find<QTableWidget>("tblFingers")->isVisible());
+    QCOMPARE(f.find<QLabel>("lblSummary")->text(), QString());
     QCOMPARE(shown(lateness).size(), 2);
 
     f.choose("cboExercise", QStringLiteral("Still fingers"));
