@@ -695,7 +695,11 @@ RunCondition runCondition(const HistoryStore::Filter& f)
 bool HistoryStore::select(QSqlQuery& q, const QString& sql, const QVariantList& values)
 {
     q.setForwardOnly(true);
-    q.prepare(sql);
+    // A statement SQLite refuses (a table or column missing) says why here: exec() would clear it.
+    if (!q.prepare(sql)) {
+        m_lastError = q.lastError().databaseText();
+        return false;
+    }
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (q.exec())

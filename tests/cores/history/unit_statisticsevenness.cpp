@@ -2,6 +2,8 @@
 #include "support/OverTimeHistory.h"
 #include "support/TempProgramDir.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -46,6 +48,7 @@ private slots:
     void daysOfTheChosenNameHandAndPeriod();
     void moreDaysThanPointsShareThemInOrder();
     void noHistoryIsNoDaysNotAFailure();
+    void aTableThatCannotBeReadIsReportedNotEmpty();
 
 private:
     TempProgramDir m_dir;
@@ -146,6 +149,36 @@ void EvennessOverTimeTest::noHistoryIsNoDaysNotAFailure()
     const EvennessOverTime::Result result = EvennessOverTime::compute(store, {}, Statistics::Hands::Both);
     QVERIFY(result.ok);
     QCOMPARE(result.runs, 0);
+    QVERIFY(result.days.empty());
+}
+
+void EvennessOverTimeTest::aTableThatCannotBeReadIsReportedNotEmpty()
+{
+    TempProgramDir dir;
+    const QString path = dir.file(QStringLiteral("history.sqlite"));
+    {
+        HistoryStore store(path);
+        QVERIFY(store.open().ok);
+        overtime::fill(store);
+    }
+    {
+        // The fingers' figures without their columns: a read of them fails, and says why.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("DROP TABLE evenness_fingers")));
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE evenness_fingers(run_id INTEGER, hand INTEGER, finger INTEGER)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    HistoryStore store(path, HistoryStore::Access::ReadOnly);
+    QVERIFY(store.open().ok);
+    HistoryStore::Filter filter;
+    filter.name = QStringLiteral("Ana");
+    const EvennessOverTime::Result result = EvennessOverTime::compute(store, filter, Statistics::Hands::Both);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(QStringLiteral("no such column")), qPrintable(result.error));
     QVERIFY(result.days.empty());
 }
 
