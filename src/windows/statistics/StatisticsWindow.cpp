@@ -134,6 +134,18 @@ int tasksOf(const Ties::Result& ties, Statistics::Hands hands)
     return (Statistics::handChosen(hands, 0) ? ties.handTasks[0] : 0) + (Statistics::handChosen(hands, 1) ? ties.handTasks[1] : 0);
 }
 
+// Rows of a fixed height for `lines` lines, columns as wide as their widest cell, measured once:
+// sized to their contents the rows of a long history (a row a day) took the UI thread for tens
+// of milliseconds at every layout.
+void sizeOverTime(QTableWidget* table, int lines)
+{
+    const QFontMetrics metrics(table->font());
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(metrics.lineSpacing() * lines + 6);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->resizeColumnsToContents();
+}
+
 // A table of days or weeks down and fingers across, read like the finger table.
 void setUpOverTimeTable(QTableWidget* table)
 {
@@ -680,8 +692,8 @@ void StatisticsWindow::render()
     renderTies();
     sizeSections(m_fingers, QHeaderView::ResizeToContents);
     sizeSections(m_confusion, QHeaderView::Stretch);
-    sizeSections(m_lateness, QHeaderView::ResizeToContents);
-    sizeSections(m_tiesTable, QHeaderView::ResizeToContents);
+    sizeOverTime(m_lateness, 1);
+    sizeOverTime(m_tiesTable, 2);
     renderPicture();
     // A chart a turn of the event loop, each painted before the next is built: a key pressed
     // meanwhile waits for one chart at most, not for all of them.
