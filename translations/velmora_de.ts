@@ -1904,6 +1904,98 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <source>How many more runs until the weakest finger reaches the target, at this rate</source>
         <translation>Wie viele Durchgänge noch, bis der schwächste Finger bei diesem Tempo das Ziel erreicht</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>The evenness runs counted below</source>
+        <translation>Die unten gezählten Durchgänge der Gleichmäßigkeit</translation>
+    </message>
+    <message>
+        <source>Timing spread per day</source>
+        <translation>Zeitstreuung je Tag</translation>
+    </message>
+    <message>
+        <source>One line per hand: the standard deviation of the intervals between notes, by day, and the line at 10 ms from which unevenness is heard</source>
+        <translation>Eine Linie je Hand: die Standardabweichung der Abstände zwischen den Noten, Tag für Tag, und die Linie bei 10 ms, ab der Ungleichmäßigkeit hörbar wird</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s lateness per day, against its hand&apos;s line (bold: 10 ms or more, enough to hear)</source>
+        <translation>Verspätung jedes Fingers je Tag, gemessen an der Linie seiner Hand (fett: 10 ms oder mehr, hörbar)</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s lateness per day</source>
+        <translation>Verspätung jedes Fingers je Tag</translation>
+    </message>
+    <message>
+        <source>One row per day, one column per finger: its mean lateness in ms against its hand&apos;s line, + late, − early</source>
+        <translation>Eine Zeile je Tag, eine Spalte je Finger: seine mittlere Verspätung in ms gegenüber der Linie seiner Hand, + zu spät, − zu früh</translation>
+    </message>
+    <message>
+        <source>The tasks with keys held counted below</source>
+        <translation>Die unten gezählten Aufgaben mit gehaltenen Tasten</translation>
+    </message>
+    <message>
+        <source>Per finger: its median strike with the others held minus its median in the random test, where nothing is held (the tie: the more, the more the finger is tied to its neighbours), and its lifts per 100 tasks in which it held. Per day; per week when the runs span more than two weeks.</source>
+        <translation>Je Finger: sein Median beim Anschlag, während die anderen halten, minus sein Median im Zufallstest, in dem nichts gehalten wird (die Bindung: je größer, desto fester hängt der Finger an seinen Nachbarn), und seine Hebungen je 100 Aufgaben, in denen er hielt. Je Tag; je Woche, wenn die Durchgänge mehr als zwei Wochen umfassen.</translation>
+    </message>
+    <message>
+        <source>How to read the ties</source>
+        <translation>Wie die Bindungen zu lesen sind</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Ties between fingers</source>
+        <translation>Bindungen zwischen den Fingern</translation>
+    </message>
+    <message>
+        <source>One row per day or week, one column per finger: the tie in ms and the lifts per 100 tasks held</source>
+        <translation>Eine Zeile je Tag oder Woche, eine Spalte je Finger: die Bindung in ms und die Hebungen je 100 Halteaufgaben</translation>
+    </message>
+    <message>
+        <source>Timing spread per day (SD of the intervals between notes)</source>
+        <translation>Zeitstreuung je Tag (Standardabweichung der Abstände zwischen den Noten)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Audible from 10 ms</source>
+        <translation>Hörbar ab 10 ms</translation>
+    </message>
+    <message>
+        <source>Evenness at tempo over time (runs: %1)</source>
+        <translation>Gleichmäßigkeit im Tempo im Verlauf (Durchgänge: %1)</translation>
+    </message>
+    <message>
+        <source>Audibly late</source>
+        <translation>Hörbar zu spät</translation>
+    </message>
+    <message>
+        <source>Audibly early</source>
+        <translation>Hörbar zu früh</translation>
+    </message>
+    <message>
+        <source>Ties between fingers (tasks: %1)</source>
+        <translation>Bindungen zwischen den Fingern (Aufgaben: %1)</translation>
+    </message>
+    <message>
+        <source>%1 lifts/100</source>
+        <translation>%1 Hebungen/100</translation>
+    </message>
+    <message>
+        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (random test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.</source>
+        <translation>Mit gehaltenen anderen: Median %1 ms aus %2 sauberen Anschlägen. Nichts gehalten (Zufallstest): Median %3 ms aus %4 Antworten. Hebungen: %5 in %6 Halteaufgaben.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWorker</name>

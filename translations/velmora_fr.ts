@@ -1904,6 +1904,98 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <source>How many more runs until the weakest finger reaches the target, at this rate</source>
         <translation>Combien de séries encore, à ce rythme, avant que le doigt le plus faible atteigne l’objectif</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>The evenness runs counted below</source>
+        <translation>Les séries d&apos;égalité comptées ci-dessous</translation>
+    </message>
+    <message>
+        <source>Timing spread per day</source>
+        <translation>Dispersion rythmique par jour</translation>
+    </message>
+    <message>
+        <source>One line per hand: the standard deviation of the intervals between notes, by day, and the line at 10 ms from which unevenness is heard</source>
+        <translation>Une ligne par main : l&apos;écart type des intervalles entre les notes, jour par jour, et la ligne à 10 ms à partir de laquelle l&apos;inégalité s&apos;entend</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s lateness per day, against its hand&apos;s line (bold: 10 ms or more, enough to hear)</source>
+        <translation>Retard de chaque doigt par jour, par rapport à la ligne de sa main (gras : 10 ms ou plus, audible)</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s lateness per day</source>
+        <translation>Retard de chaque doigt par jour</translation>
+    </message>
+    <message>
+        <source>One row per day, one column per finger: its mean lateness in ms against its hand&apos;s line, + late, − early</source>
+        <translation>Une ligne par jour, une colonne par doigt : son retard moyen en ms par rapport à la ligne de sa main, + en retard, − en avance</translation>
+    </message>
+    <message>
+        <source>The tasks with keys held counted below</source>
+        <translation>Les tâches à touches tenues comptées ci-dessous</translation>
+    </message>
+    <message>
+        <source>Per finger: its median strike with the others held minus its median in the random test, where nothing is held (the tie: the more, the more the finger is tied to its neighbours), and its lifts per 100 tasks in which it held. Per day; per week when the runs span more than two weeks.</source>
+        <translation>Par doigt : sa médiane de frappe pendant que les autres tiennent, moins sa médiane au test aléatoire, où rien n&apos;est tenu (le lien : plus il est grand, plus le doigt est lié à ses voisins), et ses levées pour 100 tâches où il tenait. Par jour ; par semaine quand les séries couvrent plus de deux semaines.</translation>
+    </message>
+    <message>
+        <source>How to read the ties</source>
+        <translation>Comment lire les liens</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Tâches</translation>
+    </message>
+    <message>
+        <source>Ties between fingers</source>
+        <translation>Liens entre les doigts</translation>
+    </message>
+    <message>
+        <source>One row per day or week, one column per finger: the tie in ms and the lifts per 100 tasks held</source>
+        <translation>Une ligne par jour ou par semaine, une colonne par doigt : le lien en ms et les levées pour 100 tâches tenues</translation>
+    </message>
+    <message>
+        <source>Timing spread per day (SD of the intervals between notes)</source>
+        <translation>Dispersion rythmique par jour (écart type des intervalles entre les notes)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Audible from 10 ms</source>
+        <translation>Audible dès 10 ms</translation>
+    </message>
+    <message>
+        <source>Evenness at tempo over time (runs: %1)</source>
+        <translation>Égalité au tempo au fil du temps (séries : %1)</translation>
+    </message>
+    <message>
+        <source>Audibly late</source>
+        <translation>En retard à l&apos;oreille</translation>
+    </message>
+    <message>
+        <source>Audibly early</source>
+        <translation>En avance à l&apos;oreille</translation>
+    </message>
+    <message>
+        <source>Ties between fingers (tasks: %1)</source>
+        <translation>Liens entre les doigts (tâches : %1)</translation>
+    </message>
+    <message>
+        <source>%1 lifts/100</source>
+        <translation>%1 levées/100</translation>
+    </message>
+    <message>
+        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (random test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.</source>
+        <translation>Les autres tenus : médiane %1 ms sur %2 frappes nettes. Rien de tenu (test aléatoire) : médiane %3 ms sur %4 réponses. Levées : %5 en %6 tâches tenues.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWorker</name>

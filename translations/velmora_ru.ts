@@ -1917,6 +1917,98 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <source>How many more runs until the weakest finger reaches the target, at this rate</source>
         <translation>Сколько ещё подходов при таком темпе, пока самый слабый палец не достигнет цели</translation>
     </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>The evenness runs counted below</source>
+        <translation>Учтённые ниже прогоны ровности</translation>
+    </message>
+    <message>
+        <source>Timing spread per day</source>
+        <translation>Разброс по времени по дням</translation>
+    </message>
+    <message>
+        <source>One line per hand: the standard deviation of the intervals between notes, by day, and the line at 10 ms from which unevenness is heard</source>
+        <translation>Одна линия на руку: стандартное отклонение интервалов между нотами по дням и линия 10 мс, с которой неровность слышна</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s lateness per day, against its hand&apos;s line (bold: 10 ms or more, enough to hear)</source>
+        <translation>Запаздывание каждого пальца по дням относительно линии его руки (жирным: 10 мс и больше, слышно)</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s lateness per day</source>
+        <translation>Запаздывание каждого пальца по дням</translation>
+    </message>
+    <message>
+        <source>One row per day, one column per finger: its mean lateness in ms against its hand&apos;s line, + late, − early</source>
+        <translation>Строка на день, столбец на палец: среднее запаздывание в мс относительно линии его руки, + позже, − раньше</translation>
+    </message>
+    <message>
+        <source>The tasks with keys held counted below</source>
+        <translation>Учтённые ниже задания с удержанием клавиш</translation>
+    </message>
+    <message>
+        <source>Per finger: its median strike with the others held minus its median in the random test, where nothing is held (the tie: the more, the more the finger is tied to its neighbours), and its lifts per 100 tasks in which it held. Per day; per week when the runs span more than two weeks.</source>
+        <translation>Для каждого пальца: медиана удара, когда остальные держат, минус его медиана в случайном тесте, где ничего не удерживается (связь: чем больше, тем сильнее палец связан с соседями), и его подъёмы на 100 заданий, в которых он держал. По дням; по неделям, если прогоны охватывают больше двух недель.</translation>
+    </message>
+    <message>
+        <source>How to read the ties</source>
+        <translation>Как читать связи</translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>Ties between fingers</source>
+        <translation>Связи между пальцами</translation>
+    </message>
+    <message>
+        <source>One row per day or week, one column per finger: the tie in ms and the lifts per 100 tasks held</source>
+        <translation>Строка на день или неделю, столбец на палец: связь в мс и подъёмы на 100 заданий с удержанием</translation>
+    </message>
+    <message>
+        <source>Timing spread per day (SD of the intervals between notes)</source>
+        <translation>Разброс по времени по дням (стандартное отклонение интервалов между нотами)</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>Л</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>П</translation>
+    </message>
+    <message>
+        <source>Audible from 10 ms</source>
+        <translation>Слышно от 10 мс</translation>
+    </message>
+    <message>
+        <source>Evenness at tempo over time (runs: %1)</source>
+        <translation>Ровность в темпе со временем (прогонов: %1)</translation>
+    </message>
+    <message>
+        <source>Audibly late</source>
+        <translation>Слышно запаздывает</translation>
+    </message>
+    <message>
+        <source>Audibly early</source>
+        <translation>Слышно спешит</translation>
+    </message>
+    <message>
+        <source>Ties between fingers (tasks: %1)</source>
+        <translation>Связи между пальцами (заданий: %1)</translation>
+    </message>
+    <message>
+        <source>%1 lifts/100</source>
+        <translation>%1 подъёмов/100</translation>
+    </message>
+    <message>
+        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (random test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.</source>
+        <translation>Остальные удерживаются: медиана %1 мс из %2 чистых ударов. Ничего не удерживается (случайный тест): медиана %3 мс из %4 ответов. Подъёмы: %5 за %6 заданий с удержанием.</translation>
+    </message>
 </context>
 <context>
     <name>StatisticsWorker</name>

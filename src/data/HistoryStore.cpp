@@ -16,6 +16,8 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
+
 #ifdef VELMORA_SQLITE_HANDLE
 #include <sqlite3.h>
 #endif
@@ -668,6 +670,10 @@ RunCondition runCondition(const HistoryStore::Filter& f)
         parts << QStringLiteral("r.started_at >= ?");
         values << *f.since;
     }
+    if (f.before) {
+        parts << QStringLiteral("r.started_at < ?");
+        values << *f.before;
+    }
     if (f.lastRunOnly) {
         QString inner = QStringLiteral("r.id = (SELECT l.id FROM runs l WHERE 1");
         if (!f.name.isNull()) {
@@ -689,7 +695,11 @@ RunCondition runCondition(const HistoryStore::Filter& f)
 bool HistoryStore::select(QSqlQuery& q, const QString& sql, const QVariantList& values)
 {
     q.setForwardOnly(true);
-    q.prepare(sql);
+    // A statement SQLite refuses (a table or column missing) says why here: exec() would clear it.
+    if (!q.prepare(sql)) {
+        m_lastError = q.lastError().databaseText();
+        return false;
+    }
     for (const QVariant& v : values)
         q.addBindValue(v);
     if (q.exec())
@@ -765,6 +775,97 @@ std::vector<HistoryStore::HeldTaskRow> HistoryStore::heldTasks(const Filter& fil
             result.back().lifts.push_back({q.value(4).toInt(), q.value(5).toInt()});
     }
     return result;
+}
+
+namespace {
+
+std::optional<double> optionalReal(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return v.toDouble();
+}
+
+// Rows of the evenness runs a filter chooses, read by `row` from (run id, start, columns...).
+// The last-run filter of the answers would find none here: these runs keep no answers.
+template <typename Row>
+bool evennessRows(const HistoryStore::Filter& filter, std::vector<Row>& rows,
+                  const std::function<bool(const HistoryStore::Filter&, std::vector<Row>&)>& read)
+{
+    HistoryStore::Filter all = filter;
+    all.lastRunOnly = false;
+    rows.clear();
+    if (!read(all, rows)) {
+        rows.clear();
+        return false;
+    }
+    if (filter.lastRunOnly && !rows.empty()) {
+        const qint64 last = rows.back().runId; // in playing order: the latest run's rows come last
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [last](const Row& r) { return r.runId != last; }), rows.end());
+    }
+    return true;
+}
+
+} // namespace
+
+bool HistoryStore::evennessHands(const Filter& filter, std::vector<EvennessHandRow>& rows)
+{
+    return evennessRows<EvennessHandRow>(filter, rows, [this](const Filter& f, std::vector<EvennessHandRow>& out) {
+        if (!m_open)
+            return true;
+        const RunCondition c = runCondition(f);
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        if (!select(q, QStringLiteral("SELECT r.id, r.started_at, h.hand, h.matched, h.wrong, h.missing, h.spread_ms, "
+                                      "h.spread_percent, h.tempo FROM runs r JOIN evenness_hands h ON h.run_id = r.id WHERE ")
+                           + c.sql + QStringLiteral(" ORDER BY r.started_at, r.id, h.hand"),
+                    c.values))
+            return false;
+        while (q.next()) {
+            EvennessHandRow row;
+            row.runId = q.value(0).toLongLong();
+            row.startedAt = q.value(1).toLongLong();
+            row.figures.hand = q.value(2).toInt();
+            row.figures.matched = q.value(3).toInt();
+            row.figures.wrong = q.value(4).toInt();
+            row.figures.missing = q.value(5).toInt();
+            row.figures.spreadMs = optionalReal(q.value(6));
+            row.figures.spreadPercent = optionalReal(q.value(7));
+            row.figures.tempo = optionalReal(q.value(8));
+            out.push_back(row);
+        }
+        return true;
+    });
+}
+
+bool HistoryStore::evennessFingers(const Filter& filter, std::vector<EvennessFingerRow>& rows)
+{
+    return evennessRows<EvennessFingerRow>(filter, rows, [this](const Filter& f, std::vector<EvennessFingerRow>& out) {
+        if (!m_open)
+            return true;
+        const RunCondition c = runCondition(f);
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        if (!select(q, QStringLiteral("SELECT r.id, r.started_at, g.hand, g.finger, g.notes, g.lateness_ms, g.spread_ms, "
+                                      "g.velocity, g.velocity_deviation, g.velocity_sd FROM runs r "
+                                      "JOIN evenness_fingers g ON g.run_id = r.id WHERE ")
+                           + c.sql + QStringLiteral(" ORDER BY r.started_at, r.id, g.hand, g.finger"),
+                    c.values))
+            return false;
+        while (q.next()) {
+            EvennessFingerRow row;
+            row.runId = q.value(0).toLongLong();
+            row.startedAt = q.value(1).toLongLong();
+            row.figures.hand = q.value(2).toInt();
+            row.figures.finger = q.value(3).toInt();
+            row.figures.notes = q.value(4).toInt();
+            row.figures.latenessMs = optionalReal(q.value(5));
+            row.figures.spreadMs = optionalReal(q.value(6));
+            row.figures.velocity = optionalReal(q.value(7));
+            row.figures.velocityDeviation = optionalReal(q.value(8));
+            row.figures.velocitySd = optionalReal(q.value(9));
+            out.push_back(row);
+        }
+        return true;
+    });
 }
 
 std::vector<HistoryStore::AnswerRow> HistoryStore::answers(const Filter& filter)

@@ -101,6 +101,18 @@ public:
         std::vector<EvennessFinger> fingers;
     };
 
+    // An evenness run's figures as read back, with the run they belong to.
+    struct EvennessHandRow {
+        qint64 runId = 0;
+        qint64 startedAt = 0;
+        EvennessHand figures;
+    };
+    struct EvennessFingerRow {
+        qint64 runId = 0;
+        qint64 startedAt = 0;
+        EvennessFinger figures;
+    };
+
     // A task played with keys held down, kept beside its answer (the same run and seq).
     struct HeldTaskRow {
         struct Lift {
@@ -119,6 +131,7 @@ public:
         QString name;
         QString exercise;
         std::optional<qint64> since; // runs started at or after, ms since the epoch
+        std::optional<qint64> before; // runs started before, ms since the epoch
         bool lastRunOnly = false;
         // forEachAnswer: the newest answer first, for a reader that needs only the latest ones.
         bool newestFirst = false;
@@ -168,6 +181,11 @@ public:
     bool forEachAnswer(const Filter& filter, const std::function<bool(const AnswerRow&)>& each);
     // Held tasks of the runs chosen, each with its lifts, in playing order.
     std::vector<HeldTaskRow> heldTasks(const Filter& filter);
+    // The figures of the evenness runs chosen, in playing order. These runs keep no answers, so
+    // lastRunOnly takes the latest evenness run the rest of the filter chooses. False on failure,
+    // with lastError() set; true and nothing read when the history is not open.
+    bool evennessHands(const Filter& filter, std::vector<EvennessHandRow>& rows);
+    bool evennessFingers(const Filter& filter, std::vector<EvennessFingerRow>& rows);
     // Runs with no end that lost no answer: cut off, or ended while the program was killed.
     std::vector<RunRow> unfinishedRuns();
     // The start of the earliest run, or none for an empty history.

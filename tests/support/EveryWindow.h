@@ -5,6 +5,7 @@
 #include "cores/piano/PianoInput.h"
 #include "support/AppFixture.h"
 #include "support/FakeMidiInput.h"
+#include "support/OverTimeHistory.h"
 #include "support/StatisticsFixture.h"
 #include "support/TestPaths.h"
 #include "windows/dialogs/CountDialog.h"
@@ -30,7 +31,8 @@
 
 // Every window and dialog of the program, built in the language installed when it is made: the
 // three exercise windows with a run started (and the piano's menu items), each dialog, the
-// statistics window over a small history, the piano's dialogs with no MIDI system answering, the
+// statistics window over a small history (and again over evenness runs and held tasks, for the
+// sections only those show), the piano's dialogs with no MIDI system answering, the
 // key disposition and the help viewer. A window a user can open belongs here.
 struct EveryWindow {
     QTemporaryDir config;
@@ -38,6 +40,7 @@ struct EveryWindow {
     PianoInput piano{&midi, std::make_unique<QSettings>(config.filePath(QStringLiteral("piano.ini")), QSettings::IniFormat)};
     AppFixture app;
     StatisticsFixture history;
+    QTemporaryDir overTime;
     std::unique_ptr<ExerciseWindows> exercises;
     std::vector<std::unique_ptr<QWidget>> others;
 
@@ -63,6 +66,15 @@ struct EveryWindow {
         others.emplace_back(new HelpViewer());
         others.emplace_back(new StatisticsWindow(
             StatisticsSources{history.path, history.logPath, history.clock, [] { return QStringLiteral("Ana"); }, nullptr, [] {}}));
+        const QString overTimePath = overTime.filePath(QStringLiteral("history.sqlite"));
+        {
+            HistoryStore store(overTimePath);
+            if (!store.open().ok)
+                qFatal("history over time");
+            overtime::fill(store);
+        }
+        others.emplace_back(new StatisticsWindow(StatisticsSources{overTimePath, overTime.filePath(QStringLiteral("Results Log.TXT")),
+                                                                   history.clock, [] { return QStringLiteral("Ana"); }, nullptr, [] {}}));
         for (const auto& w : others)
             w->setAttribute(Qt::WA_DeleteOnClose, false);
     }

@@ -54,6 +54,15 @@ double quantile(const std::vector<int>& sorted, double p)
 
 } // namespace
 
+std::vector<std::pair<std::size_t, std::size_t>> groups(std::size_t count, std::size_t most)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> result;
+    const std::size_t n = std::min(count, most);
+    for (std::size_t k = 0; k < n; ++k)
+        result.emplace_back(k * count / n, (k + 1) * count / n);
+    return result;
+}
+
 struct Accumulator::Bucket {
     int answers = 0;
     int correct = 0;
@@ -258,16 +267,6 @@ void merge(Bucket& into, Bucket& from)
     into.correctMs.insert(into.correctMs.end(), from.correctMs.begin(), from.correctMs.end());
     // The run's times are needed once: given back as soon as they are merged.
     std::vector<int>().swap(from.correctMs);
-}
-
-// Groups of consecutive items, as even in size as can be, at most `most` of them.
-std::vector<std::pair<std::size_t, std::size_t>> groups(std::size_t count, std::size_t most)
-{
-    std::vector<std::pair<std::size_t, std::size_t>> result;
-    const std::size_t n = std::min(count, most);
-    for (std::size_t k = 0; k < n; ++k)
-        result.emplace_back(k * count / n, (k + 1) * count / n);
-    return result;
 }
 
 // Beyond kMaxTotals dots, a series of totals is shown as the means of consecutive runs.

@@ -101,6 +101,8 @@ constexpr int kMaxPoints = 120;
 constexpr int kMaxTotals = 120;
 
 double median(std::vector<int> values);
+// Groups of consecutive items, as even in size as can be, at most `most` of them: [begin, end).
+std::vector<std::pair<std::size_t, std::size_t>> groups(std::size_t count, std::size_t most);
 // Third minus first quartile, quartiles interpolated between ranks.
 double interquartileRange(std::vector<int> values);
 

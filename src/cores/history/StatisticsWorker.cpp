@@ -1,5 +1,6 @@
 #include "cores/history/StatisticsWorker.h"
 
+#include "cores/exercise/ExerciseTable.h"
 #include "cores/history/LogReader.h"
 
 #include <QCoreApplication>
@@ -229,6 +230,18 @@ StatisticsWorker::Result StatisticsWorker::work(const Job& job)
         confidence.setTarget(levelMs / 5.0);
         if (confidence.load(filter.name))
             result.practice = practiceOutlook(confidence);
+    }
+    // Runs that keep their own figures beside the answers, read only when their exercise is chosen.
+    const auto chosen = [&filter](const ExerciseKind& kind) { return filter.exercise.isEmpty() || filter.exercise == kind.id; };
+    if (read && current(job) && chosen(ExerciseTable::evenness())) {
+        result.evenness = EvennessOverTime::compute(*m_store, filter, job.request.hands);
+        if (!result.evenness.ok)
+            result.error = result.evenness.error;
+    }
+    if (read && current(job) && chosen(ExerciseTable::stillFingers())) {
+        result.ties = Ties::overTime(*m_store, filter);
+        if (!result.ties.ok)
+            result.error = result.ties.error;
     }
     return result;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cores/history/EvennessOverTime.h"
 #include "cores/history/FingerConfidence.h"
 #include "cores/history/StatisticsCore.h"
+#include "cores/history/Ties.h"
 #include "data/HistoryStore.h"
 
 #include <QObject>
@@ -40,6 +42,9 @@ public:
         Statistics::Figures figures;
         // Each finger against the target of the name's latest level, from all its exercises.
         PracticeOutlook practice;
+        // The evenness runs and the held tasks over time, when the exercise chosen has them.
+        EvennessOverTime::Result evenness;
+        Ties::OverTime ties;
         // An export: its file, and the lines written.
         QString exportPath;
         int written = 0;

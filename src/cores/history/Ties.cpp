@@ -2,6 +2,7 @@
 
 #include "cores/exercise/ExerciseTable.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <algorithm>
@@ -19,7 +20,30 @@ std::optional<int> median(std::vector<int> values)
     return *middle;
 }
 
+Free readFree(HistoryStore& store, const QString& name)
+{
+    Free free;
+    HistoryStore::Filter randomRuns;
+    randomRuns.name = name;
+    randomRuns.exercise = ExerciseTable::random().id;
+    const bool read = store.forEachAnswer(randomRuns, [&](const HistoryStore::AnswerRow& a) {
+        if (!a.memorize && a.hand >= 0 && a.hand <= 1 && a.asked && a.asked == a.released && *a.asked >= 1 && *a.asked <= 5)
+            free.ms[std::size_t(a.hand)][std::size_t(*a.asked - 1)].push_back(a.ms);
+        return true;
+    });
+    if (store.isOpen() && !read) {
+        free.ok = false;
+        free.error = store.lastError();
+    }
+    return free;
+}
+
 Result compute(HistoryStore& store, const HistoryStore::Filter& held)
+{
+    return compute(store, held, readFree(store, held.name));
+}
+
+Result compute(HistoryStore& store, const HistoryStore::Filter& held, const Free& free)
 {
     Result result;
     HistoryStore::Filter stillRuns = held;
@@ -34,6 +58,7 @@ Result compute(HistoryStore& store, const HistoryStore::Filter& held)
         if (task.hand < 0 || task.hand > 1)
             continue;
         ++result.tasks;
+        ++result.handTasks[std::size_t(task.hand)];
         auto& hand = result.fingers[std::size_t(task.hand)];
         for (const QString& f : task.held.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const int finger = f.toInt();
@@ -54,19 +79,9 @@ Result compute(HistoryStore& store, const HistoryStore::Filter& held)
         return true;
     });
 
-    std::array<std::array<std::vector<int>, 5>, 2> freeTimes;
-    HistoryStore::Filter randomRuns;
-    randomRuns.name = held.name;
-    randomRuns.exercise = ExerciseTable::random().id;
-    const bool freeRead = store.forEachAnswer(randomRuns, [&](const HistoryStore::AnswerRow& a) {
-        if (!a.memorize && a.hand >= 0 && a.hand <= 1 && a.asked && a.asked == a.released && *a.asked >= 1 && *a.asked <= 5)
-            freeTimes[std::size_t(a.hand)][std::size_t(*a.asked - 1)].push_back(a.ms);
-        return true;
-    });
-
-    if (store.isOpen() && (!heldRead || !freeRead)) {
+    if (!free.ok || (store.isOpen() && !heldRead)) {
         result.ok = false;
-        result.error = store.lastError();
+        result.error = free.ok ? store.lastError() : free.error;
         return result;
     }
     for (std::size_t hand = 0; hand < 2; ++hand) {
@@ -74,8 +89,8 @@ Result compute(HistoryStore& store, const HistoryStore::Filter& held)
             FingerTie& tie = result.fingers[hand][f];
             tie.heldStrikes = int(heldTimes[hand][f].size());
             tie.heldMedianMs = median(heldTimes[hand][f]);
-            tie.freeAnswers = int(freeTimes[hand][f].size());
-            tie.freeMedianMs = median(freeTimes[hand][f]);
+            tie.freeAnswers = int(free.ms[hand][f].size());
+            tie.freeMedianMs = median(free.ms[hand][f]);
             if (tie.heldMedianMs && tie.freeMedianMs)
                 tie.tieMs = *tie.heldMedianMs - *tie.freeMedianMs;
             if (tie.tasksHolding > 0)
@@ -83,6 +98,55 @@ Result compute(HistoryStore& store, const HistoryStore::Filter& held)
         }
     }
     return result;
+}
+
+OverTime overTime(HistoryStore& store, const HistoryStore::Filter& held)
+{
+    OverTime out;
+    HistoryStore::Filter stillRuns = held;
+    stillRuns.exercise = ExerciseTable::stillFingers().id;
+    // Days of the desktop's time zone, as the other charts of the window count them.
+    std::vector<QDate> days;
+    for (const HistoryStore::RunRow& run : store.runs(stillRuns))
+        days.push_back(QDateTime::fromMSecsSinceEpoch(run.startedAt).date());
+    if (days.empty())
+        return out;
+    std::sort(days.begin(), days.end());
+    out.weekly = days.front().daysTo(days.back()) >= kDaysBeforeWeeks;
+    std::vector<std::pair<QDate, QDate>> spans;
+    for (const QDate& day : days) {
+        const QDate first = out.weekly ? day.addDays(1 - day.dayOfWeek()) : day;
+        if (spans.empty() || spans.back().first != first)
+            spans.emplace_back(first, out.weekly ? first.addDays(6) : first);
+    }
+    const Free free = readFree(store, held.name);
+    if (!free.ok) {
+        out.ok = false;
+        out.error = free.error;
+        return out;
+    }
+    for (const auto& [first, last] : spans) {
+        HistoryStore::Filter period = stillRuns;
+        const qint64 from = first.startOfDay().toMSecsSinceEpoch();
+        period.since = held.since ? std::max(*held.since, from) : from;
+        period.before = last.addDays(1).startOfDay().toMSecsSinceEpoch();
+        if (held.before)
+            period.before = std::min(*held.before, *period.before);
+        Period p;
+        p.first = first;
+        p.last = last;
+        p.label = out.weekly ? QStringLiteral("%1 – %2").arg(first.toString(QStringLiteral("MM-dd")), last.toString(QStringLiteral("MM-dd")))
+                             : first.toString(QStringLiteral("MM-dd"));
+        p.ties = compute(store, period, free);
+        if (!p.ties.ok) {
+            out.ok = false;
+            out.error = p.ties.error;
+            return out;
+        }
+        if (p.ties.tasks > 0)
+            out.periods.push_back(std::move(p));
+    }
+    return out;
 }
 
 } // namespace Ties

@@ -92,7 +92,7 @@ QChartView* chartView(const char* name, QWidget* parent)
 }
 
 // A marker for each point of a finger's line: a disc for the left hand, a square for the right.
-QImage markerImage(const QColor& colour, bool square, int finger)
+QImage markerImage(const QColor& colour, bool square, const QString& mark)
 {
     QImage image(kMarkerSize * 2, kMarkerSize * 2, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -111,8 +111,50 @@ QImage markerImage(const QColor& colour, bool square, int finger)
     digit.setBold(true);
     p.setFont(digit);
     p.setPen(square ? colour.darker(160) : QColor(Qt::white));
-    p.drawText(box, Qt::AlignCenter, QString::number(finger));
+    p.drawText(box, Qt::AlignCenter, mark);
     return image;
+}
+
+QImage markerImage(const QColor& colour, bool square, int finger)
+{
+    return markerImage(colour, square, QString::number(finger));
+}
+
+// "+7.2 ms", "−3.0 ms": a lateness or a tie with its sign, early as plainly as late.
+QString signedMs(double ms, int decimals)
+{
+    const QString magnitude = QString::number(std::abs(ms), 'f', decimals);
+    const bool zero = magnitude.toDouble() == 0.0;
+    return StatisticsWindow::tr("%1 ms").arg((zero ? QString() : ms > 0 ? QStringLiteral("+") : QStringLiteral("−")) + magnitude);
+}
+
+// The tasks of the hands chosen.
+int tasksOf(const Ties::Result& ties, Statistics::Hands hands)
+{
+    return (Statistics::handChosen(hands, 0) ? ties.handTasks[0] : 0) + (Statistics::handChosen(hands, 1) ? ties.handTasks[1] : 0);
+}
+
+// Rows of a fixed height for `lines` lines, columns as wide as their widest cell, measured once:
+// sized to their contents the rows of a long history (a row a day) took the UI thread for tens
+// of milliseconds at every layout.
+void sizeOverTime(QTableWidget* table, int lines)
+{
+    const QFontMetrics metrics(table->font());
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(metrics.lineSpacing() * lines + 6);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->resizeColumnsToContents();
+}
+
+// A table of days or weeks down and fingers across, read like the finger table.
+void setUpOverTimeTable(QTableWidget* table)
+{
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(true);
+    table->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 }
 
 // A step of 1, 2 or 5 times a power of ten that parts 0..top into about five: ticks at round values.
@@ -248,6 +290,53 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     m_accuracyView = chartView("chartAccuracy", this);
     m_totalsView = chartView("chartTotals", this);
 
+    // The exercises that keep figures of their own: the evenness runs and the tasks with keys held.
+    m_evennessTitle = new QLabel(this);
+    m_evennessTitle->setObjectName(QStringLiteral("lblEvennessTitle"));
+    QFont sectionFont = m_evennessTitle->font();
+    sectionFont.setPointSizeF(sectionFont.pointSizeF() * 1.2);
+    sectionFont.setBold(true);
+    m_evennessTitle->setFont(sectionFont);
+    m_evennessTitle->setAccessibleDescription(tr("The evenness runs counted below"));
+    m_spreadView = chartView("chartSpread", this);
+    m_spreadView->setAccessibleName(tr("Timing spread per day"));
+    m_spreadView->setAccessibleDescription(
+        tr("One line per hand: the standard deviation of the intervals between notes, by day, and the line at 10 ms from "
+           "which unevenness is heard"));
+    m_latenessTitle = new QLabel(tr("Each finger's lateness per day, against its hand's line (bold: 10 ms or more, "
+                                    "enough to hear)"),
+                                 this);
+    m_latenessTitle->setObjectName(QStringLiteral("lblLatenessTitle"));
+    m_latenessTitle->setWordWrap(true);
+    m_lateness = new QTableWidget(0, 10, this);
+    m_lateness->setObjectName(QStringLiteral("tblLateness"));
+    m_lateness->setHorizontalHeaderLabels(fingerRows);
+    m_lateness->setAccessibleName(tr("Each finger's lateness per day"));
+    m_lateness->setAccessibleDescription(
+        tr("One row per day, one column per finger: its mean lateness in ms against its hand's line, + late, − early"));
+    m_latenessTitle->setBuddy(m_lateness);
+    setUpOverTimeTable(m_lateness);
+
+    m_tiesTitle = new QLabel(this);
+    m_tiesTitle->setObjectName(QStringLiteral("lblTiesTitle"));
+    m_tiesTitle->setFont(sectionFont);
+    m_tiesTitle->setAccessibleDescription(tr("The tasks with keys held counted below"));
+    m_tiesNote = new QLabel(tr("Per finger: its median strike with the others held minus its median in the random test, "
+                               "where nothing is held (the tie: the more, the more the finger is tied to its "
+                               "neighbours), and its lifts per 100 tasks in which it held. Per day; per week when "
+                               "the runs span more than two weeks."),
+                            this);
+    m_tiesNote->setObjectName(QStringLiteral("lblTiesNote"));
+    m_tiesNote->setWordWrap(true);
+    m_tiesNote->setAccessibleDescription(tr("How to read the ties"));
+    m_tiesTable = new QTableWidget(0, 11, this);
+    m_tiesTable->setObjectName(QStringLiteral("tblTies"));
+    m_tiesTable->setHorizontalHeaderLabels(QStringList{tr("Tasks")} + fingerRows);
+    m_tiesTable->setAccessibleName(tr("Ties between fingers"));
+    m_tiesTable->setAccessibleDescription(
+        tr("One row per day or week, one column per finger: the tie in ms and the lifts per 100 tasks held"));
+    setUpOverTimeTable(m_tiesTable);
+
     // What a screen reader says; the charts' names follow their titles as they are drawn.
     m_summary->setAccessibleDescription(tr("What the figures count"));
     m_empty->setAccessibleDescription(tr("What to do first"));
@@ -327,7 +416,27 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     summary->addWidget(m_export);
     contentLayout->addLayout(summary);
     contentLayout->addWidget(m_empty);
-    contentLayout->addLayout(body, 1);
+    m_answersBody = new QWidget;
+    m_answersBody->setLayout(body);
+    body->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(m_answersBody, 1);
+    m_evennessSection = new QWidget;
+    auto* evenness = new QVBoxLayout(m_evennessSection);
+    evenness->setContentsMargins(0, 8, 0, 0);
+    evenness->addWidget(m_evennessTitle);
+    evenness->addWidget(m_spreadView);
+    evenness->addWidget(m_latenessTitle);
+    evenness->addWidget(m_lateness, 0, Qt::AlignLeft);
+    contentLayout->addWidget(m_evennessSection);
+    m_tiesSection = new QWidget;
+    auto* ties = new QVBoxLayout(m_tiesSection);
+    ties->setContentsMargins(0, 8, 0, 0);
+    ties->addWidget(m_tiesTitle);
+    ties->addWidget(m_tiesNote);
+    ties->addWidget(m_tiesTable, 0, Qt::AlignLeft);
+    contentLayout->addWidget(m_tiesSection);
+    m_evennessSection->hide();
+    m_tiesSection->hide();
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scrContent"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -532,6 +641,8 @@ void StatisticsWindow::received(const StatisticsWorker::Result& result)
     m_loaded = true;
     m_figures = result.figures;
     m_practice = result.practice;
+    m_evenness = result.evenness;
+    m_ties = result.ties;
     render();
     // Answers given while it read are read at the next turn.
     if (m_stale && isVisible() && !m_refreshSoon->isActive())
@@ -541,7 +652,18 @@ void StatisticsWindow::received(const StatisticsWorker::Result& result)
 void StatisticsWindow::render()
 {
     renderSummary();
-    const bool empty = m_figures.answers == 0 && m_error.isEmpty();
+    const bool evennessShown = m_evenness.runs > 0;
+    const bool tiesShown = std::any_of(m_ties.periods.begin(), m_ties.periods.end(),
+                                       [this](const Ties::Period& p) { return tasksOf(p.ties, hands()) > 0; });
+    // Evenness runs keep no answers: with them alone the window is not empty, and the answers'
+    // sections, which would show nothing, make way for theirs.
+    const bool onlyOwnFigures = m_figures.answers == 0 && m_error.isEmpty() && (evennessShown || tiesShown);
+    const bool empty = m_figures.answers == 0 && m_error.isEmpty() && !onlyOwnFigures;
+    m_answersBody->setVisible(!onlyOwnFigures);
+    if (onlyOwnFigures)
+        m_summary->clear(); // "0 answers in 0 runs" above figures of runs that keep none would mislead
+    m_evennessSection->setVisible(evennessShown);
+    m_tiesSection->setVisible(tiesShown);
     m_empty->setVisible(empty);
     m_weakest->setText(empty ? QString() : m_figures.weakest);
     m_weakest->setVisible(!empty);
@@ -560,13 +682,21 @@ void StatisticsWindow::render()
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     }
+    for (QTableWidget* table : {m_lateness, m_tiesTable}) {
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    }
     renderFingers();
     renderConfusion();
+    renderLateness();
+    renderTies();
     sizeSections(m_fingers, QHeaderView::ResizeToContents);
     sizeSections(m_confusion, QHeaderView::Stretch);
+    sizeOverTime(m_lateness, 1);
+    sizeOverTime(m_tiesTable, 2);
     renderPicture();
     // A chart a turn of the event loop, each painted before the next is built: a key pressed
-    // meanwhile waits for one chart at most, not for all three.
+    // meanwhile waits for one chart at most, not for all of them.
     m_rendering = true;
     renderCharts(++m_renderTurn, 0);
 }
@@ -578,7 +708,7 @@ void StatisticsWindow::renderCharts(int turn, int which)
         if (turn != m_renderTurn)
             return; // newer figures have begun their own
         renderChart(which);
-        if (which < 2) {
+        if (which < 3) {
             renderCharts(turn, which + 1);
             return;
         }
@@ -750,6 +880,10 @@ void StatisticsWindow::renderChart(int which)
         m_accuracyView->viewport()->update();
         return;
     }
+    if (which == 3) {
+        renderSpread();
+        return;
+    }
 
     QChart* totals = m_totalsView->chart();
     clearChart(totals);
@@ -841,4 +975,144 @@ void StatisticsWindow::chooseExportFile()
                                                       tr("CSV files (*.csv)"));
     if (!path.isEmpty())
         exportCsv(path);
+}
+
+void StatisticsWindow::renderSpread()
+{
+    QChart* chart = m_spreadView->chart();
+    clearChart(chart);
+    if (m_evenness.days.empty())
+        return;
+    const QString title = tr("Timing spread per day (SD of the intervals between notes)");
+    chart->setTitle(title);
+    const std::vector<EvennessOverTime::Day>& days = m_evenness.days;
+    auto* x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    x->setTitleText(tr("Day"));
+    const std::size_t labelEvery = std::max<std::size_t>(1, days.size() / 8);
+    for (std::size_t i = 0; i < days.size(); i += labelEvery)
+        x->append(days[i].label, double(i));
+    const double left = -0.5;
+    const double right = std::max(0.5, double(days.size()) - 0.5);
+    x->setRange(left, right);
+    auto* y = new QValueAxis;
+    y->setTitleText(tr("ms"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    double top = EvennessOverTime::kAudibleMs;
+    const Statistics::Hands h = hands();
+    for (int hand = 0; hand < 2; ++hand) {
+        if (!Statistics::handChosen(h, hand))
+            continue;
+        auto* series = new QLineSeries;
+        series->setName(hand == 0 ? tr("Left hand") : tr("Right hand"));
+        // The hands differ in line and marker, as in the finger charts.
+        const QColor& colour = kFingerColours[hand == 0 ? 0 : 4];
+        QPen pen(colour, 2);
+        pen.setStyle(hand == 0 ? Qt::SolidLine : Qt::DashLine);
+        series->setPen(pen);
+        series->setMarkerSize(kMarkerSize);
+        series->setLightMarker(markerImage(colour, hand == 1, hand == 0 ? tr("L") : tr("R")));
+        for (std::size_t i = 0; i < days.size(); ++i) {
+            if (const std::optional<double>& v = days[i].spreadMs[std::size_t(hand)]) {
+                series->append(double(i), *v);
+                top = std::max(top, *v);
+            }
+        }
+        chart->addSeries(series);
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    // Where listeners begin to hear unevenness: below it the playing sounds even.
+    auto* audible = new QLineSeries;
+    audible->setName(tr("Audible from 10 ms"));
+    QPen dotted(QColor(0x55, 0x55, 0x55), 1.5);
+    dotted.setStyle(Qt::DotLine);
+    audible->setPen(dotted);
+    audible->append(left, EvennessOverTime::kAudibleMs);
+    audible->append(right, EvennessOverTime::kAudibleMs);
+    chart->addSeries(audible);
+    audible->attachAxis(x);
+    audible->attachAxis(y);
+    const double step = niceStep(top);
+    roundTicks(y, 0.0, std::ceil(top * 1.1 / step) * step, step);
+    m_spreadView->viewport()->update();
+}
+
+void StatisticsWindow::renderLateness()
+{
+    m_evennessTitle->setText(tr("Evenness at tempo over time (runs: %1)").arg(m_evenness.runs));
+    const std::vector<EvennessOverTime::Day>& days = m_evenness.days;
+    m_lateness->setRowCount(int(days.size()));
+    QStringList labels;
+    const Statistics::Hands h = hands();
+    std::array<bool, 10> any{};
+    for (std::size_t row = 0; row < days.size(); ++row) {
+        labels << days[row].label;
+        for (int hand = 0; hand < 2; ++hand) {
+            for (int finger = 0; finger < 5; ++finger) {
+                const std::optional<double>& v = days[row].latenessMs[std::size_t(hand)][std::size_t(finger)];
+                QTableWidgetItem* item = cell(v ? signedMs(*v, 1) : QStringLiteral("–"));
+                if (v && std::abs(*v) >= EvennessOverTime::kAudibleMs) {
+                    // Bold, not colour alone: the shade only repeats it.
+                    QFont bold = item->font();
+                    bold.setBold(true);
+                    item->setFont(bold);
+                    item->setBackground(QColor(0xff, 0xe0, 0xb2));
+                    item->setToolTip(*v > 0 ? tr("Audibly late") : tr("Audibly early"));
+                }
+                any[std::size_t(hand * 5 + finger)] = any[std::size_t(hand * 5 + finger)] || v.has_value();
+                m_lateness->setItem(int(row), hand * 5 + finger, item);
+            }
+        }
+    }
+    m_lateness->setVerticalHeaderLabels(labels);
+    for (int column = 0; column < 10; ++column)
+        m_lateness->setColumnHidden(column, !Statistics::handChosen(h, column / 5) || !any[std::size_t(column)]);
+}
+
+void StatisticsWindow::renderTies()
+{
+    const std::vector<Ties::Period>& periods = m_ties.periods;
+    const Statistics::Hands h = hands();
+    int tasks = 0;
+    for (const Ties::Period& p : periods)
+        tasks += tasksOf(p.ties, h);
+    m_tiesTitle->setText(tr("Ties between fingers (tasks: %1)").arg(tasks));
+    m_tiesTable->setRowCount(int(periods.size()));
+    QStringList labels;
+    std::array<bool, 10> any{};
+    const auto orDash = [](const std::optional<int>& v) { return v ? QString::number(*v) : QStringLiteral("–"); };
+    for (std::size_t row = 0; row < periods.size(); ++row) {
+        const Ties::Result& ties = periods[row].ties;
+        labels << periods[row].label;
+        m_tiesTable->setItem(int(row), 0, cell(QString::number(tasksOf(ties, h))));
+        m_tiesTable->setRowHidden(int(row), tasksOf(ties, h) == 0);
+        for (int hand = 0; hand < 2; ++hand) {
+            for (int finger = 0; finger < 5; ++finger) {
+                const Ties::FingerTie& t = ties.fingers[std::size_t(hand)][std::size_t(finger)];
+                QStringList lines;
+                if (t.tieMs || t.heldStrikes > 0)
+                    lines << (t.tieMs ? signedMs(*t.tieMs, 0) : QStringLiteral("–"));
+                if (t.liftsPer100)
+                    lines << tr("%1 lifts/100").arg(QString::number(*t.liftsPer100, 'f', 1));
+                QTableWidgetItem* item = cell(lines.join(QLatin1Char('\n')));
+                if (!lines.isEmpty()) {
+                    item->setToolTip(tr("With the others held: median %1 ms of %2 clean strikes. Nothing held (random "
+                                        "test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.")
+                                         .arg(orDash(t.heldMedianMs))
+                                         .arg(t.heldStrikes)
+                                         .arg(orDash(t.freeMedianMs))
+                                         .arg(t.freeAnswers)
+                                         .arg(t.lifts)
+                                         .arg(t.tasksHolding));
+                }
+                any[std::size_t(hand * 5 + finger)] = any[std::size_t(hand * 5 + finger)] || !lines.isEmpty();
+                m_tiesTable->setItem(int(row), 1 + hand * 5 + finger, item);
+            }
+        }
+    }
+    m_tiesTable->setVerticalHeaderLabels(labels);
+    for (int column = 0; column < 10; ++column)
+        m_tiesTable->setColumnHidden(1 + column, !Statistics::handChosen(h, column / 5) || !any[std::size_t(column)]);
 }

@@ -58,6 +58,9 @@ public:
     const Statistics::Figures& figures() const { return m_figures; }
     // Each finger against the target, the fingers in focus and the forecast, as shown.
     const PracticeOutlook& practice() const { return m_practice; }
+    // The evenness runs and the ties between fingers over time, as shown.
+    const EvennessOverTime::Result& evenness() const { return m_evenness; }
+    const Ties::OverTime& ties() const { return m_ties; }
     // Writes the chosen answers; the outcome comes with exportFinished().
     void exportCsv(const QString& path);
     QString exportError() const { return m_exportError; }
@@ -84,8 +87,11 @@ private:
     void renderSummary();
     void renderFingers();
     void renderConfusion();
-    // 0 reaction times, 1 accuracy, 2 totals.
+    // 0 reaction times, 1 accuracy, 2 totals, 3 the evenness runs' spread.
     void renderChart(int which);
+    void renderSpread();
+    void renderLateness();
+    void renderTies();
     // Builds chart `which` and the ones after it, a turn of the event loop each.
     void renderCharts(int turn, int which);
     void renderPicture();
@@ -101,6 +107,8 @@ private:
     bool m_stale = true; // answers came since the last reading
     Statistics::Figures m_figures;
     PracticeOutlook m_practice;
+    EvennessOverTime::Result m_evenness;
+    Ties::OverTime m_ties;
     QString m_error; // the history could not be read
     QString m_exportError;
 
@@ -125,6 +133,16 @@ private:
     QChartView* m_reactionView;
     QChartView* m_accuracyView;
     QChartView* m_totalsView;
+    QWidget* m_answersBody;
+    QWidget* m_evennessSection;
+    QLabel* m_evennessTitle;
+    QChartView* m_spreadView;
+    QLabel* m_latenessTitle;
+    QTableWidget* m_lateness;
+    QWidget* m_tiesSection;
+    QLabel* m_tiesTitle;
+    QLabel* m_tiesNote;
+    QTableWidget* m_tiesTable;
     QTimer* m_refreshSoon;
     QTimer* m_holdForQuiet;
     QElapsedTimer m_lastAnswer;
