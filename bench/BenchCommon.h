@@ -156,7 +156,11 @@ protected:
             QMetaObject::invokeMethod(
                 this,
                 [this, i] {
+                    // The first change only: a later one (a lifted key held again) is not this
+                    // sample's.
                     Sample& done = m_samples[std::size_t(i)];
+                    if (done.hasPainted)
+                        return;
                     done.painted = Clock_t::now();
                     done.hasPainted = true;
                     m_done.store(i + 1);
