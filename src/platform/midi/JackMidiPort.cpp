@@ -89,11 +89,12 @@ int JackMidiPort::process(unsigned frames, void* self)
     const jack_nframes_t count = jack_midi_get_event_count(buffer);
     if (count == 0)
         return 0;
-    // This period as the monotonic clock sees it: now, as the period is processed. Not JACK's own
-    // frames-to-time: its clock is another one (CLOCK_MONOTONIC_RAW on Linux, hundreds of
-    // milliseconds from the monotonic clock after hours), and its estimate of a period's start was
-    // seen to jump by a tenth of a second on the dummy driver.
-    const qint64 periodUs
+    // The period's end as the monotonic clock sees it: now, as the period is processed (its events
+    // came in during the period just past, so none is placed after the program heard of it). Not
+    // JACK's own frames-to-time: its clock is another one (CLOCK_MONOTONIC_RAW on Linux, hundreds
+    // of milliseconds from the monotonic clock after hours), and its estimate of a period's start
+    // was seen to jump by a tenth of a second on the dummy driver.
+    const qint64 periodEndUs
         = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
     for (jack_nframes_t i = 0; i < count; ++i) {
         jack_midi_event_t event;
@@ -101,7 +102,7 @@ int JackMidiPort::process(unsigned frames, void* self)
             continue;
         const jack_nframes_t frame = periodStart + event.time;
         const qint64 exactUs = (port->m_frames + event.time) * 1000000 / port->m_rate;
-        const qint64 us = port->m_clock.place(exactUs, periodUs + qint64(event.time) * 1000000 / port->m_rate);
+        const qint64 us = port->m_clock.place(exactUs, periodEndUs - qint64(frames - event.time) * 1000000 / port->m_rate);
         port->m_handler(QByteArray(reinterpret_cast<const char*>(event.buffer), qsizetype(event.size)), frame, us);
     }
     return 0;
