@@ -67,7 +67,7 @@ struct Options {
     QString peer = QStringLiteral("/usr/bin/tipp10");
     bool load = false;  // evenness, still --piano: busy work on both cores meanwhile
     bool piano = false; // still: played on the piano (JACK) instead of the computer keys
-    int runs = 3;       // evenness: runs per setting
+    int runs = 3;       // evenness: runs played; click: Starts (at least 3)
 };
 
 class BusyCore {
@@ -229,5 +229,6 @@ private:
 // The mode functions, each in its own source file or in velmora_bench.cpp.
 void benchEvenness(const Options& options);
 void benchStillPiano(const Options& options);
+void benchClick(const Options& options);
 
 } // namespace bench

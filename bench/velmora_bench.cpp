@@ -2,14 +2,14 @@
 // next finger, and how fast the program comes up and how much memory it takes.
 //
 //   velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] [windows] [confidence] [still]
-//                 [evenness]
+//                 [evenness] [click]
 //                   (timers, keys, startup and statistics when none is named)
 //     --ticks N       pacing ticks per timer run (default 50)
 //     --releases N    key releases measured, and piano keys struck (default 1000)
 //     --period N      JACK period in frames for midi, evenness and still --piano (default 256; the
 //                     bench starts its own server)
 //     --load          evenness, still --piano: a busy thread on every core meanwhile
-//     --runs N        evenness: runs played (default 3)
+//     --runs N        evenness: runs played (default 3); click: Starts
 //     --piano         still: played on the bench's JACK keyboard instead of the computer keys
 //     --starts N      program starts measured, and rounds of windows (default 10)
 //     --program PATH  the program to start (default: build/velmora beside this bench)
@@ -29,6 +29,9 @@
 //
 // evenness: a Hanon run played at exact frames on a JACK keyboard into the real Evenness window,
 // checked against its schedule in the history (bench_evenness.cpp).
+//
+// click: the evenness window's click recorded from the sound server's monitor over several
+// Starts: each click against the ideal grid, and Start to the first click heard (bench_click.cpp).
 //
 // keys and startup need an X server with XTest and DAMAGE (Xvfb has both) and are meant to run
 // under a window manager, as users have one. midi also needs jackd (a JACK server with its dummy
@@ -1257,7 +1260,7 @@ int main(int argc, char* argv[])
     Options options;
     options.program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora"));
     bool timers = false, keys = false, startup = false, midi = false, statistics = false, compare = false,
-         paint = false, windowsOpen = false, confidence = false, still = false, evenness = false;
+         paint = false, windowsOpen = false, confidence = false, still = false, evenness = false, click = false;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -1300,6 +1303,8 @@ int main(int argc, char* argv[])
             still = true;
         else if (a == QLatin1String("evenness"))
             evenness = true;
+        else if (a == QLatin1String("click"))
+            click = true;
         else if (a == QLatin1String("--load"))
             options.load = true;
         else if (a == QLatin1String("--piano"))
@@ -1318,12 +1323,12 @@ int main(int argc, char* argv[])
             options.peer = args[++i];
         else {
             std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] "
-                                 "[windows] [confidence] [still] [evenness] [--load] [--piano] [--runs N] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
+                                 "[windows] [confidence] [still] [evenness] [click] [--load] [--piano] [--runs N] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
                                  "[--history N] [--span-days N] [--statistics-open] [--screenshot FILE] [--opens N] [--busy MS] [--data-home DIR] [--peer PATH]\n");
             return 2;
         }
     }
-    if (!timers && !keys && !startup && !midi && !statistics && !compare && !paint && !windowsOpen && !confidence && !still && !evenness)
+    if (!timers && !keys && !startup && !midi && !statistics && !compare && !paint && !windowsOpen && !confidence && !still && !evenness && !click)
         timers = keys = startup = statistics = true;
     options.program = QDir::cleanPath(options.program);
     // The history lives in a data folder of its own, never the user's.
@@ -1357,5 +1362,7 @@ int main(int argc, char* argv[])
         benchStill(options);
     if (evenness)
         benchEvenness(options);
+    if (click)
+        benchClick(options);
     return 0;
 }
