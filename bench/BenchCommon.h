@@ -21,7 +21,12 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
 
 #include <algorithm>
 #include <atomic>
@@ -210,6 +215,33 @@ inline void printRow(const char* name, const std::vector<double>& v)
                 percentile(v, 0.99), percentile(v, 1.0));
 }
 
+
+// Runs the event loop until done() or the time is up, asleep between events (a loop that spins
+// takes a core from what is measured); done() is looked at every few milliseconds.
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(2);
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done() || waited.elapsed() >= timeoutMs)
+            loop.quit();
+    });
+    look.start();
+    loop.exec();
+    return done();
+}
+
+inline void waitMs(int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    waitUntil([&waited, ms] { return waited.elapsed() >= ms; }, ms + 1000);
+}
 
 // One busy thread per core while it lives: the machine a pianist's other programs keep working.
 class BusyCores {

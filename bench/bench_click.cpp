@@ -175,11 +175,7 @@ void benchClick(const Options& options)
     auto* window = static_cast<EvennessWindow*>(windows.window(QStringLiteral("evenness")));
     windows.random().hide();
     window->showMaximized();
-    const auto wait = [](int ms) {
-        const auto until = Clock_t::now() + std::chrono::milliseconds(ms);
-        while (Clock_t::now() < until)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    };
+    const auto wait = [](int ms) { waitMs(ms); };
     wait(1000);  // the recorder's buffer settled
 
     std::unique_ptr<BusyCores> load;

@@ -12,6 +12,7 @@
 #include "cores/history/HistoryRecorder.h"
 #include "kit/MenuBar.h"
 #include "platform/MonotonicClock.h"
+#include "platform/midi/JackMidiPort.h"
 #include "platform/midi/SystemMidiInput.h"
 #include "windows/evenness/EvennessWindow.h"
 
@@ -25,7 +26,6 @@
 #include <QSqlQuery>
 
 #include <map>
-#include <jack/jack.h>
 
 namespace bench {
 
@@ -47,6 +47,7 @@ struct RunFigures {
     double lastNoteToShown = NAN;                // ms
     double lastNoteToUiThread = NAN;             // ms, the last note-on's message on the UI thread
     double uiThreadToFinished = NAN;             // ms, from there to the results label shown (kept, logged)
+    double shownToPainted = NAN;                 // ms, from there to its paint done
     double startToFirstClick = NAN;              // ms, as the click stream places it
 };
 
@@ -94,14 +95,6 @@ qint64 steadyMicroseconds(Clock_t::time_point t)
     return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
 }
 
-// JACK's times (jack_get_time, jack_frames_to_time) are on a clock of its own (here
-// CLOCK_MONOTONIC_RAW, which drifts from the monotonic clock by the time service's corrections):
-// moved onto the monotonic clock by the two clocks' difference now.
-qint64 jackToSteadyUs(std::int64_t jackUs)
-{
-    return jackUs + steadyMicroseconds(Clock_t::now()) - std::int64_t(jack_get_time());
-}
-
 } // namespace
 
 void benchEvenness(const Options& options)
@@ -133,7 +126,6 @@ void benchEvenness(const Options& options)
     QObject::connect(&midi, &MidiInput::message, [&lastNoteOnArrived](const QByteArray& bytes) {
         if (bytes.size() == 3 && (quint8(bytes[0]) & 0xf0) == 0x90 && bytes[2] != 0)
             lastNoteOnArrived = Clock_t::now();
-
     });
     PianoInput piano(&midi, std::make_unique<QSettings>(QDir(services.dir.path()).filePath(QStringLiteral("piano.ini")),
                                                         QSettings::IniFormat));
@@ -144,11 +136,8 @@ void benchEvenness(const Options& options)
     windows.random().hide();
     window->showMaximized();
     window->activateWindow();
-    QElapsedTimer waited;
-    waited.start();
     // The piano answers the active window only.
-    while (QApplication::activeWindow() != window && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    waitUntil([window] { return QApplication::activeWindow() == window; }, 5000);
     if (QApplication::activeWindow() != window) {
         std::printf("skipped: the window did not become active (is a window manager running?)\n");
         return;
@@ -163,6 +152,19 @@ void benchEvenness(const Options& options)
     piano.setSource({QStringLiteral("JACK"), QString::fromStdString(sender.portName())});
     if (!midi.isOpen() || !sender.waitConnected(5000)) {
         std::printf("skipped: the program's MIDI input did not connect to the bench's keyboard\n");
+        return;
+    }
+    // A listener of the bench's own on the keyboard: when JACK handed each note-on over, on the
+    // monotonic clock, taken in JACK's process call (neither JACK's clock nor the frames, which
+    // run slow on the dummy driver under load).
+    std::atomic<qint64> lastDeliveredUs{0};
+    JackMidiPort listener;
+    if (!listener.open(QStringLiteral("velmora-bench-listener"), QString::fromStdString(sender.portName()),
+                       [&lastDeliveredUs](const QByteArray& bytes, quint32, qint64) {
+                           if (bytes.size() == 3 && (quint8(bytes[0]) & 0xf0) == 0x90 && bytes[2] != 0)
+                               lastDeliveredUs = steadyMicroseconds(Clock_t::now());
+                       })) {
+        std::printf("skipped: %s\n", qPrintable(listener.error()));
         return;
     }
     auto* results = window->findChild<QLabel*>(QStringLiteral("evennessResults"));
@@ -213,27 +215,22 @@ void benchEvenness(const Options& options)
         std::stable_sort(events.begin(), events.end(), [first](const auto& a, const auto& b) {
             return std::int32_t(a.first - first) < std::int32_t(b.first - first);
         });
-        std::uint32_t lastOn = first;
         for (const auto& [frame, bytes] : events) {
             if (!sender.sendAt(frame, bytes)) {
                 std::printf("skipped: the keyboard's queue is full\n");
                 return;
             }
-            if (bytes[0] == 0x90 && std::int32_t(frame - lastOn) > 0)
-                lastOn = frame;
         }
 
-        const auto deadline = Clock_t::now() + std::chrono::seconds(40);
-        while (!resultsPaint.painted() && Clock_t::now() < deadline)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        figures.finished = resultsPaint.painted().has_value();
+        figures.finished = waitUntil([&resultsPaint] { return resultsPaint.painted().has_value(); }, 40000);
         if (figures.finished) {
-            figures.lastNoteToShown
-                = double(steadyMicroseconds(*resultsPaint.painted()) - jackToSteadyUs(sender.frameToMicroseconds(lastOn))) / 1000.0;
-            figures.lastNoteToUiThread
-                = double(steadyMicroseconds(lastNoteOnArrived) - jackToSteadyUs(sender.frameToMicroseconds(lastOn))) / 1000.0;
-            if (resultsPaint.shown())
+            // From the moment JACK handed the last note over, all on the monotonic clock.
+            figures.lastNoteToShown = double(steadyMicroseconds(*resultsPaint.painted()) - lastDeliveredUs.load()) / 1000.0;
+            figures.lastNoteToUiThread = double(steadyMicroseconds(lastNoteOnArrived) - lastDeliveredUs.load()) / 1000.0;
+            if (resultsPaint.shown()) {
                 figures.uiThreadToFinished = msBetween(lastNoteOnArrived, *resultsPaint.shown());
+                figures.shownToPainted = msBetween(*resultsPaint.shown(), *resultsPaint.painted());
+            }
             figures.startToFirstClick = double(window->runStartUs() - steadyMicroseconds(startedAt)) / 1000.0;
         }
         sender.drain(3000);
@@ -297,17 +294,15 @@ void benchEvenness(const Options& options)
         runs.push_back(figures);
         std::printf("run %d: %s; %d notes kept, %d matched; onsets vs schedule max %.4f ms, p99 %.4f ms; left %d "
                     "lateness %+.3f ms (others at most %.3f); right %d velocity %+.2f (others at most %.2f); last note -> "
-                    "results painted %.1f ms (on the UI thread %.1f, analysed, kept, logged and shown %.1f); Start -> first "
-                    "click %.1f ms\n",
+                    "results painted %.1f ms (on the UI thread %.1f, analysed, kept, logged and shown %.1f, painted %.1f); "
+                    "Start -> first click %.1f ms\n",
                     r + 1, figures.finished ? "results shown" : "NO RESULTS within 40 s", figures.rows, figures.matched,
                     figures.onsetMax, figures.onsetP99, kLateFinger, figures.lateness, figures.otherLateness, kSoftFinger,
                     figures.softness, figures.otherSoftness, figures.lastNoteToShown, figures.lastNoteToUiThread,
-                    figures.uiThreadToFinished, figures.startToFirstClick);
+                    figures.uiThreadToFinished, figures.shownToPainted, figures.startToFirstClick);
         std::fflush(stdout);
         // A pause between runs, as between a pianist's.
-        const auto until = Clock_t::now() + std::chrono::milliseconds(300);
-        while (Clock_t::now() < until)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        waitMs(300);
     }
     std::vector<double> onsetMax, lateErr, softErr, shown;
     for (const RunFigures& f : runs) {

@@ -81,11 +81,8 @@ void benchStillPiano(const Options& options)
     windows.random().hide();
     window->showMaximized();
     window->activateWindow();
-    QElapsedTimer waited;
-    waited.start();
     // The piano answers the active window only.
-    while (QApplication::activeWindow() != window && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    waitUntil([window] { return QApplication::activeWindow() == window; }, 5000);
     if (QApplication::activeWindow() != window) {
         std::printf("skipped: the window did not become active (is a window manager running?)\n");
         return;
@@ -145,6 +142,11 @@ void benchStillPiano(const Options& options)
             sender.noteOff(left[4]);
             // A short, varying pause, as between a player's answers; not a multiple of the period.
             pause(3000 + 1370 * (i % 7));
+            // A rest now and then: the dummy driver's frames run up to 0.7% slow under load, and
+            // the program's stamps follow them through a passage of unbroken playing (a sound
+            // card's 50 ppm would not show).
+            if (i % 100 == 99)
+                pause(1100000);
         }
         current.store(-1);
         for (int i = 0; i < lifts; ++i) {
@@ -162,8 +164,7 @@ void benchStillPiano(const Options& options)
         sender.drain(2000);
         playerFinished = true;
     });
-    while (!playerFinished.load())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    waitUntil([&playerFinished] { return playerFinished.load(); }, 600000);
     player.join();
     load.reset();
     QCoreApplication::processEvents();

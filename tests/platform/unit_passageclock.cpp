@@ -39,6 +39,7 @@ private slots:
     void passageKeepsExactIntervals_data();
     void passageKeepsExactIntervals();
     void quietSecondStartsAfresh();
+    void longPassageStartsAfresh();
     void impossibleTimesStartAfresh_data();
     void impossibleTimesStartAfresh();
     void sequencerDeltasGiveExactOnsets();
@@ -90,6 +91,20 @@ void PassageClockTest::quietSecondStartsAfresh()
     QCOMPARE(clock.place(exactOf(next), kFirstPlayedUs + next), kFirstPlayedUs + next);
     QCOMPARE(clock.place(exactOf(next + 125000), kFirstPlayedUs + next + 125000 + 900),
              kFirstPlayedUs + next + exactOf(next + 125000) - exactOf(next));
+}
+
+void PassageClockTest::longPassageStartsAfresh()
+{
+    // Unbroken playing, never a quiet second, on an exact clock 0.5% slow (a dummy driver under
+    // load): the drift is let go once a minute, not carried on.
+    PassageClock clock;
+    qint64 worstBehind = 0;
+    for (qint64 t = 0; t <= 150'000'000; t += 500000) {
+        const qint64 observed = kFirstPlayedUs + t;
+        worstBehind = std::max(worstBehind, observed - clock.place(t - t / 200, observed));
+    }
+    QVERIFY2(worstBehind <= 60'000'000 / 200, qPrintable(QStringLiteral("%1 us behind").arg(worstBehind)));
+    QVERIFY2(worstBehind >= 50'000'000 / 200, "a minute's drift should build up before the passage starts afresh");
 }
 
 void PassageClockTest::impossibleTimesStartAfresh_data()

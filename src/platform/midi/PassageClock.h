@@ -13,12 +13,14 @@
 //
 // A passage of playing is placed by its first note's monotonic time, and every later note by its
 // exact distance from that one: the intervals between notes are the MIDI system's own, to the
-// sample. After a quiet second the next note starts a new passage, so the drift between the two
-// clocks never builds up beyond what one passage can gather, and a session of hours stays on the
-// program's clock.
+// sample. After a quiet second the next note starts a new passage, and so does the first note a
+// minute into one (the longest evenness run, 128 notes at 4 a second, takes 32 s), so the drift
+// between the two clocks never builds up beyond what a minute can gather (3 ms at a sound card's
+// 50 ppm), and a session of hours stays on the program's clock.
 class PassageClock {
 public:
     static constexpr qint64 kQuietUs = 1000000;
+    static constexpr qint64 kLongestUs = 60000000;
     // A note cannot have been played after the program heard of it: placed this far after its
     // observed time, the MIDI system's clock has jumped and the passage starts afresh. Placed
     // before it is only a note delivered late (a busy machine), and the exact clock knows better.
@@ -31,9 +33,10 @@ public:
         const qint64 placed = m_anchorObservedUs + (exactUs - m_anchorExactUs);
         const bool quiet = exactUs - m_lastExactUs >= kQuietUs;
         const bool backwards = exactUs < m_lastExactUs;
+        const bool long_ = exactUs - m_anchorExactUs >= kLongestUs;
         const bool ahead = placed - observedUs > kAheadLimitUs;
         m_lastExactUs = exactUs;
-        if (!m_anchored || quiet || backwards || ahead) {
+        if (!m_anchored || quiet || backwards || long_ || ahead) {
             m_anchored = true;
             m_anchorExactUs = exactUs;
             m_anchorObservedUs = observedUs;
