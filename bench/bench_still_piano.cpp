@@ -157,6 +157,8 @@ void benchStillPiano(const Options& options)
             pause(5000);
             sender.noteOn(left[2], 64);
             pause(12000 + 1370 * (i % 5));
+            if (i % 50 == 49)
+                pause(1100000);
         }
         liftCurrent.store(-1);
         for (int finger = 0; finger < 4; ++finger)
