@@ -8,8 +8,8 @@
 // with two times: an exact one on the MIDI system's own clock (JACK's frames, the ALSA sequencer
 // queue's real-time stamps), whose origin means nothing to the program and whose rate drifts from
 // the monotonic clock (a sound card's crystal, the dummy driver's timer, the time service's
-// corrections); and the same moment as the monotonic clock sees it, known only roughly (JACK's
-// estimate of the period's start, the moment the message reached the program).
+// corrections); and the same moment as the monotonic clock sees it, known only roughly (when
+// JACK's period was processed, when the message reached the program).
 //
 // A passage of playing is placed by its first note's monotonic time, and every later note by its
 // exact distance from that one: the intervals between notes are the MIDI system's own, to the
@@ -33,10 +33,10 @@ public:
         const qint64 placed = m_anchorObservedUs + (exactUs - m_anchorExactUs);
         const bool quiet = exactUs - m_lastExactUs >= kQuietUs;
         const bool backwards = exactUs < m_lastExactUs;
-        const bool long_ = exactUs - m_anchorExactUs >= kLongestUs;
+        const bool tooLong = exactUs - m_anchorExactUs >= kLongestUs;
         const bool ahead = placed - observedUs > kAheadLimitUs;
         m_lastExactUs = exactUs;
-        if (!m_anchored || quiet || backwards || long_ || ahead) {
+        if (!m_anchored || quiet || backwards || tooLong || ahead) {
             m_anchored = true;
             m_anchorExactUs = exactUs;
             m_anchorObservedUs = observedUs;
