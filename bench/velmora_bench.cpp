@@ -2,10 +2,15 @@
 // next finger, and how fast the program comes up and how much memory it takes.
 //
 //   velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] [windows] [confidence] [still]
+//                 [evenness] [click]
 //                   (timers, keys, startup and statistics when none is named)
 //     --ticks N       pacing ticks per timer run (default 50)
 //     --releases N    key releases measured, and piano keys struck (default 1000)
-//     --period N      JACK period in frames for midi (default 256; the bench starts its own server)
+//     --period N      JACK period in frames for midi, evenness and still --piano (default 256; the
+//                     bench starts its own server)
+//     --load          evenness, still --piano: a busy thread on every core meanwhile
+//     --runs N        evenness: runs played (default 3); click: Starts
+//     --piano         still: played on the bench's JACK keyboard instead of the computer keys
 //     --starts N      program starts measured, and rounds of windows (default 10)
 //     --program PATH  the program to start (default: build/velmora beside this bench)
 //     --history N     answers in the generated history that keys, startup and statistics use
@@ -18,7 +23,15 @@
 //     --peer PATH     the program compare starts by turns with it (default: /usr/bin/tipp10)
 //
 // still: the Still fingers window with four keys of the left hand held down (XTest): the fifth
-// finger's strike to the score painted, and a held key's lift to its message painted.
+// finger's strike to the score painted, and a held key's lift to its message painted. With --piano
+// the same on a JACK keyboard: note-ons held, the fifth struck, a held note's note-off
+// (bench_still_piano.cpp).
+//
+// evenness: a Hanon run played at exact frames on a JACK keyboard into the real Evenness window,
+// checked against its schedule in the history (bench_evenness.cpp).
+//
+// click: the evenness window's click recorded from the sound server's monitor over several
+// Starts: each click against the ideal grid, and Start to the first click heard (bench_click.cpp).
 //
 // keys and startup need an X server with XTest and DAMAGE (Xvfb has both) and are meant to run
 // under a window manager, as users have one. midi also needs jackd (a JACK server with its dummy
@@ -75,6 +88,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "BenchCommon.h"
 #include "JackServer.h"
 #include "midisend/MidiSender.h"
 
@@ -99,40 +113,9 @@
 #include <thread>
 #include <vector>
 
+using namespace bench;
+
 namespace {
-
-using Clock_t = std::chrono::steady_clock;
-
-double msBetween(Clock_t::time_point a, Clock_t::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return NAN;
-    std::sort(values.begin(), values.end());
-    // Nearest rank: the smallest value with at least p of the values at or below it.
-    const auto rank = std::size_t(std::ceil(p * double(values.size())));
-    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
-}
-
-struct Options {
-    int ticks = 50;
-    int releases = 1000;
-    int starts = 10;
-    int period = 256;
-    int historyAnswers = 100000;
-    int opens = 5;
-    int spanDays = 90;
-    int busyMs = 0; // keys: the UI thread held up this long just after each new finger is painted
-    bool statisticsOpen = false; // keys with the statistics window open beside the exercise
-    QString screenshot;          // statistics: the first opening's window at 1024x768, saved here
-    QString program;
-    QString dataHome; // XDG_DATA_HOME holding the generated history
-    QString peer = QStringLiteral("/usr/bin/tipp10");
-};
 
 // ---------------------------------------------------------------------------------------------
 // A history as a pianist who practises daily would build it: runs of 50 tasks a hand over the last
@@ -269,27 +252,6 @@ TickRun measureTicks(int intervalMs, int ticks)
     return run;
 }
 
-class BusyCore {
-public:
-    BusyCore()
-        : m_thread([this] {
-              volatile unsigned long sink = 0;
-              while (m_run.load(std::memory_order_relaxed))
-                  sink = sink + 1;
-          })
-    {
-    }
-    ~BusyCore()
-    {
-        m_run = false;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_run{true};
-    std::thread m_thread;
-};
-
 void benchTimers(const Options& options)
 {
     std::printf("\n== Pacing timer (createPreciseTimer), %d ticks per run ==\n", options.ticks);
@@ -316,36 +278,6 @@ void benchTimers(const Options& options)
 // ---------------------------------------------------------------------------------------------
 // Key release to the next finger on screen, in the real random test window.
 
-class SilentSound final : public SoundPlayer {
-public:
-    // The start and end sounds block for their length; they are not what is measured here.
-    void play(const QString&) override {}
-};
-
-class NoHelp final : public HelpOpener {
-public:
-    void showHelp(const QString&) override {}
-};
-
-// The windows' collaborators: a results log in a temporary folder, no sound, no help viewer.
-struct BenchServices {
-    QTemporaryDir dir;
-    Module1 settings;
-    SystemClock clock;
-    ResultsLog log{QDir(dir.path()).filePath(resultsLogFileName()), clock};
-    SilentSound sound;
-    ClockSeededRandom random{clock};
-    ProcessLauncher launcher;
-    const std::unique_ptr<RegistryReader> registry = createSystemRegistry();
-    NoHelp help;
-
-    AppContext context(PianoInput* piano = nullptr)
-    {
-        return {{settings, ProgramFiles(dir.path()), log, sound, random, launcher, &createPreciseTimer, piano, {}, nullptr},
-                *registry, help, &programSearchPath};
-    }
-};
-
 // A run long enough for every answer measured, answered by the left hand only: the right hand's
 // ticks would repaint its points now and then.
 void startLeftHandRun(RandomWindow& window, Module1& settings, int answers)
@@ -369,91 +301,6 @@ bool showActive(RandomWindow& window)
     if (!window.isActiveWindow())
         std::printf("skipped: the window did not become active (is a window manager running?)\n");
     return window.isActiveWindow();
-}
-
-struct Sample {
-    Clock_t::time_point sent;    // XTest release sent (sender thread)
-    Clock_t::time_point arrived; // the release reached the application (main thread)
-    Clock_t::time_point painted; // Label1 painted with the new finger, paint event done (main thread)
-    Clock_t::time_point damaged; // the X server reported the window's pixels changed (sender thread)
-    bool hasArrived = false, hasPainted = false, hasDamage = false;
-};
-
-// Sees the release arrive and Label1 paint a finger it has not painted before.
-class PaintProbe final : public QObject {
-public:
-    PaintProbe(QLabel* label, std::vector<Sample>& samples, std::atomic<int>& current, std::atomic<int>& done,
-               bool keyArrival = true)
-        : m_label(label), m_samples(samples), m_current(current), m_done(done), m_keyArrival(keyArrival)
-    {
-        m_lastText = label->text();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const int i = m_current.load();
-        if (i < 0 || i >= int(m_samples.size()))
-            return false;
-        Sample& s = m_samples[std::size_t(i)];
-        if (m_keyArrival && event->type() == QEvent::KeyRelease && !s.hasArrived
-            && static_cast<QKeyEvent*>(event)->key() == m_key) {
-            s.arrived = Clock_t::now();
-            s.hasArrived = true;
-        } else if (event->type() == QEvent::Paint && watched == m_label && m_label->text() != m_lastText) {
-            m_lastText = m_label->text();
-            // Runs once the paint that is starting now, and the flush that follows it, are done.
-            QMetaObject::invokeMethod(
-                this,
-                [this, i] {
-                    Sample& done = m_samples[std::size_t(i)];
-                    done.painted = Clock_t::now();
-                    done.hasPainted = true;
-                    m_done.store(i + 1);
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    QLabel* m_label;
-    QString m_lastText;
-    std::vector<Sample>& m_samples;
-    std::atomic<int>& m_current;
-    std::atomic<int>& m_done;
-    bool m_keyArrival;
-
-public:
-    int m_key = Qt::Key_Z; // the key whose release is timed
-};
-
-struct Intervals {
-    std::vector<double> toArrive, arriveToPaint, toPaint;
-};
-
-Intervals intervalsOf(const std::vector<Sample>& samples)
-{
-    Intervals v;
-    for (const Sample& s : samples) {
-        if (s.hasArrived && s.hasPainted) {
-            v.toArrive.push_back(msBetween(s.sent, s.arrived));
-            v.arriveToPaint.push_back(msBetween(s.arrived, s.painted));
-            v.toPaint.push_back(msBetween(s.sent, s.painted));
-        }
-    }
-    return v;
-}
-
-void printHeader()
-{
-    std::printf("%-44s %10s %10s %10s %10s\n", "interval", "median", "p95", "p99", "max");
-}
-
-void printRow(const char* name, const std::vector<double>& v)
-{
-    std::printf("%-44s %7.3f ms %7.3f ms %7.3f ms %7.3f ms\n", name, percentile(v, 0.5), percentile(v, 0.95),
-                percentile(v, 0.99), percentile(v, 1.0));
 }
 
 int damageEventBase(Display* display)
@@ -1413,7 +1260,7 @@ int main(int argc, char* argv[])
     Options options;
     options.program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../velmora"));
     bool timers = false, keys = false, startup = false, midi = false, statistics = false, compare = false,
-         paint = false, windowsOpen = false, confidence = false, still = false;
+         paint = false, windowsOpen = false, confidence = false, still = false, evenness = false, click = false;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -1454,6 +1301,16 @@ int main(int argc, char* argv[])
             confidence = true;
         else if (a == QLatin1String("still"))
             still = true;
+        else if (a == QLatin1String("evenness"))
+            evenness = true;
+        else if (a == QLatin1String("click"))
+            click = true;
+        else if (a == QLatin1String("--load"))
+            options.load = true;
+        else if (a == QLatin1String("--piano"))
+            options.piano = true;
+        else if (a == QLatin1String("--runs") && hasValue)
+            options.runs = std::clamp(args[++i].toInt(), 1, 100);
         else if (a == QLatin1String("--ticks") && hasValue)
             options.ticks = std::max(2, args[++i].toInt());
         else if (a == QLatin1String("--releases") && hasValue)
@@ -1466,12 +1323,12 @@ int main(int argc, char* argv[])
             options.peer = args[++i];
         else {
             std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] "
-                                 "[windows] [confidence] [still] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
+                                 "[windows] [confidence] [still] [evenness] [click] [--load] [--piano] [--runs N] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
                                  "[--history N] [--span-days N] [--statistics-open] [--screenshot FILE] [--opens N] [--busy MS] [--data-home DIR] [--peer PATH]\n");
             return 2;
         }
     }
-    if (!timers && !keys && !startup && !midi && !statistics && !compare && !paint && !windowsOpen && !confidence && !still)
+    if (!timers && !keys && !startup && !midi && !statistics && !compare && !paint && !windowsOpen && !confidence && !still && !evenness && !click)
         timers = keys = startup = statistics = true;
     options.program = QDir::cleanPath(options.program);
     // The history lives in a data folder of its own, never the user's.
@@ -1499,7 +1356,13 @@ int main(int argc, char* argv[])
         benchCompare(options);
     if (confidence && options.historyAnswers > 0)
         benchConfidence(options);
-    if (still)
+    if (still && options.piano)
+        benchStillPiano(options);
+    else if (still)
         benchStill(options);
+    if (evenness)
+        benchEvenness(options);
+    if (click)
+        benchClick(options);
     return 0;
 }

@@ -44,7 +44,8 @@ public:
     // (monotonicMilliseconds()), on its own thread, before the queue to the UI thread; 0 if unknown.
     qint64 messageStamp() const { return m_messageStamp; }
     // While message() is emitted: when the note was played, in microseconds of the same clock,
-    // as exactly as the MIDI system knows it (on JACK, the event's own frame); 0 if unknown.
+    // as exactly as the MIDI system knows it (on JACK, the event's own frame; on the ALSA
+    // sequencer, its queue's stamp); 0 if unknown.
     qint64 messageTimeUs() const { return m_messageTimeUs; }
 
 signals:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
@@ -16,6 +17,7 @@ bool JackMidiPort::open(const QString& clientName, const QString& sourcePort, Ha
     close();
     m_gone = false;
     m_anchored = false;
+    m_clock.reset();
     m_handler = std::move(handler);
     m_onGone = std::move(gone);
     jack_status_t status{};
@@ -72,22 +74,35 @@ int JackMidiPort::process(unsigned frames, void* self)
     auto* port = static_cast<JackMidiPort*>(self);
     void* buffer = jack_port_get_buffer(port->m_port, frames);
     const jack_nframes_t periodStart = jack_last_frame_time(port->m_client);
-    // JACK's own frames-to-time goes through its estimate of each period's start, which jitters by
-    // tens of microseconds (milliseconds on a loaded machine); frames counted at the sample rate
-    // from one anchor do not. The anchor ties them to the monotonic clock once.
+    // Frames counted at the sample rate from the first period are exact; the moment a period is
+    // processed jitters by tens of microseconds (milliseconds on a loaded machine). The passage
+    // clock takes the notes' intervals from the first and their place on the monotonic clock from
+    // the second.
     if (!port->m_anchored) {
-        port->m_anchorFrame = periodStart;
-        port->m_anchorUs = qint64(jack_frames_to_time(port->m_client, periodStart));
+        port->m_frames = 0;
         port->m_rate = std::max<qint64>(1, jack_get_sample_rate(port->m_client));
         port->m_anchored = true;
+    } else {
+        port->m_frames += jack_nframes_t(periodStart - port->m_lastPeriod);
     }
+    port->m_lastPeriod = periodStart;
     const jack_nframes_t count = jack_midi_get_event_count(buffer);
+    if (count == 0)
+        return 0;
+    // The period's end as the monotonic clock sees it: now, as the period is processed (its events
+    // came in during the period just past, so none is placed after the program heard of it). Not
+    // JACK's own frames-to-time: its clock is another one (CLOCK_MONOTONIC_RAW on Linux, hundreds
+    // of milliseconds from the monotonic clock after hours), and its estimate of a period's start
+    // was seen to jump by a tenth of a second on the dummy driver.
+    const qint64 periodEndUs
+        = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
     for (jack_nframes_t i = 0; i < count; ++i) {
         jack_midi_event_t event;
         if (jack_midi_event_get(&event, buffer, i) != 0)
             continue;
         const jack_nframes_t frame = periodStart + event.time;
-        const qint64 us = port->m_anchorUs + qint64(jack_nframes_t(frame - port->m_anchorFrame)) * 1000000 / port->m_rate;
+        const qint64 exactUs = (port->m_frames + event.time) * 1000000 / port->m_rate;
+        const qint64 us = port->m_clock.place(exactUs, periodEndUs - qint64(frames - event.time) * 1000000 / port->m_rate);
         port->m_handler(QByteArray(reinterpret_cast<const char*>(event.buffer), qsizetype(event.size)), frame, us);
     }
     return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/midi/PassageClock.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,9 +14,9 @@ struct _jack_port;
 // A JACK client with one MIDI input port, connected to one source port. Each message is handed on
 // with the time JACK knows it by: the frame it sits at within its period
 // (last frame time + the event's offset) and that frame on the system's monotonic clock in
-// microseconds, counted in frames from the first period the client saw (so exact to the sample
-// within a session; the 32-bit frame counter wraps after a day at 48 kHz). RtMidi's JACK input
-// drops the offset and stamps the whole period with one time.
+// microseconds, the notes of one passage of playing a whole number of frames apart (exact to the
+// sample; see PassageClock). RtMidi's JACK input drops the offset and stamps the whole period with
+// one time.
 class JackMidiPort {
 public:
     // Called on JACK's real-time thread: copy what is needed and return.
@@ -49,8 +51,9 @@ private:
     std::atomic<bool> m_gone{false};
     // Touched only on JACK's thread once the client is active.
     bool m_anchored = false;
-    quint32 m_anchorFrame = 0;
-    qint64 m_anchorUs = 0;
+    quint32 m_lastPeriod = 0;
+    qint64 m_frames = 0;  // from the first period, unwrapped
+    PassageClock m_clock;
     qint64 m_rate = 48000;
     QString m_error;
 };

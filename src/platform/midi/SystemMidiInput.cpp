@@ -1,8 +1,9 @@
 #include "platform/midi/SystemMidiInput.h"
 
-#include "platform/MonotonicClock.h"
 
 #include <QFileInfo>
+
+#include <chrono>
 #include <QLoggingCategory>
 
 #include <RtMidi.h>
@@ -301,6 +302,7 @@ bool SystemMidiInput::open(const MidiSource& source)
         for (unsigned i = 0; i < count && !m_in; ++i) {
             if (QString::fromStdString(in->getPortName(i)) != source.port)
                 continue;
+            m_deltaClock.reset();  // no callback runs: the port before is closed
             in->setCallback(&SystemMidiInput::onMessage, this);
             in->openPort(i, kPortName);
             // RtMidi's own isPortOpen() says nothing useful here: the error callback does.
@@ -362,20 +364,23 @@ void SystemMidiInput::deliver(const QByteArray& message, qint64 stampMs, qint64 
     m_messageTimeUs = 0;
 }
 
-void SystemMidiInput::onMessage(double, std::vector<unsigned char>* bytes, void* self)
+void SystemMidiInput::onMessage(double delta, std::vector<unsigned char>* bytes, void* self)
 {
     // The MIDI system's real-time thread: copy, queue, return.
     auto* input = static_cast<SystemMidiInput*>(self);
     const QByteArray message(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size()));
     const quint64 generation = input->m_generation.load();
     // Stamped here, not when the UI thread gets to it: a busy program must not make a note late.
-    const qint64 stamp = monotonicMilliseconds();
+    // RtMidi's deltas (the sequencer's own stamps on ALSA) keep the notes' intervals exact.
+    const qint64 arrivedUs
+        = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const qint64 us = input->m_deltaClock.place(delta, arrivedUs);
     QMetaObject::invokeMethod(
         input,
-        [input, message, generation, stamp] {
+        [input, message, generation, us] {
             // Messages still queued from a port since closed are dropped.
             if (generation == input->m_generation.load() && input->m_in)
-                input->deliver(message, stamp, 0);
+                input->deliver(message, us / 1000, us);
         },
         Qt::QueuedConnection);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/MidiInput.h"
 #include "platform/midi/JackMidiPort.h"
+#include "platform/midi/PassageClock.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -64,5 +65,7 @@ private:
     std::atomic<bool> m_jackGone{false};
     QElapsedTimer m_sinceJackGone;
     std::atomic<quint64> m_generation{0};
+    // Touched only on RtMidi's thread, and before its callback is set.
+    DeltaClock m_deltaClock;
     QTimer m_watch;
 };

@@ -1,0 +1,266 @@
+#pragma once
+
+// What the bench's modes share: the options, the statistics of a sample, the windows'
+// collaborators, busy cores, and the probe that sees a label painted.
+#include "app/AppContext.h"
+#include "cores/piano/PianoInput.h"
+#include "platform/ProgramFiles.h"
+#include "log/ResultsLog.h"
+#include "platform/Clock.h"
+#include "platform/HelpOpener.h"
+#include "platform/Launcher.h"
+#include "platform/PacingTimer.h"
+#include "platform/RandomSource.h"
+#include "platform/Registry.h"
+#include "platform/SoundPlayer.h"
+#include "settings/Module1.h"
+#include "settings/ProgramFileNames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace bench {
+
+using Clock_t = std::chrono::steady_clock;
+
+inline double msBetween(Clock_t::time_point a, Clock_t::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+inline double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return NAN;
+    std::sort(values.begin(), values.end());
+    // Nearest rank: the smallest value with at least p of the values at or below it.
+    const auto rank = std::size_t(std::ceil(p * double(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+struct Options {
+    int ticks = 50;
+    int releases = 1000;
+    int starts = 10;
+    int period = 256;
+    int historyAnswers = 100000;
+    int opens = 5;
+    int spanDays = 90;
+    int busyMs = 0; // keys: the UI thread held up this long just after each new finger is painted
+    bool statisticsOpen = false; // keys with the statistics window open beside the exercise
+    QString screenshot;          // statistics: the first opening's window at 1024x768, saved here
+    QString program;
+    QString dataHome; // XDG_DATA_HOME holding the generated history
+    QString peer = QStringLiteral("/usr/bin/tipp10");
+    bool load = false;  // evenness, still --piano: busy work on both cores meanwhile
+    bool piano = false; // still: played on the piano (JACK) instead of the computer keys
+    int runs = 3;       // evenness: runs played; click: Starts (at least 3)
+};
+
+class BusyCore {
+public:
+    BusyCore()
+        : m_thread([this] {
+              volatile unsigned long sink = 0;
+              while (m_run.load(std::memory_order_relaxed))
+                  sink = sink + 1;
+          })
+    {
+    }
+    ~BusyCore()
+    {
+        m_run = false;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_run{true};
+    std::thread m_thread;
+};
+
+class SilentSound final : public SoundPlayer {
+public:
+    // The start and end sounds block for their length; they are not what is measured here.
+    void play(const QString&) override {}
+};
+
+class NoHelp final : public HelpOpener {
+public:
+    void showHelp(const QString&) override {}
+};
+
+// The windows' collaborators: a results log in a temporary folder, no sound, no help viewer.
+struct BenchServices {
+    QTemporaryDir dir;
+    Module1 settings;
+    SystemClock clock;
+    ResultsLog log{QDir(dir.path()).filePath(resultsLogFileName()), clock};
+    SilentSound sound;
+    ClockSeededRandom random{clock};
+    ProcessLauncher launcher;
+    const std::unique_ptr<RegistryReader> registry = createSystemRegistry();
+    NoHelp help;
+
+    AppContext context(PianoInput* piano = nullptr)
+    {
+        return {{settings, ProgramFiles(dir.path()), log, sound, random, launcher, &createPreciseTimer, piano, {}, nullptr},
+                *registry, help, &programSearchPath};
+    }
+};
+
+struct Sample {
+    Clock_t::time_point sent;    // XTest release sent (sender thread)
+    Clock_t::time_point arrived; // the release reached the application (main thread)
+    Clock_t::time_point painted; // Label1 painted with the new finger, paint event done (main thread)
+    Clock_t::time_point damaged; // the X server reported the window's pixels changed (sender thread)
+    bool hasArrived = false, hasPainted = false, hasDamage = false;
+};
+
+// Sees the release arrive and Label1 paint a finger it has not painted before.
+class PaintProbe final : public QObject {
+public:
+    PaintProbe(QLabel* label, std::vector<Sample>& samples, std::atomic<int>& current, std::atomic<int>& done,
+               bool keyArrival = true)
+        : m_label(label), m_samples(samples), m_current(current), m_done(done), m_keyArrival(keyArrival)
+    {
+        m_lastText = label->text();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const int i = m_current.load();
+        if (i < 0 || i >= int(m_samples.size()))
+            return false;
+        Sample& s = m_samples[std::size_t(i)];
+        if (m_keyArrival && event->type() == QEvent::KeyRelease && !s.hasArrived
+            && static_cast<QKeyEvent*>(event)->key() == m_key) {
+            s.arrived = Clock_t::now();
+            s.hasArrived = true;
+        } else if (event->type() == QEvent::Paint && watched == m_label && m_label->text() != m_lastText) {
+            m_lastText = m_label->text();
+            // Runs once the paint that is starting now, and the flush that follows it, are done.
+            QMetaObject::invokeMethod(
+                this,
+                [this, i] {
+                    // The first change only: a later one (a lifted key held again) is not this
+                    // sample's.
+                    Sample& done = m_samples[std::size_t(i)];
+                    if (done.hasPainted)
+                        return;
+                    done.painted = Clock_t::now();
+                    done.hasPainted = true;
+                    m_done.store(i + 1);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QLabel* m_label;
+    QString m_lastText;
+    std::vector<Sample>& m_samples;
+    std::atomic<int>& m_current;
+    std::atomic<int>& m_done;
+    bool m_keyArrival;
+
+public:
+    int m_key = Qt::Key_Z; // the key whose release is timed
+};
+
+struct Intervals {
+    std::vector<double> toArrive, arriveToPaint, toPaint;
+};
+
+inline Intervals intervalsOf(const std::vector<Sample>& samples)
+{
+    Intervals v;
+    for (const Sample& s : samples) {
+        if (s.hasArrived && s.hasPainted) {
+            v.toArrive.push_back(msBetween(s.sent, s.arrived));
+            v.arriveToPaint.push_back(msBetween(s.arrived, s.painted));
+            v.toPaint.push_back(msBetween(s.sent, s.painted));
+        }
+    }
+    return v;
+}
+
+inline void printHeader()
+{
+    std::printf("%-44s %10s %10s %10s %10s\n", "interval", "median", "p95", "p99", "max");
+}
+
+inline void printRow(const char* name, const std::vector<double>& v)
+{
+    std::printf("%-44s %7.3f ms %7.3f ms %7.3f ms %7.3f ms\n", name, percentile(v, 0.5), percentile(v, 0.95),
+                percentile(v, 0.99), percentile(v, 1.0));
+}
+
+
+// Runs the event loop until done() or the time is up, asleep between events (a loop that spins
+// takes a core from what is measured); done() is looked at every few milliseconds.
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(2);
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done() || waited.elapsed() >= timeoutMs)
+            loop.quit();
+    });
+    look.start();
+    loop.exec();
+    return done();
+}
+
+inline void waitMs(int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    waitUntil([&waited, ms] { return waited.elapsed() >= ms; }, ms + 1000);
+}
+
+// One busy thread per core while it lives: the machine a pianist's other programs keep working.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        const unsigned n = std::max(1u, std::thread::hardware_concurrency());
+        for (unsigned i = 0; i < n; ++i)
+            m_cores.push_back(std::make_unique<BusyCore>());
+    }
+    std::size_t count() const { return m_cores.size(); }
+
+private:
+    std::vector<std::unique_ptr<BusyCore>> m_cores;
+};
+
+// The mode functions, each in its own source file or in velmora_bench.cpp.
+void benchEvenness(const Options& options);
+void benchStillPiano(const Options& options);
+void benchClick(const Options& options);
+
+} // namespace bench
