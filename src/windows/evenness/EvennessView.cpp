@@ -6,11 +6,19 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+const QColor kPanel(252, 251, 248);
+} // namespace
+
 EvennessView::EvennessView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("evennessView"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Painted whole and opaque: a view seen through would make every note and beat redraw the
+    // window's picture under it, which takes tens of milliseconds.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    hide();
 }
 
 QColor EvennessView::fingerColour(int finger)
@@ -28,6 +36,7 @@ void EvennessView::showRun(const std::array<Hand, 2>& hands, int beat, int beats
     m_beat = beat;
     m_beatsPerBar = beatsPerBar;
     m_countIn = countIn;
+    show();
     update();
 }
 
@@ -35,6 +44,7 @@ void EvennessView::showResults(const Evenness::Results& results)
 {
     m_mode = Mode::Results;
     m_results = results;
+    show();
     update();
 }
 
@@ -42,19 +52,20 @@ void EvennessView::clear()
 {
     m_mode = Mode::Empty;
     m_results.reset();
-    update();
+    hide();
 }
 
 void EvennessView::paintEvent(QPaintEvent*)
 {
-    if (m_mode == Mode::Empty)
-        return;
     QPainter p(this);
+    p.fillRect(rect(), kPanel);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(rect()).adjusted(4, 4, -4, -4);
     p.setPen(QPen(QColor(60, 60, 60), 1));
-    p.setBrush(QColor(255, 255, 255, 235));
-    p.drawRoundedRect(area, 8, 8);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    if (m_mode == Mode::Empty)
+        return;
     if (m_mode == Mode::Run)
         paintRun(p, area.adjusted(12, 8, -12, -8));
     else

@@ -52,8 +52,10 @@ EvennessWindow::EvennessWindow(WindowContext& context, WindowLinks& links, Keepe
     m_results->setWordWrap(true);
     m_results->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_results->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_results->setStyleSheet(QStringLiteral("QLabel { background: rgba(255,255,255,235); border: 1px solid #3c3c3c; "
-                                            "border-radius: 8px; padding: 6px; color: black; }"));
+    // Opaque, as the pattern view beside it: the window's picture is not redrawn under either.
+    m_results->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_results->setStyleSheet(QStringLiteral("QLabel { background: rgb(252,251,248); border: 1px solid #3c3c3c; "
+                                            "padding: 6px; color: black; }"));
     m_results->hide();
     createMenus();
     connectCommonCommands();
