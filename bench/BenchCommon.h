@@ -32,8 +32,10 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -126,6 +128,33 @@ struct BenchServices {
     }
 };
 
+// How many samples the UI thread has seen painted. The player sleeps on it until the next one
+// is painted: a player that woke every 100 us to look would take a share of the two cores from
+// the very threads being timed.
+class Progress {
+public:
+    int load() const { return m_value.load(); }
+    void store(int value)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_value.store(value);
+        }
+        m_changed.notify_all();
+    }
+    // Until more than `i` are done, or the time is up; whether they are.
+    bool waitPast(int i, std::chrono::milliseconds timeout)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, timeout, [&] { return m_value.load() > i; });
+    }
+
+private:
+    std::atomic<int> m_value{0};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+};
+
 struct Sample {
     Clock_t::time_point sent;    // XTest release sent (sender thread)
     Clock_t::time_point arrived; // the release reached the application (main thread)
@@ -137,7 +166,7 @@ struct Sample {
 // Sees the release arrive and Label1 paint a finger it has not painted before.
 class PaintProbe final : public QObject {
 public:
-    PaintProbe(QLabel* label, std::vector<Sample>& samples, std::atomic<int>& current, std::atomic<int>& done,
+    PaintProbe(QLabel* label, std::vector<Sample>& samples, std::atomic<int>& current, Progress& done,
                bool keyArrival = true)
         : m_label(label), m_samples(samples), m_current(current), m_done(done), m_keyArrival(keyArrival)
     {
@@ -180,7 +209,7 @@ private:
     QString m_lastText;
     std::vector<Sample>& m_samples;
     std::atomic<int>& m_current;
-    std::atomic<int>& m_done;
+    Progress& m_done;
     bool m_keyArrival;
 
 public:
@@ -217,14 +246,14 @@ inline void printRow(const char* name, const std::vector<double>& v)
 
 
 // Runs the event loop until done() or the time is up, asleep between events (a loop that spins
-// takes a core from what is measured); done() is looked at every few milliseconds.
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+// takes a core from what is measured); done() is looked at every `lookMs` milliseconds.
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs, int lookMs = 2)
 {
     if (done())
         return true;
     QEventLoop loop;
     QTimer look;
-    look.setInterval(2);
+    look.setInterval(lookMs);
     QElapsedTimer waited;
     waited.start();
     QObject::connect(&look, &QTimer::timeout, &loop, [&] {

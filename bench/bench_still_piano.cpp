@@ -46,7 +46,8 @@ void benchStillPiano(const Options& options)
     SystemMidiInput midi;
     std::vector<Sample> strikes(std::size_t(options.releases));
     std::vector<Sample> liftSamples(static_cast<std::size_t>(lifts));
-    std::atomic<int> current{-1}, done{0}, liftCurrent{-1}, liftDone{0};
+    std::atomic<int> current{-1}, liftCurrent{-1};
+    Progress done, liftDone;
     std::atomic<int> strikeNote{-1}, liftNote{-1};
     // Connected before the piano's own handler: JACK's stamp of the note, and when the UI thread
     // got it.
@@ -123,11 +124,8 @@ void benchStillPiano(const Options& options)
     std::atomic<bool> playerFinished{false};
     std::atomic<int> missed{0};
     std::thread player([&] {
-        const auto waitFor = [&](std::atomic<int>& counter, int i) {
-            const auto deadline = Clock_t::now() + std::chrono::milliseconds(500);
-            while (counter.load() <= i && Clock_t::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            if (counter.load() <= i)
+        const auto waitFor = [&](Progress& counter, int i) {
+            if (!counter.waitPast(i, std::chrono::milliseconds(500)))
                 ++missed;
         };
         const auto pause = [](int us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); };
@@ -166,7 +164,9 @@ void benchStillPiano(const Options& options)
         sender.drain(2000);
         playerFinished = true;
     });
-    waitUntil([&playerFinished] { return playerFinished.load(); }, 600000);
+    // Looked at seldom: a timer every few milliseconds would be work of the bench's own among the
+    // events timed.
+    waitUntil([&playerFinished] { return playerFinished.load(); }, 600000, 50);
     player.join();
     load.reset();
     QCoreApplication::processEvents();

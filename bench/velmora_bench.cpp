@@ -412,7 +412,7 @@ void benchKeys(const Options& options)
     QLabel* label1 = window.canvas()->label(QStringLiteral("Label1"));
     std::vector<Sample> samples(std::size_t(options.releases));
     std::atomic<int> current{-1};
-    std::atomic<int> done{0};
+    Progress done;
     PaintProbe probe(label1, samples, current, done);
     qApp->installEventFilter(&probe);
     label1->installEventFilter(&probe);
@@ -452,10 +452,7 @@ void benchKeys(const Options& options)
                 s.damaged = Clock_t::now();
                 s.hasDamage = true;
             }
-            const auto deadline = Clock_t::now() + std::chrono::milliseconds(500);
-            while (done.load() <= i && Clock_t::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            if (done.load() <= i)
+            if (!done.waitPast(i, std::chrono::milliseconds(500)))
                 ++missed;
             // A short, varying pause, as between a player's answers.
             std::this_thread::sleep_for(std::chrono::milliseconds(2 + i % 5));
@@ -464,8 +461,9 @@ void benchKeys(const Options& options)
         XCloseDisplay(display);
         senderFinished = true;
     });
-    while (!senderFinished.load())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Asleep between events, as the program's own loop is: a loop that looks again at once would
+    // keep the UI thread awake and leave its wake-ups out of what is timed.
+    waitUntil([&senderFinished] { return senderFinished.load(); }, 3600000, 50);
     sender.join();
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&probe);
@@ -546,9 +544,9 @@ void benchStill(const Options& options)
     std::vector<Sample> strikes(std::size_t(options.releases));
     std::vector<Sample> liftSamples(static_cast<std::size_t>(lifts));
     std::atomic<int> current{-1};
-    std::atomic<int> done{0};
+    Progress done;
     std::atomic<int> liftCurrent{-1};
-    std::atomic<int> liftDone{0};
+    Progress liftDone;
     PaintProbe strikeProbe(window->canvas()->label(QStringLiteral("lbllRezultat")), strikes, current, done);
     PaintProbe liftProbe(window->canvas()->label(QStringLiteral("Label9")), liftSamples, liftCurrent, liftDone);
     liftProbe.m_key = Qt::Key_C;
@@ -568,11 +566,8 @@ void benchStill(const Options& options)
         }
         (void)target;
         const auto code = [display](KeySym sym) { return XKeysymToKeycode(display, sym); };
-        const auto waitFor = [&](std::atomic<int>& counter, int i) {
-            const auto deadline = Clock_t::now() + std::chrono::milliseconds(500);
-            while (counter.load() <= i && Clock_t::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            if (counter.load() <= i)
+        const auto waitFor = [&](Progress& counter, int i) {
+            if (!counter.waitPast(i, std::chrono::milliseconds(500)))
                 ++missed;
         };
         for (KeySym held : {XK_space, XK_v, XK_c, XK_x}) {
@@ -610,8 +605,9 @@ void benchStill(const Options& options)
         XCloseDisplay(display);
         senderFinished = true;
     });
-    while (!senderFinished.load())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Asleep between events, as the program's own loop is: a loop that looks again at once would
+    // keep the UI thread awake and leave its wake-ups out of what is timed.
+    waitUntil([&senderFinished] { return senderFinished.load(); }, 3600000, 50);
     sender.join();
     QCoreApplication::processEvents();
     qApp->removeEventFilter(&strikeProbe);
@@ -770,7 +766,7 @@ void benchMidi(const Options& options)
     SystemMidiInput midi;
     std::vector<Sample> samples(std::size_t(options.releases));
     std::atomic<int> current{-1};
-    std::atomic<int> done{0};
+    Progress done;
     // Connected before the piano's own handler: the moment the message reaches the UI thread.
     QObject::connect(&midi, &MidiInput::message, [&](const QByteArray& bytes) {
         const int i = current.load();
@@ -813,10 +809,7 @@ void benchMidi(const Options& options)
             current.store(i);
             s.sent = Clock_t::now();
             sender.noteOn(littleFinger, 40 + i % 80);
-            const auto deadline = Clock_t::now() + std::chrono::milliseconds(500);
-            while (done.load() <= i && Clock_t::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-            if (done.load() <= i)
+            if (!done.waitPast(i, std::chrono::milliseconds(500)))
                 ++missed;
             sender.noteOff(littleFinger);
             // A short, varying pause, as between a player's answers; not a multiple of the period.
@@ -824,8 +817,9 @@ void benchMidi(const Options& options)
         }
         senderFinished = true;
     });
-    while (!senderFinished.load())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Asleep between events, as the program's own loop is: a loop that looks again at once would
+    // keep the UI thread awake and leave its wake-ups out of what is timed.
+    waitUntil([&senderFinished] { return senderFinished.load(); }, 3600000, 50);
     player.join();
     QCoreApplication::processEvents();
 
