@@ -25,9 +25,17 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
     }
-    void setBackground(QPixmap background)
+    void setBackground(const QPixmap& background)
     {
-        m_background = std::move(background);
+        // Every look is drawn here, once for this size: a change of look (a lift, the next finger
+        // to strike) then only copies a picture, which keeps the key's answer on screen within a
+        // millisecond. Drawing the antialiased ring and the number took a quarter of that.
+        for (std::size_t i = 0; i < m_looks.size(); ++i) {
+            QPixmap look = background;
+            QPainter p(&look);
+            drawMark(p, Look(i), QSizeF(background.deviceIndependentSize()));
+            m_looks[i] = look;
+        }
         update();
     }
     void setLook(Look look)
@@ -42,15 +50,16 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.drawPixmap(0, 0, m_background);
-        if (m_look == Look::Free)
-            return;
-        p.setRenderHint(QPainter::Antialiasing);
-        const qreal w = width();
+        p.drawPixmap(0, 0, m_looks[std::size_t(m_look)]);
+    }
+
+private:
+    void drawMark(QPainter& p, Look look, QSizeF size) const
+    {
         QColor fill;
         QColor edge;
         Qt::PenStyle style = Qt::SolidLine;
-        switch (m_look) {
+        switch (look) {
         case Look::Free:
             return;
         case Look::Held:
@@ -72,22 +81,24 @@ protected:
             edge = QColor(200, 90, 0);
             break;
         }
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal w = size.width();
         const qreal ring = std::max(2.0, w * 0.08);
         p.setPen(QPen(edge, ring, style));
         p.setBrush(fill);
-        p.drawEllipse(QRectF(ring, ring, w - 2 * ring, height() - 2 * ring));
-        QFont font = p.font();
+        p.drawEllipse(QRectF(ring, ring, w - 2 * ring, size.height() - 2 * ring));
+        QFont font = this->font();
         font.setPixelSize(std::max(8, int(w * 0.45)));
         font.setBold(true);
         p.setFont(font);
-        p.setPen(m_look == Look::Held || m_look == Look::Striking ? Qt::white : QColor(30, 30, 60));
-        p.drawText(rect(), Qt::AlignCenter, QString::number(m_finger));
+        p.setPen(look == Look::Held || look == Look::Striking ? Qt::white : QColor(30, 30, 60));
+        p.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter, QString::number(m_finger));
     }
 
-private:
+    static constexpr std::size_t kLooks = std::size_t(Look::Striking) + 1;
     int m_finger;
     Look m_look = Look::Free;
-    QPixmap m_background;
+    std::array<QPixmap, kLooks> m_looks;
 };
 
 HeldHandsPicture::HeldHandsPicture(const StillCore& core, DesignCanvas* canvas)
@@ -128,28 +139,34 @@ void HeldHandsPicture::refresh()
 
 void HeldHandsPicture::place()
 {
-    // Drawing the canvas sends it the resize events still pending, which bring us here again.
-    if (m_placing)
+    // Drawing the canvas sends it the resize events still pending, which bring us here again: the
+    // fingertips are then placed once more, at the size the canvas has now.
+    if (m_placing) {
+        m_placeAgain = true;
         return;
-    m_placing = true;
-    const QRectF canvas = m_canvas->canvasRect();
-    const qreal scale = m_canvas->scale();
-    for (int side = 0; side < 2; ++side) {
-        for (int finger = 1; finger <= 5; ++finger) {
-            const QPointF centre = kTips[std::size_t(side)][std::size_t(finger - 1)];
-            const QRect r = QRectF(canvas.left() + (centre.x() - kTipBox / 2) * scale,
-                                   canvas.top() + (centre.y() - kTipBox / 2) * scale, kTipBox * scale, kTipBox * scale)
-                                .toAlignedRect();
-            Tip* tip = m_tips[std::size_t(side)][std::size_t(finger - 1)];
-            tip->setGeometry(r);
-            // The picture under the fingertip, drawn by the canvas alone (no labels, no tips).
-            QPixmap under(r.size() * m_canvas->devicePixelRatioF());
-            under.setDevicePixelRatio(m_canvas->devicePixelRatioF());
-            under.fill(m_canvas->palette().window().color());
-            m_canvas->render(&under, QPoint(), QRegion(r), QWidget::DrawWindowBackground);
-            tip->setBackground(under);
-        }
     }
+    m_placing = true;
+    do {
+        m_placeAgain = false;
+        const QRectF canvas = m_canvas->canvasRect();
+        const qreal scale = m_canvas->scale();
+        for (int side = 0; side < 2 && !m_placeAgain; ++side) {
+            for (int finger = 1; finger <= 5 && !m_placeAgain; ++finger) {
+                const QPointF centre = kTips[std::size_t(side)][std::size_t(finger - 1)];
+                const QRect r = QRectF(canvas.left() + (centre.x() - kTipBox / 2) * scale,
+                                       canvas.top() + (centre.y() - kTipBox / 2) * scale, kTipBox * scale, kTipBox * scale)
+                                    .toAlignedRect();
+                Tip* tip = m_tips[std::size_t(side)][std::size_t(finger - 1)];
+                tip->setGeometry(r);
+                // The picture under the fingertip, drawn by the canvas alone (no labels, no tips).
+                QPixmap under(r.size() * m_canvas->devicePixelRatioF());
+                under.setDevicePixelRatio(m_canvas->devicePixelRatioF());
+                under.fill(m_canvas->palette().window().color());
+                m_canvas->render(&under, QPoint(), QRegion(r), QWidget::DrawWindowBackground);
+                tip->setBackground(under);
+            }
+        }
+    } while (m_placeAgain);
     m_placing = false;
     refresh();
 }

@@ -36,4 +36,5 @@ private:
     std::array<std::array<Tip*, 5>, 2> m_tips{};
     bool m_visible = true;
     bool m_placing = false;
+    bool m_placeAgain = false;
 };

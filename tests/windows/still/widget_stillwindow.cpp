@@ -31,6 +31,35 @@ void sendKey(QWidget& window, QEvent::Type type, int key, quint64 timestamp, boo
 
 using Look = HeldHandsPicture::Look;
 
+// Pixels of `image` within a few levels of `colour`.
+int pixelsNear(const QImage& image, QColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 24)
+                ++n;
+        }
+    }
+    return n;
+}
+
+// The largest difference of a colour channel between two images of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 255;
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            most = std::max({most, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+        }
+    }
+    return most;
+}
+
 } // namespace
 
 class StillWindowTest : public QObject {
@@ -45,6 +74,7 @@ private slots:
     void keyboardLimitIsShownInTheWindow();
     void runEndShowsTiesAgainstTheRandomTestFromTheHistory();
     void heldChoiceIsRememberedAndAnUnusableSetIgnored();
+    void fingertipsShowTheirLookAtEverySize();
 
 private:
     QString status(const char* name) const { return m_window->canvas()->label(QLatin1String(name))->text(); }
@@ -291,3 +321,66 @@ void StillWindowTest::heldChoiceIsRememberedAndAnUnusableSetIgnored()
 
 QTEST_MAIN(StillWindowTest)
 #include "widget_stillwindow.moc"
+
+void StillWindowTest::fingertipsShowTheirLookAtEverySize()
+{
+    StillCore& core = m_window->core();
+    core.Start();
+    QWidget* canvas = m_window->canvas();
+    const auto tip = [this](const char* name) { return m_window->findChild<QWidget*>(QLatin1String(name)); };
+    const auto shown = [&](const char* name) { return tip(name)->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const auto pictureUnder = [&](const char* name) {
+        const QRect r = tip(name)->geometry();
+        QPixmap under(r.size());
+        under.fill(canvas->palette().window().color());
+        canvas->render(&under, QPoint(), QRegion(r), QWidget::DrawWindowBackground);
+        return under.toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QColor striking(255, 150, 40), held(40, 90, 200), liftedEdge(190, 20, 20);
+    // Each look is drawn ahead of time; what a fingertip shows must follow its look, not lag one behind.
+    const auto check = [&](const char* when) {
+        struct Case {
+            const char* tip;
+            int side, finger;
+        };
+        for (const Case& c : {Case{"fingertipL1", 0, 1}, Case{"fingertipL2", 0, 2}, Case{"fingertipL3", 0, 3}}) {
+            const QImage image = shown(c.tip);
+            const QString what = QStringLiteral("%1, %2").arg(QLatin1String(when), QLatin1String(c.tip));
+            QVERIFY2(image.size() == tip(c.tip)->size(), qPrintable(what));
+            switch (m_window->picture()->look(c.side, c.finger)) {
+            case Look::Free:
+                // The picture alone (drawn into another image, a gradient may round a level apart).
+                QVERIFY2(largestDifference(image, pictureUnder(c.tip)) <= 6, qPrintable(what));
+                break;
+            case Look::Striking:
+                QVERIFY2(pixelsNear(image, striking) > image.width(), qPrintable(what));
+                break;
+            case Look::Held:
+            case Look::Missing:
+                QVERIFY2(pixelsNear(image, held) > image.width() / 2, qPrintable(what));
+                QVERIFY2(pixelsNear(image, striking) == 0 && pixelsNear(image, liftedEdge) == 0, qPrintable(what));
+                break;
+            case Look::Lifted:
+                QVERIFY2(pixelsNear(image, liftedEdge) > image.width() / 2, qPrintable(what));
+                QVERIFY2(pixelsNear(image, held) == 0, qPrintable(what));
+                break;
+            }
+        }
+    };
+    // Placed where the canvas is now, however many sizes it went through while being shown.
+    QTRY_VERIFY(canvas->width() >= 400);
+    QTRY_VERIFY(tip("fingertipL1")->width() >= 20);
+    check("started");
+    sendKey(*m_window, QEvent::KeyPress, Qt::Key_V, 2000);
+    QCOMPARE(m_window->picture()->look(0, 2), Look::Held);
+    check("held");
+    sendKey(*m_window, QEvent::KeyRelease, Qt::Key_V, 3000);
+    QTRY_COMPARE(m_window->picture()->look(0, 2), Look::Lifted);
+    check("lifted");
+
+    // A bigger window: the fingertips grow with the picture and keep their looks.
+    const QSize before = tip("fingertipL1")->size();
+    m_window->resize(m_window->size() * 3 / 2);
+    QTRY_VERIFY(tip("fingertipL1")->width() > before.width());
+    check("resized");
+}
