@@ -129,13 +129,28 @@ void DesignCanvas::setText(const QString& name, const QString& text)
     target->setText(text);
     if (const auto description = m_descriptions.constFind(target); description != m_descriptions.cend())
         target->setAccessibleDescription(description->arg(text));
-    const QSize hint = target->sizeHint();
+    const QSize hint = textSize(target);
     if (hint.width() > target->width() || hint.height() > target->height()) {
         for (const Placed& placed : m_placed) {
             if (placed.label == target)
                 place(placed);
         }
     }
+}
+
+QSize DesignCanvas::textSize(QLabel* label)
+{
+    // Laying a text out to learn its size takes a tenth of a millisecond at a maximized window's
+    // font, a good part of a key's way to the screen. The statuses, fingers and points a label
+    // shows come round again and again, so each label keeps the sizes of its texts at its font.
+    QHash<QString, QSize>& sizes = m_textSizes[label];
+    if (const auto known = sizes.constFind(label->text()); known != sizes.cend())
+        return *known;
+    if (sizes.size() >= 64) // a score counts up through texts that do not come back
+        sizes.clear();
+    const QSize hint = label->sizeHint();
+    sizes.insert(label->text(), hint);
+    return hint;
 }
 
 void DesignCanvas::setAccessibleText(const QString& name, const QString& accessibleName, const QString& description)
@@ -165,13 +180,14 @@ QRectF DesignCanvas::canvasRect() const
     return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
 }
 
-void DesignCanvas::place(const Placed& placed) const
+void DesignCanvas::place(const Placed& placed)
 {
     const qreal s = scale();
     const QPointF origin = canvasRect().topLeft();
     const LabelSpec& spec = placed.spec;
     const qreal points = spec.pointSize > 0 ? spec.pointSize : kDefaultPointSize;
     placed.label->setFont(labelFont(points * 96.0 / 72.0 * s, spec.bold));
+    m_textSizes.remove(placed.label); // measured at another font
 
     QRectF r(spec.twips.x() / kTwipsPerPixel * s, spec.twips.y() / kTwipsPerPixel * s,
              spec.twips.width() / kTwipsPerPixel * s, spec.twips.height() / kTwipsPerPixel * s);

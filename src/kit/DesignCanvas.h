@@ -76,7 +76,7 @@ private:
         QRect rect;
         QImage image;
     };
-    void place(const Placed& placed) const;
+    void place(const Placed& placed);
     void colour(const Placed& placed) const;
     void followPalette();
     void drawPicture(QPainter& painter) const;
@@ -85,6 +85,8 @@ private:
     bool hasPiece(const QLabel* label, const QRect& r) const;
     void keepPiece(QLabel* label, const QRect& r, QImage image);
     QImage windowPixels(QPainter& painter) const;
+    // The size `label` asks for with the text it shows.
+    QSize textSize(QLabel* label);
 
     std::unique_ptr<QSvgRenderer> m_background;
     QList<QLabel*> m_changing;
@@ -94,5 +96,6 @@ private:
     std::vector<Placed> m_placed;
     QHash<QString, QLabel*> m_labels;
     QHash<QLabel*, QString> m_descriptions;
+    QHash<QLabel*, QHash<QString, QSize>> m_textSizes;
     bool m_plain = false;
 };

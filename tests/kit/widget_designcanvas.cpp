@@ -66,6 +66,8 @@ private slots:
     void initTestCase() { ensureResources(); }
     void keptPictureMatchesThePictureDrawnWhole_data();
     void keptPictureMatchesThePictureDrawnWhole();
+    void labelsNeverCutTheirText_data();
+    void labelsNeverCutTheirText();
 };
 
 void DesignCanvasTest::keptPictureMatchesThePictureDrawnWhole_data()
@@ -120,6 +122,48 @@ void DesignCanvasTest::keptPictureMatchesThePictureDrawnWhole()
     QVERIFY2(d.levels == 0, qPrintable(QStringLiteral("%1 levels at %2,%3").arg(d.levels).arg(d.at.x()).arg(d.at.y())));
     // The next answer is drawn from a piece where the label now is.
     QTRY_VERIFY(canvas->keptPieces().contains(label1->geometry()));
+}
+
+void DesignCanvasTest::labelsNeverCutTheirText_data()
+{
+    QTest::addColumn<QString>("text");
+    // From one that fits the label's design size to ones that need it to grow at every size.
+    for (const char* text : {"12", "123", "1234", "MEMORIZE"})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+// A label grows when its text needs it, also for a text it showed before at another size.
+void DesignCanvasTest::labelsNeverCutTheirText()
+{
+    QFETCH(QString, text);
+    auto canvas = makeCanvas(QSize(832, 544));
+    canvas->show();
+    QVERIFY(QTest::qWaitForWindowExposed(canvas.get()));
+    QLabel* label1 = canvas->label(QStringLiteral("Label1"));
+    const auto fits = [&](const char* when) {
+        const QSize hint = label1->sizeHint();
+        QVERIFY2(label1->width() >= hint.width() && label1->height() >= hint.height(),
+                 qPrintable(QStringLiteral("%1: %2x%3 for a text of %4x%5")
+                                .arg(QLatin1String(when))
+                                .arg(label1->width())
+                                .arg(label1->height())
+                                .arg(hint.width())
+                                .arg(hint.height())));
+    };
+    canvas->setText(QStringLiteral("Label1"), text);
+    fits("first shown");
+    canvas->setText(QStringLiteral("Label1"), QStringLiteral("3"));
+    canvas->setText(QStringLiteral("Label1"), text);
+    fits("shown again");
+    canvas->setText(QStringLiteral("Label1"), QStringLiteral("3"));
+    // Bigger, and back: the labels take another font and their design sizes again.
+    for (const QSize size : {QSize(1920, 1061), QSize(832, 544)}) {
+        canvas->resize(size);
+        QTRY_COMPARE(canvas->size(), size);
+        canvas->setText(QStringLiteral("Label1"), text);
+        fits(size.width() > 832 ? "shown again, bigger" : "shown again, back to the design size");
+        canvas->setText(QStringLiteral("Label1"), QStringLiteral("3"));
+    }
 }
 
 QTEST_MAIN(DesignCanvasTest)
