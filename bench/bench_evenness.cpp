@@ -160,8 +160,8 @@ void benchEvenness(const Options& options)
     std::atomic<qint64> lastDeliveredUs{0};
     JackMidiPort listener;
     if (!listener.open(QStringLiteral("velmora-bench-listener"), QString::fromStdString(sender.portName()),
-                       [&lastDeliveredUs](const QByteArray& bytes, quint32, qint64) {
-                           if (bytes.size() == 3 && (quint8(bytes[0]) & 0xf0) == 0x90 && bytes[2] != 0)
+                       [&lastDeliveredUs](const unsigned char* bytes, std::size_t size, quint32, qint64) {
+                           if (size == 3 && (bytes[0] & 0xf0) == 0x90 && bytes[2] != 0)
                                lastDeliveredUs = steadyMicroseconds(Clock_t::now());
                        })) {
         std::printf("skipped: %s\n", qPrintable(listener.error()));

@@ -67,10 +67,10 @@ void JackOnsetsTest::eachNoteArrivesAtItsOwnFrame()
     std::vector<QByteArray> messages;
     JackMidiPort port;
     QVERIFY2(port.open(QStringLiteral("velmora-test-input"), QString::fromStdString(sender.portName()),
-                       [&](const QByteArray& bytes, quint32 frame, qint64) {
+                       [&](const unsigned char* bytes, std::size_t size, quint32 frame, qint64) {
                            QMutexLocker locked(&lock);
                            frames.push_back(frame);
-                           messages.push_back(bytes);
+                           messages.push_back(QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(size)));
                        }),
              qPrintable(port.error()));
     QVERIFY(sender.waitConnected(2000));

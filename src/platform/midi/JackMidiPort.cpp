@@ -103,7 +103,7 @@ int JackMidiPort::process(unsigned frames, void* self)
         const jack_nframes_t frame = periodStart + event.time;
         const qint64 exactUs = (port->m_frames + event.time) * 1000000 / port->m_rate;
         const qint64 us = port->m_clock.place(exactUs, periodEndUs - qint64(frames - event.time) * 1000000 / port->m_rate);
-        port->m_handler(QByteArray(reinterpret_cast<const char*>(event.buffer), qsizetype(event.size)), frame, us);
+        port->m_handler(event.buffer, event.size, frame, us);
     }
     return 0;
 }

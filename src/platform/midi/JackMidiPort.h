@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 
 struct _jack_client;
@@ -19,8 +20,9 @@ struct _jack_port;
 // one time.
 class JackMidiPort {
 public:
-    // Called on JACK's real-time thread: copy what is needed and return.
-    using Handler = std::function<void(const QByteArray& bytes, quint32 frame, qint64 microseconds)>;
+    // Called on JACK's real-time thread with the message's bytes, valid for the call only: copy
+    // what is needed and return, without allocating or taking a lock (see JackEventQueue).
+    using Handler = std::function<void(const unsigned char* bytes, std::size_t size, quint32 frame, qint64 microseconds)>;
     // Called on libjack's thread when the server goes away.
     using Gone = std::function<void()>;
 

@@ -1,5 +1,7 @@
 #include "platform/midi/SystemMidiInput.h"
 
+#include "platform/midi/JackEventQueue.h"
+
 
 #include <QFileInfo>
 
@@ -271,15 +273,20 @@ bool SystemMidiInput::open(const MidiSource& source)
     if (source.system == kJack) {
         auto port = std::make_unique<JackMidiPort>();
         const quint64 generation = m_generation.load();
-        auto handler = [this, generation](const QByteArray& message, quint32, qint64 us) {
-            // JACK's real-time thread: queue and return. Its clock is the monotonic one.
-            QMetaObject::invokeMethod(
-                this,
-                [this, message, generation, us] {
-                    if (generation == m_generation.load() && m_jackIn)
-                        deliver(message, us / 1000, us);
-                },
-                Qt::QueuedConnection);
+        auto queue = JackEventQueue::make([this, generation](const JackEventQueue::Event& event) {
+            // Messages still queued from a port since closed are dropped. The stamps are on the
+            // monotonic clock.
+            if (generation == m_generation.load() && m_jackIn)
+                deliver(QByteArray(reinterpret_cast<const char*>(event.bytes.data()), event.size),
+                        event.microseconds / 1000, event.microseconds);
+        });
+        if (!queue->isValid()) {
+            qCInfo(lcMidi) << "No queue for JACK's messages could be made.";
+            return false;
+        }
+        // The handler keeps the queue for as long as the port may call it.
+        auto handler = [queue](const unsigned char* bytes, std::size_t size, quint32 frame, qint64 us) {
+            queue->push(bytes, size, frame, us);
         };
         auto gone = [this] {
             m_jackGone = true;
