@@ -18,8 +18,9 @@ struct _jack_client;
 // where the program is built there, and JACK through a client of our own (JackMidiPort), which
 // keeps the frame each note was played at.
 //
-// RtMidi calls back on the MIDI system's own real-time thread; each message is handed to this
-// object's thread with a queued call and nothing else is touched there.
+// RtMidi calls back on the MIDI system's own thread; each message is handed to this object's
+// thread with a queued call and nothing else is touched there. JACK's real-time thread only copies
+// into a lock-free ring (JackEventQueue), which this object's thread drains when woken.
 //
 // Neither a pulled plug nor a stopped JACK server is reported to an open RtMidi input: its
 // messages just stop. A source being followed is therefore watched: JACK through a client of its
