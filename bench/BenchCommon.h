@@ -15,6 +15,7 @@
 #include "platform/SoundPlayer.h"
 #include "settings/Module1.h"
 #include "settings/ProgramFileNames.h"
+#include "midisend/MidiSender.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -38,6 +40,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+class StillWindow;
 
 namespace bench {
 
@@ -271,6 +275,39 @@ inline void waitMs(int ms)
     waited.start();
     waitUntil([&waited, ms] { return waited.elapsed() >= ms; }, ms + 1000);
 }
+
+// Maximized and active: the keys and the piano answer the active window only. False (and said
+// why) when no window manager made it active.
+inline bool showActive(QWidget& window)
+{
+    window.showMaximized();
+    window.activateWindow();
+    waitUntil([&window] { return window.isActiveWindow(); }, 5000);
+    if (!window.isActiveWindow())
+        std::printf("skipped: the window did not become active (is a window manager running?)\n");
+    return window.isActiveWindow();
+}
+
+// The bench's own JACK keyboard, opened and chosen as the program's piano. False (and said why)
+// when it cannot be opened or the program's input does not connect to it.
+inline bool connectKeyboard(MidiSender& sender, PianoInput& piano, const MidiInput& midi)
+{
+    std::string error;
+    if (!sender.open("velmora-bench-piano", "keys", error)) {
+        std::printf("skipped: %s\n", error.c_str());
+        return false;
+    }
+    piano.setSource({QStringLiteral("JACK"), QString::fromStdString(sender.portName())});
+    if (!midi.isOpen() || !sender.waitConnected(5000)) {
+        std::printf("skipped: the program's MIDI input did not connect to the bench's keyboard\n");
+        return false;
+    }
+    return true;
+}
+
+// A Still fingers run of the left hand holding 1 to 4 and striking 5, `strikes` times and more,
+// with no tick (every strike scores, so the score changes with each).
+void startStillRun(StillWindow& window, Module1& settings, int strikes);
 
 // One busy thread per core while it lives: the machine a pianist's other programs keep working.
 class BusyCores {

@@ -134,26 +134,11 @@ void benchEvenness(const Options& options)
     ExerciseWindows windows(context);
     auto* window = static_cast<EvennessWindow*>(windows.window(QStringLiteral("evenness")));
     windows.random().hide();
-    window->showMaximized();
-    window->activateWindow();
-    // The piano answers the active window only.
-    waitUntil([window] { return QApplication::activeWindow() == window; }, 5000);
-    if (QApplication::activeWindow() != window) {
-        std::printf("skipped: the window did not become active (is a window manager running?)\n");
+    if (!showActive(*window))
         return;
-    }
-
     MidiSender sender;
-    std::string error;
-    if (!sender.open("velmora-bench-piano", "keys", error)) {
-        std::printf("skipped: %s\n", error.c_str());
+    if (!connectKeyboard(sender, piano, midi))
         return;
-    }
-    piano.setSource({QStringLiteral("JACK"), QString::fromStdString(sender.portName())});
-    if (!midi.isOpen() || !sender.waitConnected(5000)) {
-        std::printf("skipped: the program's MIDI input did not connect to the bench's keyboard\n");
-        return;
-    }
     // A listener of the bench's own on the keyboard: when JACK handed each note-on over, on the
     // monotonic clock, taken in JACK's process call (neither JACK's clock nor the frames, which
     // run slow on the dummy driver under load).

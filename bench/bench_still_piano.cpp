@@ -29,6 +29,19 @@ Clock_t::time_point fromMicroseconds(qint64 us)
 
 } // namespace
 
+void startStillRun(StillWindow& window, Module1& settings, int strikes)
+{
+    StillOptions still;
+    still.choice = HeldChoice::Chosen;
+    still.chosen = {QList<int>{1, 2, 3, 4}, QList<int>{2, 3, 4, 5}};
+    window.core().setOptions(still);
+    settings.LeftTaskCount = settings.RightTaskCount = qint16(strikes + 10);
+    window.core().setTimerInterval(600000);
+    window.core().Start();
+    window.core().timer(Side::Right).stop();
+    QCoreApplication::processEvents();
+}
+
 void benchStillPiano(const Options& options)
 {
     const int lifts = std::max(1, options.releases / 4);
@@ -80,38 +93,15 @@ void benchStillPiano(const Options& options)
     ExerciseWindows windows(context);
     auto* window = static_cast<StillWindow*>(windows.window(QStringLiteral("stillFingers")));
     windows.random().hide();
-    window->showMaximized();
-    window->activateWindow();
-    // The piano answers the active window only.
-    waitUntil([window] { return QApplication::activeWindow() == window; }, 5000);
-    if (QApplication::activeWindow() != window) {
-        std::printf("skipped: the window did not become active (is a window manager running?)\n");
+    if (!showActive(*window))
         return;
-    }
     MidiSender sender;
-    std::string error;
-    if (!sender.open("velmora-bench-piano", "keys", error)) {
-        std::printf("skipped: %s\n", error.c_str());
+    if (!connectKeyboard(sender, piano, midi))
         return;
-    }
-    piano.setSource({QStringLiteral("JACK"), QString::fromStdString(sender.portName())});
-    if (!midi.isOpen() || !sender.waitConnected(5000)) {
-        std::printf("skipped: the program's MIDI input did not connect to the bench's keyboard\n");
-        return;
-    }
     const std::array<int, 5> left = piano.placement().left;  // thumb .. little finger
     strikeNote = left[4];
     liftNote = left[2];
-
-    StillOptions still;
-    still.choice = HeldChoice::Chosen;
-    still.chosen = {QList<int>{1, 2, 3, 4}, QList<int>{2, 3, 4, 5}};
-    window->core().setOptions(still);
-    services.settings.LeftTaskCount = services.settings.RightTaskCount = qint16(options.releases + 10);
-    window->core().setTimerInterval(600000);  // no tick: every strike scores, so the score changes
-    window->core().Start();
-    window->core().timer(Side::Right).stop();
-    QCoreApplication::processEvents();
+    startStillRun(*window, services.settings, options.releases);
 
     PaintProbe strikeProbe(window->canvas()->label(QStringLiteral("lbllRezultat")), strikes, current, done, false);
     PaintProbe liftProbe(window->canvas()->label(QStringLiteral("Label9")), liftSamples, liftCurrent, liftDone, false);

@@ -290,19 +290,6 @@ void startLeftHandRun(RandomWindow& window, Module1& settings, int answers)
 }
 
 // Shows the window as the program does and waits until it has the focus.
-bool showActive(RandomWindow& window)
-{
-    window.showMaximized();
-    window.activateWindow();
-    QElapsedTimer waited;
-    waited.start();
-    while (!window.isActiveWindow() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window.isActiveWindow())
-        std::printf("skipped: the window did not become active (is a window manager running?)\n");
-    return window.isActiveWindow();
-}
-
 int damageEventBase(Display* display)
 {
     int eventBase = 0, errorBase = 0;
@@ -520,25 +507,9 @@ void benchStill(const Options& options)
     ExerciseWindows windows(context);
     auto* window = static_cast<StillWindow*>(windows.window(QStringLiteral("stillFingers")));
     windows.random().hide();
-    window->showMaximized();
-    window->activateWindow();
-    QElapsedTimer waited;
-    waited.start();
-    while (!window->isActiveWindow() && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!window->isActiveWindow()) {
-        std::printf("skipped: the window did not become active (is a window manager running?)\n");
+    if (!showActive(*window))
         return;
-    }
-    StillOptions still;
-    still.choice = HeldChoice::Chosen;
-    still.chosen = {QList<int>{1, 2, 3, 4}, QList<int>{2, 3, 4, 5}};
-    window->core().setOptions(still);
-    services.settings.LeftTaskCount = services.settings.RightTaskCount = qint16(options.releases + 10);
-    window->core().setTimerInterval(600000); // no tick: every strike scores, so the score changes
-    window->core().Start();
-    window->core().timer(Side::Right).stop();
-    QCoreApplication::processEvents();
+    startStillRun(*window, services.settings, options.releases);
 
     const int lifts = std::max(1, options.releases / 4);
     std::vector<Sample> strikes(std::size_t(options.releases));
@@ -780,20 +751,12 @@ void benchMidi(const Options& options)
     AppContext context = services.context(&piano);
     ExerciseWindows windows(context);
 
-    MidiSender sender;
-    std::string error;
-    if (!sender.open("velmora-bench-piano", "keys", error)) {
-        std::printf("skipped: %s\n", error.c_str());
-        return;
-    }
     RandomWindow& window = windows.random();
     if (!showActive(window))
         return;
-    piano.setSource({QStringLiteral("JACK"), QString::fromStdString(sender.portName())});
-    if (!midi.isOpen() || !sender.waitConnected(5000)) {
-        std::printf("skipped: the program's MIDI input did not connect to the bench's keyboard\n");
+    MidiSender sender;
+    if (!connectKeyboard(sender, piano, midi))
         return;
-    }
     startLeftHandRun(window, settings, options.releases);
 
     QLabel* label1 = window.canvas()->label(QStringLiteral("Label1"));
