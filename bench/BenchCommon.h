@@ -16,6 +16,7 @@
 #include "settings/Module1.h"
 #include "settings/ProgramFileNames.h"
 #include "midisend/MidiSender.h"
+#include "JackServer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QSettings>
 #include <QWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -124,6 +126,12 @@ struct BenchServices {
     ProcessLauncher launcher;
     const std::unique_ptr<RegistryReader> registry = createSystemRegistry();
     NoHelp help;
+
+    // The piano's choices (source, placement), in the temporary folder.
+    std::unique_ptr<QSettings> pianoSettings() const
+    {
+        return std::make_unique<QSettings>(QDir(dir.path()).filePath(QStringLiteral("piano.ini")), QSettings::IniFormat);
+    }
 
     AppContext context(PianoInput* piano = nullptr)
     {
@@ -286,6 +294,16 @@ inline bool showActive(QWidget& window)
     if (!window.isActiveWindow())
         std::printf("skipped: the window did not become active (is a window manager running?)\n");
     return window.isActiveWindow();
+}
+
+// A JACK server of the bench's own; false (and said why) when it does not start.
+inline bool startJack(JackServer& jack)
+{
+    QString failure;
+    if (jack.start(failure))
+        return true;
+    std::printf("skipped: %s\n", qPrintable(failure));
+    return false;
 }
 
 // The bench's own JACK keyboard, opened and chosen as the program's piano. False (and said why)

@@ -106,11 +106,8 @@ void benchEvenness(const Options& options)
     std::printf("planted: left finger %d %+.1f ms, right finger %d %d velocity units softer\n", kLateFinger, kLateMs,
                 kSoftFinger, kSoftBy);
     JackServer jack(options.period);
-    QString failure;
-    if (!jack.start(failure)) {
-        std::printf("skipped: %s\n", qPrintable(failure));
+    if (!startJack(jack))
         return;
-    }
     BenchServices services;
     const QString database = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../") + databaseFileName());
     if (!QFile::copy(database, QDir(services.dir.path()).filePath(databaseFileName()))) {
@@ -127,8 +124,7 @@ void benchEvenness(const Options& options)
         if (bytes.size() == 3 && (quint8(bytes[0]) & 0xf0) == 0x90 && bytes[2] != 0)
             lastNoteOnArrived = Clock_t::now();
     });
-    PianoInput piano(&midi, std::make_unique<QSettings>(QDir(services.dir.path()).filePath(QStringLiteral("piano.ini")),
-                                                        QSettings::IniFormat));
+    PianoInput piano(&midi, services.pianoSettings());
     AppContext context = services.context(&piano);
     context.history = &recorder;
     ExerciseWindows windows(context);

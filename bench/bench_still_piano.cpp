@@ -50,11 +50,8 @@ void benchStillPiano(const Options& options)
                 qPrintable(QGuiApplication::platformName()), options.period, options.period / 48.0, options.releases, lifts,
                 options.load ? "a busy thread on every core" : "no load");
     JackServer jack(options.period);
-    QString failure;
-    if (!jack.start(failure)) {
-        std::printf("skipped: %s\n", qPrintable(failure));
+    if (!startJack(jack))
         return;
-    }
     BenchServices services;
     SystemMidiInput midi;
     std::vector<Sample> strikes(std::size_t(options.releases));
@@ -87,8 +84,7 @@ void benchStillPiano(const Options& options)
         s.sent = midi.messageTimeUs() > 0 ? fromMicroseconds(midi.messageTimeUs()) : s.arrived;
         s.hasArrived = true;
     });
-    PianoInput piano(&midi, std::make_unique<QSettings>(QDir(services.dir.path()).filePath(QStringLiteral("piano.ini")),
-                                                        QSettings::IniFormat));
+    PianoInput piano(&midi, services.pianoSettings());
     AppContext context = services.context(&piano);
     ExerciseWindows windows(context);
     auto* window = static_cast<StillWindow*>(windows.window(QStringLiteral("stillFingers")));

@@ -727,11 +727,8 @@ void benchMidi(const Options& options)
                 "(%.2f ms), %d keys ==\n",
                 qPrintable(QGuiApplication::platformName()), options.period, options.period / 48.0, options.releases);
     JackServer jack(options.period);
-    QString failure;
-    if (!jack.start(failure)) {
-        std::printf("skipped: %s\n", qPrintable(failure));
+    if (!startJack(jack))
         return;
-    }
     BenchServices services;
     Module1& settings = services.settings;
     SystemMidiInput midi;
@@ -746,8 +743,7 @@ void benchMidi(const Options& options)
             samples[std::size_t(i)].hasArrived = true;
         }
     });
-    PianoInput piano(&midi, std::make_unique<QSettings>(
-                                QDir(services.dir.path()).filePath(QStringLiteral("piano.ini")), QSettings::IniFormat));
+    PianoInput piano(&midi, services.pianoSettings());
     AppContext context = services.context(&piano);
     ExerciseWindows windows(context);
 
