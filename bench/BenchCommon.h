@@ -41,6 +41,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 class StillWindow;
@@ -81,6 +82,7 @@ struct Options {
     bool load = false;  // evenness, still --piano: busy work on both cores meanwhile
     bool piano = false; // still: played on the piano (JACK) instead of the computer keys
     int runs = 3;       // evenness: runs played; click: Starts (at least 3)
+    QString samples;    // still: every sample's times written here, to set beside a scheduler trace
 };
 
 class BusyCore {
@@ -167,10 +169,57 @@ private:
     std::condition_variable m_changed;
 };
 
+// The calling thread's own CPU time, in ms. Time the hypervisor gave another machine (steal) is
+// not in it, nor time spent waiting for a core, so beside the wall clock it tells the program's
+// work from the machine's.
+inline double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The share of the CPU the hypervisor took (steal in /proc/stat) between construction and
+// percent(); -1 where there is no such count.
+class StealMeter {
+public:
+    StealMeter() : m_start(read()) {}
+    double percent() const
+    {
+        const Ticks end = read();
+        const double total = double(end.total - m_start.total);
+        return total > 0 && end.total > 0 ? 100.0 * double(end.steal - m_start.steal) / total : -1.0;
+    }
+
+private:
+    struct Ticks {
+        unsigned long long total = 0, steal = 0;
+    };
+    static Ticks read()
+    {
+        Ticks t;
+        FILE* stat = std::fopen("/proc/stat", "r");
+        if (!stat)
+            return t;
+        unsigned long long v[8] = {};
+        if (std::fscanf(stat, "cpu %llu %llu %llu %llu %llu %llu %llu %llu", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                        &v[6], &v[7])
+            == 8) {
+            for (unsigned long long x : v)
+                t.total += x;
+            t.steal = v[7];
+        }
+        std::fclose(stat);
+        return t;
+    }
+    Ticks m_start;
+};
+
 struct Sample {
     Clock_t::time_point sent;    // XTest release sent (sender thread)
     Clock_t::time_point arrived; // the release reached the application (main thread)
     Clock_t::time_point painted; // Label1 painted with the new finger, paint event done (main thread)
+    double cpuArrived = 0, cpuPainted = 0; // the main thread's own CPU time then (threadCpuMs)
     Clock_t::time_point damaged; // the X server reported the window's pixels changed (sender thread)
     bool hasArrived = false, hasPainted = false, hasDamage = false;
 };
@@ -195,6 +244,7 @@ protected:
         if (m_keyArrival && event->type() == QEvent::KeyRelease && !s.hasArrived
             && static_cast<QKeyEvent*>(event)->key() == m_key) {
             s.arrived = Clock_t::now();
+            s.cpuArrived = threadCpuMs();
             s.hasArrived = true;
         } else if (event->type() == QEvent::Paint && watched == m_label && m_label->text() != m_lastText) {
             m_lastText = m_label->text();
@@ -208,6 +258,7 @@ protected:
                     if (done.hasPainted)
                         return;
                     done.painted = Clock_t::now();
+                    done.cpuPainted = threadCpuMs();
                     done.hasPainted = true;
                     m_done.store(i + 1);
                 },
@@ -230,6 +281,7 @@ public:
 
 struct Intervals {
     std::vector<double> toArrive, arriveToPaint, toPaint;
+    std::vector<double> ownCpu; // the main thread's CPU time within arriveToPaint
 };
 
 inline Intervals intervalsOf(const std::vector<Sample>& samples)
@@ -240,9 +292,38 @@ inline Intervals intervalsOf(const std::vector<Sample>& samples)
             v.toArrive.push_back(msBetween(s.sent, s.arrived));
             v.arriveToPaint.push_back(msBetween(s.arrived, s.painted));
             v.toPaint.push_back(msBetween(s.sent, s.painted));
+            v.ownCpu.push_back(s.cpuPainted - s.cpuArrived);
         }
     }
     return v;
+}
+
+// One line per sample: kind, index, then sent, arrived and painted on the steady clock in ns
+// (CLOCK_MONOTONIC, which `perf record -k CLOCK_MONOTONIC` also stamps with), and the UI thread's
+// own CPU time in between in ms.
+inline void writeSamples(const QString& path, const char* kind, const std::vector<Sample>& samples, bool append)
+{
+    if (path.isEmpty())
+        return;
+    FILE* out = std::fopen(path.toLocal8Bit().constData(), append ? "a" : "w");
+    if (!out)
+        return;
+    const auto ns = [](Clock_t::time_point t) {
+        return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
+    };
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const Sample& s = samples[i];
+        if (s.hasArrived && s.hasPainted)
+            std::fprintf(out, "%s %zu %lld %lld %lld %.4f\n", kind, i, ns(s.sent), ns(s.arrived), ns(s.painted),
+                         s.cpuPainted - s.cpuArrived);
+    }
+    std::fclose(out);
+}
+
+inline void printSteal(const StealMeter& steal)
+{
+    if (const double percent = steal.percent(); percent >= 0)
+        std::printf("the hypervisor took %.1f%% of the CPU meanwhile (steal)\n", percent);
 }
 
 inline void printHeader()

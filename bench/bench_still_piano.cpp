@@ -81,6 +81,7 @@ void benchStillPiano(const Options& options)
             return;
         Sample& s = (*samples)[std::size_t(i)];
         s.arrived = Clock_t::now();
+        s.cpuArrived = threadCpuMs();
         s.sent = midi.messageTimeUs() > 0 ? fromMicroseconds(midi.messageTimeUs()) : s.arrived;
         s.hasArrived = true;
     });
@@ -107,6 +108,7 @@ void benchStillPiano(const Options& options)
     std::unique_ptr<BusyCores> load;
     if (options.load)
         load = std::make_unique<BusyCores>();
+    const StealMeter steal;
     std::atomic<bool> playerFinished{false};
     std::atomic<int> missed{0};
     std::thread player([&] {
@@ -159,6 +161,8 @@ void benchStillPiano(const Options& options)
 
     const Intervals s = intervalsOf(strikes);
     const Intervals l = intervalsOf(liftSamples);
+    writeSamples(options.samples, "strike", strikes, false);
+    writeSamples(options.samples, "lift", liftSamples, true);
     std::printf("measured %zu of %d strikes, %zu of %d lifts (nothing painted within 500 ms: %d); left score %d, lifts "
                 "counted %d\n",
                 s.toPaint.size(), options.releases, l.toPaint.size(), lifts, missed.load(), int(window->core().LeftScore()),
@@ -166,10 +170,13 @@ void benchStillPiano(const Options& options)
     printHeader();
     printRow("strike: note-on stamped -> on the UI thread", s.toArrive);
     printRow("strike: on the UI thread -> score painted", s.arriveToPaint);
+    printRow("  of it the UI thread's own CPU time", s.ownCpu);
     printRow("strike: note-on stamped -> score painted", s.toPaint);
     printRow("lift: note-off stamped -> on the UI thread", l.toArrive);
     printRow("lift: on the UI thread -> message painted", l.arriveToPaint);
+    printRow("  of it the UI thread's own CPU time", l.ownCpu);
     printRow("lift: note-off stamped -> message painted", l.toPaint);
+    printSteal(steal);
 }
 
 } // namespace bench

@@ -21,6 +21,7 @@
 //     --statistics-open  keys: the statistics window open beside the exercise, over the history
 //     --screenshot FILE  statistics: the first opening, at 1024x768, saved as a picture
 //     --peer PATH     the program compare starts by turns with it (default: /usr/bin/tipp10)
+//     --samples FILE  still: each sample's sent, arrived and painted times (CLOCK_MONOTONIC ns) written here
 //
 // still: the Still fingers window with four keys of the left hand held down (XTest): the fifth
 // finger's strike to the score painted, and a held key's lift to its message painted. With --piano
@@ -46,6 +47,7 @@
 #include "kit/DesignCanvas.h"
 #include "kit/Resources.h"
 #include "kit/Translations.h"
+#include "kit/X11Repaints.h"
 #include "log/ResultsLog.h"
 #include "platform/MonotonicClock.h"
 #include "windows/statistics/HandsPicture.h"
@@ -527,6 +529,7 @@ void benchStill(const Options& options)
     window->canvas()->label(QStringLiteral("Label9"))->installEventFilter(&liftProbe);
 
     const Window target = Window(window->winId());
+    const StealMeter steal;
     std::atomic<bool> senderFinished{false};
     std::atomic<int> missed{0};
     std::thread sender([&] {
@@ -586,15 +589,20 @@ void benchStill(const Options& options)
 
     const Intervals s = intervalsOf(strikes);
     const Intervals l = intervalsOf(liftSamples);
+    writeSamples(options.samples, "strike", strikes, false);
+    writeSamples(options.samples, "lift", liftSamples, true);
     std::printf("measured %zu of %d strikes, %zu of %d lifts (nothing painted within 500 ms: %d); left score %d, "
                 "lifts counted %d\n",
                 s.toPaint.size(), options.releases, l.toPaint.size(), lifts, missed.load(),
                 int(window->core().LeftScore()), window->core().liftCount(Side::Left));
     printHeader();
     printRow("strike: release in the app -> score painted", s.arriveToPaint);
+    printRow("  of it the UI thread's own CPU time", s.ownCpu);
     printRow("strike: XTest release sent -> score painted", s.toPaint);
     printRow("lift: release in the app -> message painted", l.arriveToPaint);
+    printRow("  of it the UI thread's own CPU time", l.ownCpu);
     printRow("lift: XTest release sent -> message painted", l.toPaint);
+    printSteal(steal);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1206,7 +1214,10 @@ void benchConfidence(const Options& options)
 
 int main(int argc, char* argv[])
 {
+    // Repainted as the program repaints (see kit/X11Repaints).
+    sendRepaintsThroughTheConnection();
     QApplication app(argc, argv);
+    widenRepaintSendBuffer();
     // In the desktop's language, as the program is (LANG=de_DE.UTF-8 for a German screenshot).
     installTranslations(QLocale::system());
     ensureResources(); // the window's pictures, as the program loads them
@@ -1226,6 +1237,8 @@ int main(int argc, char* argv[])
             startup = true;
         else if (a == QLatin1String("midi"))
             midi = true;
+        else if (a == QLatin1String("--samples") && hasValue)
+            options.samples = args[++i];
         else if (a == QLatin1String("--period") && hasValue)
             options.period = std::clamp(args[++i].toInt(), 16, 4096);
         else if (a == QLatin1String("statistics"))
@@ -1276,7 +1289,7 @@ int main(int argc, char* argv[])
             options.peer = args[++i];
         else {
             std::fprintf(stderr, "usage: velmora_bench [timers] [keys] [startup] [midi] [statistics] [compare] [paint] "
-                                 "[windows] [confidence] [still] [evenness] [click] [--load] [--piano] [--runs N] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--program PATH] "
+                                 "[windows] [confidence] [still] [evenness] [click] [--load] [--piano] [--runs N] [--ticks N] [--releases N] [--starts N] [--period FRAMES] [--samples FILE] [--program PATH] "
                                  "[--history N] [--span-days N] [--statistics-open] [--screenshot FILE] [--opens N] [--busy MS] [--data-home DIR] [--peer PATH]\n");
             return 2;
         }

@@ -7,6 +7,7 @@
 #include "data/HistoryStore.h"
 #include "kit/Resources.h"
 #include "kit/Translations.h"
+#include "kit/X11Repaints.h"
 #include "log/ResultsLog.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
@@ -51,7 +52,9 @@ void answerCommandLine(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     answerCommandLine(argc, argv);
+    sendRepaintsThroughTheConnection();
     QApplication app(argc, argv);
+    widenRepaintSendBuffer();
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     // Ties the windows to the launcher and its icon: the Wayland app id, and on X11 the

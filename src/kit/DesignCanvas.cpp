@@ -143,13 +143,30 @@ QSize DesignCanvas::textSize(QLabel* label)
     // Laying a text out to learn its size takes a tenth of a millisecond at a maximized window's
     // font, a good part of a key's way to the screen. The statuses, fingers and points a label
     // shows come round again and again, so each label keeps the sizes of its texts at its font.
-    QHash<QString, QSize>& sizes = m_textSizes[label];
-    if (const auto known = sizes.constFind(label->text()); known != sizes.cend())
-        return *known;
-    if (sizes.size() >= 64) // a score counts up through texts that do not come back
-        sizes.clear();
+    TextSizes& known = m_textSizes[label];
+    QString key = label->text();
+    // A score is new with every answer. Where the font gives every digit one width (most do,
+    // for columns of figures), "5000" takes the room of "0000", so numbers share their sizes.
+    const bool number = !key.isEmpty() && std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (number) {
+        if (known.evenDigits < 0) {
+            const QFontMetricsF metrics(label->font());
+            const qreal zero = metrics.horizontalAdvance(QLatin1Char('0'));
+            known.evenDigits = 1;
+            for (char digit = '1'; digit <= '9'; ++digit) {
+                if (metrics.horizontalAdvance(QLatin1Char(digit)) != zero)
+                    known.evenDigits = 0;
+            }
+        }
+        if (known.evenDigits == 1)
+            key.fill(QLatin1Char('0'));
+    }
+    if (const auto size = known.sizes.constFind(key); size != known.sizes.cend())
+        return *size;
+    if (known.sizes.size() >= 64) // a score counts up through texts that do not come back
+        known.sizes.clear();
     const QSize hint = label->sizeHint();
-    sizes.insert(label->text(), hint);
+    known.sizes.insert(key, hint);
     return hint;
 }
 

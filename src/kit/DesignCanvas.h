@@ -96,6 +96,12 @@ private:
     std::vector<Placed> m_placed;
     QHash<QString, QLabel*> m_labels;
     QHash<QLabel*, QString> m_descriptions;
-    QHash<QLabel*, QHash<QString, QSize>> m_textSizes;
+    // Per label, at its present font: the sizes of the texts it has shown, and whether all ten
+    // digits are one width in it (-1: not yet looked at).
+    struct TextSizes {
+        QHash<QString, QSize> sizes;
+        int evenDigits = -1;
+    };
+    QHash<QLabel*, TextSizes> m_textSizes;
     bool m_plain = false;
 };

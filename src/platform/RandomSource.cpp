@@ -6,7 +6,7 @@ ClockSeededRandom::ClockSeededRandom(const Clock& clock) : m_clock(clock) {}
 
 float ClockSeededRandom::next()
 {
-    const auto millis = static_cast<quint64>(m_clock.now().toMSecsSinceEpoch());
+    const auto millis = static_cast<quint64>(m_clock.msecsSinceEpoch());
     // The clock reading and the counter, mixed by splitmix64's finaliser into one draw. Seeding a
     // Mersenne twister from them instead fills 624 words on every draw: tens of microseconds on the
     // way from a key to the next finger on screen, for nothing a finger draw needs.

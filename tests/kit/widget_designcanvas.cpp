@@ -1,7 +1,10 @@
 #include "kit/DesignCanvas.h"
+#include "kit/DesignFont.h"
 #include "kit/Resources.h"
 
+#include <QFontDatabase>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -68,6 +71,8 @@ private slots:
     void keptPictureMatchesThePictureDrawnWhole();
     void labelsNeverCutTheirText_data();
     void labelsNeverCutTheirText();
+    void numbersNeverCutTheirText_data();
+    void numbersNeverCutTheirText();
 };
 
 void DesignCanvasTest::keptPictureMatchesThePictureDrawnWhole_data()
@@ -163,6 +168,71 @@ void DesignCanvasTest::labelsNeverCutTheirText()
         canvas->setText(QStringLiteral("Label1"), text);
         fits(size.width() > 832 ? "shown again, bigger" : "shown again, back to the design size");
         canvas->setText(QStringLiteral("Label1"), QStringLiteral("3"));
+    }
+}
+
+void DesignCanvasTest::numbersNeverCutTheirText_data()
+{
+    QTest::addColumn<QString>("family"); // empty: the label's own font
+    QTest::newRow("the window's font") << QString();
+    // Figures of one width are what makes one number's size stand for another's; a font without
+    // them must have each number measured. One of this machine's fonts, where it has such a one.
+    for (QString family : QFontDatabase::families()) {
+        family = family.section(QStringLiteral(" ["), 0, 0); // without its foundry
+        const QFont font(family, 40);
+        if (QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0) != family)
+            continue;
+        const QFontMetricsF metrics(font);
+        qreal narrowest = 1e9, widest = 0;
+        for (char digit = '0'; digit <= '9'; ++digit) {
+            narrowest = std::min(narrowest, metrics.horizontalAdvance(QLatin1Char(digit)));
+            widest = std::max(widest, metrics.horizontalAdvance(QLatin1Char(digit)));
+        }
+        if (widest > narrowest + 2) {
+            QTest::newRow(qPrintable(QStringLiteral("figures of several widths (%1)").arg(family))) << family;
+            break;
+        }
+    }
+}
+
+// A score counts up through numbers it never showed; each one fits, the narrowest figures first
+// and the widest of the same count after them.
+void DesignCanvasTest::numbersNeverCutTheirText()
+{
+    QFETCH(QString, family);
+    // As a desktop whose stand-in for the design's face is that font.
+    const QString designFace = designFont().family();
+    if (!family.isEmpty())
+        QFont::insertSubstitution(designFace, family);
+    const auto restore = qScopeGuard([&] { QFont::removeSubstitutions(designFace); });
+    auto canvas = makeCanvas(QSize(832, 544));
+    canvas->show();
+    QVERIFY(QTest::qWaitForWindowExposed(canvas.get()));
+    QLabel* score = canvas->label(QStringLiteral("lblRezultat"));
+    if (!family.isEmpty())
+        QCOMPARE(QFontInfo(score->font()).family().section(QStringLiteral(" ["), 0, 0), family);
+    const QFontMetricsF metrics(score->font());
+    QChar narrowest = QLatin1Char('0'), widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        const qreal advance = metrics.horizontalAdvance(QLatin1Char(digit));
+        if (advance < metrics.horizontalAdvance(narrowest))
+            narrowest = QLatin1Char(digit);
+        if (advance > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    }
+    for (int count = 1; count <= 6; ++count) {
+        for (const QChar figure : {narrowest, widest}) {
+            const QString text(count, figure);
+            canvas->setText(QStringLiteral("lblRezultat"), text);
+            const QSize hint = score->sizeHint();
+            QVERIFY2(score->width() >= hint.width() && score->height() >= hint.height(),
+                     qPrintable(QStringLiteral("%1: %2x%3 for a text of %4x%5")
+                                    .arg(text)
+                                    .arg(score->width())
+                                    .arg(score->height())
+                                    .arg(hint.width())
+                                    .arg(hint.height())));
+        }
     }
 }
 
