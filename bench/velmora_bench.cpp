@@ -1215,9 +1215,9 @@ void benchConfidence(const Options& options)
 int main(int argc, char* argv[])
 {
     // Repainted as the program repaints (see kit/X11Repaints).
-    sendRepaintsThroughTheConnection();
+    X11Repaints::beforeApplication();
     QApplication app(argc, argv);
-    widenRepaintSendBuffer();
+    X11Repaints::afterApplication();
     // In the desktop's language, as the program is (LANG=de_DE.UTF-8 for a German screenshot).
     installTranslations(QLocale::system());
     ensureResources(); // the window's pictures, as the program loads them

@@ -52,9 +52,9 @@ void answerCommandLine(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     answerCommandLine(argc, argv);
-    sendRepaintsThroughTheConnection();
+    X11Repaints::beforeApplication();
     QApplication app(argc, argv);
-    widenRepaintSendBuffer();
+    X11Repaints::afterApplication();
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
     // Ties the windows to the launcher and its icon: the Wayland app id, and on X11 the

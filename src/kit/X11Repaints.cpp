@@ -9,22 +9,35 @@
 
 namespace {
 
+constexpr char kNoSharedMemory[] = "QT_XCB_NO_MITSHM";
+
 // Several repaints of a maximized window's changing labels (each about 50 KB at 1920x1080); the
 // kernel caps it at net.core.wmem_max.
 constexpr int kSendBufferBytes = 1 << 20;
 
+bool setHere = false;
+
 } // namespace
 
-void sendRepaintsThroughTheConnection()
+namespace X11Repaints {
+
+void beforeApplication()
 {
 #if !defined(Q_OS_WIN)
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    if (!qEnvironmentVariableIsSet(kNoSharedMemory)) {
+        qputenv(kNoSharedMemory, "1");
+        setHere = true;
+    }
 #endif
 }
 
-int widenRepaintSendBuffer()
+int afterApplication()
 {
+    // Read once, when Qt connected to the X server.
+    if (setHere) {
+        qunsetenv(kNoSharedMemory);
+        setHere = false;
+    }
 #if defined(VELMORA_HAVE_XCB_XKB)
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
@@ -42,3 +55,5 @@ int widenRepaintSendBuffer()
     return 0;
 #endif
 }
+
+} // namespace X11Repaints

@@ -9,10 +9,15 @@
 // Sent through the connection instead, a repaint's few kilobytes are copied and the window goes
 // on; the connection's send buffer is made wide enough to take a whole repaint without waiting
 // for the server to read the last one.
+namespace X11Repaints {
 
 // Before the QApplication exists. Leaves a user's own QT_XCB_NO_MITSHM as it is.
-void sendRepaintsThroughTheConnection();
+void beforeApplication();
 
-// Once the QApplication exists; nothing on other platforms. The send buffer's size afterwards,
-// in bytes as the kernel counts them, or 0 where there is no X connection.
-int widenRepaintSendBuffer();
+// Once the QApplication exists: widens the send buffer, and takes back what beforeApplication()
+// put in the environment, so programs started from this one (an editor for the results log) keep
+// their own way. Returns the send buffer's size in bytes as the kernel counts them, 0 where there
+// is no X connection.
+int afterApplication();
+
+} // namespace X11Repaints

@@ -18,7 +18,12 @@ class X11RepaintsTest : public QObject {
     Q_OBJECT
 private slots:
     void repaintsGoOutWhileTheServerIsBusy();
+    void programsStartedAfterKeepTheirOwnWay();
 };
+
+namespace {
+bool userChoseNoSharedMemory = false; // QT_XCB_NO_MITSHM was in the environment the test began with
+} // namespace
 
 // Two labels the size of a maximized window's scores (about 50 KB of pixels each), repainted as
 // answers would be while another client holds the server. Shared-memory pixels wait at the second
@@ -27,7 +32,7 @@ void X11RepaintsTest::repaintsGoOutWhileTheServerIsBusy()
 {
     // Three answers where the kernel lets the buffer grow to 1 MiB (it counts that as 2), one
     // where net.core.wmem_max holds it at its default.
-    const int buffer = widenRepaintSendBuffer();
+    const int buffer = X11Repaints::afterApplication();
     QVERIFY(buffer > 0);
     const int answers = buffer >= 2 * 1024 * 1024 ? 3 : 1;
 
@@ -74,11 +79,19 @@ void X11RepaintsTest::repaintsGoOutWhileTheServerIsBusy()
                                       .arg(held.count())));
 }
 
+// What the program starts later (an editor for the results log, the help viewer) finds the
+// environment as the user left it.
+void X11RepaintsTest::programsStartedAfterKeepTheirOwnWay()
+{
+    QCOMPARE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"), userChoseNoSharedMemory);
+}
+
 int main(int argc, char* argv[])
 {
-    sendRepaintsThroughTheConnection();
+    userChoseNoSharedMemory = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+    X11Repaints::beforeApplication();
     QApplication app(argc, argv);
-    widenRepaintSendBuffer();
+    X11Repaints::afterApplication();
     X11RepaintsTest test;
     return QTest::qExec(&test, argc, argv);
 }
