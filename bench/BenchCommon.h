@@ -42,6 +42,7 @@
 #include <mutex>
 #include <thread>
 #include <time.h>
+#include <utility>
 #include <vector>
 
 class StillWindow;
@@ -407,6 +408,11 @@ inline bool connectKeyboard(MidiSender& sender, PianoInput& piano, const MidiInp
 // A Still fingers run of the left hand holding 1 to 4 and striking 5, `strikes` times and more,
 // with no tick (every strike scores, so the score changes with each).
 void startStillRun(StillWindow& window, Module1& settings, int strikes);
+
+// The end of a Still fingers run: the samples written where --samples asks, what was measured and
+// the table's header printed; the rows are the caller's.
+std::pair<Intervals, Intervals> finishStillRun(const Options& options, const std::vector<Sample>& strikes,
+                                               const std::vector<Sample>& lifts, int missed, StillWindow& window);
 
 // One busy thread per core while it lives: the machine a pianist's other programs keep working.
 class BusyCores {

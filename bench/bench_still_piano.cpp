@@ -42,6 +42,21 @@ void startStillRun(StillWindow& window, Module1& settings, int strikes)
     QCoreApplication::processEvents();
 }
 
+std::pair<Intervals, Intervals> finishStillRun(const Options& options, const std::vector<Sample>& strikes,
+                                               const std::vector<Sample>& lifts, int missed, StillWindow& window)
+{
+    const Intervals s = intervalsOf(strikes);
+    const Intervals l = intervalsOf(lifts);
+    writeSamples(options.samples, "strike", strikes, false);
+    writeSamples(options.samples, "lift", lifts, true);
+    std::printf("measured %zu of %zu strikes, %zu of %zu lifts (nothing painted within 500 ms: %d); left score %d, lifts "
+                "counted %d\n",
+                s.toPaint.size(), strikes.size(), l.toPaint.size(), lifts.size(), missed, int(window.core().LeftScore()),
+                window.core().liftCount(Side::Left));
+    printHeader();
+    return {s, l};
+}
+
 void benchStillPiano(const Options& options)
 {
     const int lifts = std::max(1, options.releases / 4);
@@ -159,15 +174,7 @@ void benchStillPiano(const Options& options)
     load.reset();
     QCoreApplication::processEvents();
 
-    const Intervals s = intervalsOf(strikes);
-    const Intervals l = intervalsOf(liftSamples);
-    writeSamples(options.samples, "strike", strikes, false);
-    writeSamples(options.samples, "lift", liftSamples, true);
-    std::printf("measured %zu of %d strikes, %zu of %d lifts (nothing painted within 500 ms: %d); left score %d, lifts "
-                "counted %d\n",
-                s.toPaint.size(), options.releases, l.toPaint.size(), lifts, missed.load(), int(window->core().LeftScore()),
-                window->core().liftCount(Side::Left));
-    printHeader();
+    const auto [s, l] = finishStillRun(options, strikes, liftSamples, missed.load(), *window);
     printRow("strike: note-on stamped -> on the UI thread", s.toArrive);
     printRow("strike: on the UI thread -> score painted", s.arriveToPaint);
     printRow("  of it the UI thread's own CPU time", s.ownCpu);

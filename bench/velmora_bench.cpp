@@ -587,15 +587,7 @@ void benchStill(const Options& options)
     qApp->removeEventFilter(&strikeProbe);
     qApp->removeEventFilter(&liftProbe);
 
-    const Intervals s = intervalsOf(strikes);
-    const Intervals l = intervalsOf(liftSamples);
-    writeSamples(options.samples, "strike", strikes, false);
-    writeSamples(options.samples, "lift", liftSamples, true);
-    std::printf("measured %zu of %d strikes, %zu of %d lifts (nothing painted within 500 ms: %d); left score %d, "
-                "lifts counted %d\n",
-                s.toPaint.size(), options.releases, l.toPaint.size(), lifts, missed.load(),
-                int(window->core().LeftScore()), window->core().liftCount(Side::Left));
-    printHeader();
+    const auto [s, l] = finishStillRun(options, strikes, liftSamples, missed.load(), *window);
     printRow("strike: release in the app -> score painted", s.arriveToPaint);
     printRow("  of it the UI thread's own CPU time", s.ownCpu);
     printRow("strike: XTest release sent -> score painted", s.toPaint);
