@@ -207,16 +207,19 @@ void EvennessRun::aRunCutShortIsTakenFromItsStart()
     if (QTest::currentTestFailed())
         return;
     menu("o", {"a", "Down", "Down", "Return"});  // Pattern: Hanon 3
+    // Without the click the run's time starts at Start itself, which the test knows to a few ms:
+    // the first note is due a bar (2 s) later. The program places the notes by their time to
+    // within half a pass (4 notes, 0.5 s) either way.
+    menu("o", {"c"});
+    const std::uint32_t started = m_piano.keys->frameNow();
     tap("Delete");
     QVERIFY(settle());
-
-    // The first note due a bar (2 s) after the first click, which sounds about 0.1 s after Start;
-    // the notes are placed by their time to within a few notes either way.
     constexpr std::uint32_t interval = 6000;  // 8 notes a second at 48 kHz
     constexpr std::uint32_t lag = 34;         // 0.71 ms
     const int left[8] = {5, 3, 1, 2, 3, 4, 3, 2};
     const int right[8] = {1, 2, 5, 4, 3, 2, 3, 4};
-    const std::uint32_t first = m_piano.keys->frameNow() + 48000 * 21 / 10;
+    const std::uint32_t first = started + 2 * 48000;
+    QVERIFY2(m_piano.keys->frameNow() < first, "Start took the program over 2 s");
     std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> queue;
     play(queue, true, left, 32, first, interval, 0);
     play(queue, false, right, 24, first, interval, lag);
@@ -257,7 +260,8 @@ void EvennessRun::oneNoteLeftOutIsNoRunCutShort()
     tap("Delete");
     QVERIFY(settle());
 
-    const std::uint32_t first = m_piano.keys->frameNow() + 48000 * 3 / 2;
+    // Before the count-in is over, as in the first test: the whole run is over well before its time.
+    const std::uint32_t first = m_piano.keys->frameNow() + 4800;
     std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> queue;
     play(queue, true, kLeft, kNotes, first, kInterval, 0, 10);
     play(queue, false, kRight, kNotes, first, kInterval, 0);
