@@ -815,8 +815,13 @@ bool HistoryStore::evennessHands(const Filter& filter, std::vector<EvennessHandR
             return true;
         const RunCondition c = runCondition(f);
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        // The intervals behind a spread are those between neighbouring positions the hand both
+        // matched: counted from the run's notes, which hold them.
         if (!select(q, QStringLiteral("SELECT r.id, r.started_at, h.hand, h.matched, h.wrong, h.missing, h.spread_ms, "
-                                      "h.spread_percent, h.tempo FROM runs r JOIN evenness_hands h ON h.run_id = r.id WHERE ")
+                                      "h.spread_percent, h.tempo, (SELECT count(*) FROM (SELECT n.position - "
+                                      "lag(n.position) OVER (ORDER BY n.position) AS step FROM evenness_notes n "
+                                      "WHERE n.run_id = r.id AND n.hand = h.hand AND n.matched) WHERE step = 1) "
+                                      "FROM runs r JOIN evenness_hands h ON h.run_id = r.id WHERE ")
                            + c.sql + QStringLiteral(" ORDER BY r.started_at, r.id, h.hand"),
                     c.values))
             return false;
@@ -831,6 +836,7 @@ bool HistoryStore::evennessHands(const Filter& filter, std::vector<EvennessHandR
             row.figures.spreadMs = optionalReal(q.value(6));
             row.figures.spreadPercent = optionalReal(q.value(7));
             row.figures.tempo = optionalReal(q.value(8));
+            row.intervals = q.value(9).toInt();
             out.push_back(row);
         }
         return true;

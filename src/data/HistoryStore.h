@@ -106,6 +106,7 @@ public:
         qint64 runId = 0;
         qint64 startedAt = 0;
         EvennessHand figures;
+        int intervals = 0;  // between neighbouring positions both matched: what the spread is the SD of
     };
     struct EvennessFingerRow {
         qint64 runId = 0;

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 using namespace e2e;
@@ -37,8 +39,19 @@ private slots:
     void cleanupTestCase() { restoreDisplay(); }
     void cleanup();
     void plantedHabitIsFoundAndKept();
+    void aRunCutShortIsTakenFromItsStart();
+    void oneNoteLeftOutIsNoRunCutShort();
 
 private:
+    // The program started on the test's piano, in the evenness window.
+    void openEvennessWindow();
+    // The notes of one hand at their frames: note i of `fingers` (position i) at first + i
+    // intervals + lag, except the positions left out.
+    void play(std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>>& queue, bool left, const int (&pass)[8],
+              int count, std::uint32_t first, std::uint32_t interval, std::uint32_t lag, int leftOut = -1);
+    void send(std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> queue);
+    QString query(const QString& statement);
+
     JackKeyboard m_piano;
 };
 
@@ -124,6 +137,147 @@ void EvennessRun::plantedHabitIsFoundAndKept()
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("history"));
+}
+
+void EvennessRun::openEvennessWindow()
+{
+    QString error;
+    QVERIFY2(m_piano.open(kClient, kPort, error), qPrintable(error));
+    startProgramWithJackInput(QStringLiteral("%1:%2").arg(QLatin1String(kClient), QLatin1String(kPort)));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(m_piano.keys->waitConnected(10000), "the program did not connect to the remembered piano");
+    switchWindow("e");
+}
+
+void EvennessRun::play(std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>>& queue, bool left,
+                       const int (&pass)[8], int count, std::uint32_t first, std::uint32_t interval, std::uint32_t lag,
+                       int leftOut)
+{
+    for (int i = 0; i < count; ++i) {
+        if (i == leftOut)
+            continue;
+        const int finger = pass[i % 8];
+        queue.push_back({first + std::uint32_t(i) * interval + lag,
+                         {0x90, std::uint8_t(left ? kLeftNotes[finger] : kRightNotes[finger]), 64}});
+    }
+}
+
+void EvennessRun::send(std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> queue)
+{
+    // In frame order: the sender plays its queue in order.
+    std::stable_sort(queue.begin(), queue.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [frame, bytes] : queue)
+        QVERIFY(m_piano.keys->sendAt(frame, bytes));
+}
+
+QString EvennessRun::query(const QString& statement)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("query"));
+        db.setDatabaseName(m_program->historyPath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(statement)) {
+                while (q.next()) {
+                    QStringList cells;
+                    for (int i = 0; i < q.record().count(); ++i)
+                        cells << q.value(i).toString();
+                    rows << cells.join(QLatin1Char('|'));
+                }
+            } else {
+                rows << q.lastError().text();
+            }
+        } else {
+            rows << db.lastError().text();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("query"));
+    return rows.join(QLatin1Char('\n'));
+}
+
+void EvennessRun::aRunCutShortIsTakenFromItsStart()
+{
+    // Hanon 3 at the defaults (both hands, 8 notes a second, 64 notes): the left hand plays its first
+    // 32 notes, the right its first 24 and 0.7 ms behind, then nobody. The pattern repeats every 8
+    // notes, so the fingers alone fit the end of the run as well as its start.
+    openEvennessWindow();
+    if (QTest::currentTestFailed())
+        return;
+    menu("o", {"a", "Down", "Down", "Return"});  // Pattern: Hanon 3
+    // Without the click the run's time starts at Start itself, which the test knows to a few ms:
+    // the first note is due a bar (2 s) later. The program places the notes by their time to
+    // within half a pass (4 notes, 0.5 s) either way.
+    menu("o", {"c"});
+    const std::uint32_t started = m_piano.keys->frameNow();
+    tap("Delete");
+    QVERIFY(settle());
+    constexpr std::uint32_t interval = 6000;  // 8 notes a second at 48 kHz
+    constexpr std::uint32_t lag = 34;         // 0.71 ms
+    const int left[8] = {5, 3, 1, 2, 3, 4, 3, 2};
+    const int right[8] = {1, 2, 5, 4, 3, 2, 3, 4};
+    const std::uint32_t first = started + 2 * 48000;
+    QVERIFY2(m_piano.keys->frameNow() < first, "Start took the program over 2 s");
+    std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> queue;
+    play(queue, true, left, 32, first, interval, 0);
+    play(queue, false, right, 24, first, interval, lag);
+    send(queue);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The run's time ends it: two beats past the last note due, some 11 s after Start.
+    QVERIFY2(waitForLogSize(40, 30000), "no entry after the run's time");
+    QTest::qWait(200);
+    const QByteArray log = m_program->log();
+    static const QRegularExpression entry(QStringLiteral(
+        "\\A\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\r\\n\\r\\nEvenness at tempo 64 notes\\r\\n"
+        "left hand spread 0\\.0 ms, right hand spread 0\\.0 ms, hands \\+0\\.7 ms\\r\\n\\r\\n\\z"));
+    QVERIFY2(entry.match(QString::fromLatin1(log)).hasMatch(), qPrintable(readable(log)));
+
+    // Each hand's notes on the positions it played, from the first: none left for the picture's
+    // second half.
+    QCOMPARE(query(QStringLiteral("SELECT hand, min(position), max(position), count(*), sum(matched) FROM evenness_notes "
+                                  "GROUP BY hand ORDER BY hand")),
+             QStringLiteral("0|0|31|32|32\n1|0|23|24|24"));
+    const QStringList run = query(QStringLiteral("SELECT ended_early, async_mean_ms, results FROM evenness_runs")).split('|');
+    QCOMPARE(run.size(), 3);
+    QCOMPARE(run[0], QStringLiteral("1"));
+    QVERIFY2(std::abs(run[1].toDouble() - 34 / 48.0) < 0.05, qPrintable(run[1]));
+    QVERIFY2(run[2].startsWith(QStringLiteral("The run's time was up")), qPrintable(run[2]));
+    QVERIFY2(run[2].contains(QStringLiteral("Hands: right minus left +0.7 ms, together")), qPrintable(run[2]));
+}
+
+void EvennessRun::oneNoteLeftOutIsNoRunCutShort()
+{
+    // Hanon 1, 12 notes a second, 32 notes; the left hand leaves out its eleventh note and plays on.
+    openEvennessWindow();
+    if (QTest::currentTestFailed())
+        return;
+    menu("o", {"t", "Down", "Down", "Down", "Down", "Return"});  // 12 notes a second
+    menu("o", {"n", "Return"});                                   // 32 notes a hand
+    tap("Delete");
+    QVERIFY(settle());
+
+    // Before the count-in is over, as in the first test: the whole run is over well before its time.
+    const std::uint32_t first = m_piano.keys->frameNow() + 4800;
+    std::vector<std::pair<std::uint32_t, std::vector<std::uint8_t>>> queue;
+    play(queue, true, kLeft, kNotes, first, kInterval, 0, 10);
+    play(queue, false, kRight, kNotes, first, kInterval, 0);
+    send(queue);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY2(waitForLogSize(40, 15000), "no entry after the last notes");
+    QTest::qWait(200);
+    QCOMPARE(query(QStringLiteral("SELECT count(*) FROM evenness_notes WHERE hand = 0 AND position = 10")), QStringLiteral("0"));
+    QCOMPARE(query(QStringLiteral("SELECT hand, matched, missing FROM evenness_hands ORDER BY hand")),
+             QStringLiteral("0|31|1\n1|32|0"));
+    const QStringList run = query(QStringLiteral("SELECT ended_early, results FROM evenness_runs")).split('|');
+    QCOMPARE(run.size(), 2);
+    QCOMPARE(run[0], QStringLiteral("0"));
+    QVERIFY2(run[1].startsWith(QStringLiteral("Left hand: 31 of 32 notes right, 0 wrong, 1 missing.")), qPrintable(run[1]));
 }
 
 QTEST_MAIN(EvennessRun)

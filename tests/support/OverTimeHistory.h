@@ -17,7 +17,8 @@
 //   only: spread 6.0 over 32 intervals, left 4 at +1.0 (8 notes). The day: left spread
 //   √((64·8² + 32·6²) / 96) = 7.39, left 4 (16·7 + 8·1) / 24 = +5.0.
 //   Still fingers: left 4 struck holding 3 and 5 at 400 and 420, and once at 900 with 3 lifted:
-//   tie 400 − 320 = +80 ms; left 3 lifted once in 3 tasks (33.3 per 100), left 5 never.
+//   median 410 (halfway between the two), tie 410 − 320 = +90 ms; left 3 lifted once in 3 tasks
+//   (33.3 per 100), left 5 never.
 // 11-03: Bo's evenness run (left spread 50, left 4 at +30): never among Ana's.
 // 11-04: evenness run, both hands: left spread 9.0, right too few notes to judge; left 4 +3.0.
 //   Still fingers: left 4 at 360 holding 3 and 5 (tie +40), right 2 at 500 holding 1 and 3 (tie
@@ -75,9 +76,18 @@ struct History {
         int hand, finger, notes;
         std::optional<double> latenessMs;
     };
-    // An evenness run with its figures per hand (matched notes, spread) and per finger.
-    void evenness(const QString& name, qint64 startedAt, std::vector<HistoryStore::EvennessHand> hands, std::vector<Finger> fingers)
+    // An evenness run with its figures per hand (matched notes, spread) and per finger, and the
+    // notes they came from: as given, or else each hand's matched notes on positions 0, 1, 2, ...
+    // (as many intervals between them as one fewer).
+    void evenness(const QString& name, qint64 startedAt, std::vector<HistoryStore::EvennessHand> hands, std::vector<Finger> fingers,
+                  std::vector<HistoryStore::EvennessNote> notes = {})
     {
+        if (notes.empty()) {
+            for (const HistoryStore::EvennessHand& figures : hands) {
+                for (int position = 0; position < figures.matched; ++position)
+                    notes.push_back({int(notes.size()), figures.hand, 1, 2000000 + position * 125000, std::nullopt, position, true});
+            }
+        }
         HistoryStore::RunRow r;
         r.exercise = QStringLiteral("evenness");
         r.name = name;
@@ -90,6 +100,7 @@ struct History {
         e.endedAt = startedAt + 20000;
         e.results = QStringLiteral("(figures)");
         e.handFigures = std::move(hands);
+        e.notes = std::move(notes);
         for (const Finger& f : fingers) {
             HistoryStore::EvennessFinger g;
             g.hand = f.hand;

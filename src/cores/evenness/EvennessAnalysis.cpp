@@ -1,5 +1,7 @@
 #include "cores/evenness/EvennessAnalysis.h"
 
+#include "cores/exercise/Median.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -75,15 +77,6 @@ double sd(const std::vector<double>& v)
     return std::sqrt(sum / double(v.size() - 1));
 }
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 std::vector<MatchedNote> alignWith(const std::vector<int>& expected, const std::vector<PlayedNote>& played,
                                    const Line& line, double intervalUs)
 {
@@ -157,6 +150,46 @@ Line lineOf(const std::vector<MatchedNote>& notes)
     return fit(x, y);
 }
 
+// Where the playing began, as a line through the first notes: a run cut short leaves the positions
+// at its end empty, not those at its start, though both cost as many edits and a repeating pattern
+// fits either way. The first notes are taken as played in a row at the hand's own tempo (the
+// median of its intervals, which a missing note does not stretch); their place is the one their
+// fingers fit best, and of those the nearest to where the count-in's grid has them.
+Line startLine(const std::vector<int>& expected, const std::vector<PlayedNote>& played, double intervalUs,
+               double firstNoteUs)
+{
+    if (played.empty() || expected.empty())
+        return {};
+    constexpr std::size_t kFirst = 8;
+    const std::size_t first = std::min(kFirst, played.size());
+    std::vector<double> intervals;
+    for (std::size_t k = 1; k < played.size(); ++k)
+        intervals.push_back(double(played[k].onsetUs - played[k - 1].onsetUs));
+    double step = medianOf(intervals).value_or(intervalUs);
+    if (step <= 0)
+        step = intervalUs;
+    std::vector<double> starts;  // the first position's time, as each of the first notes has it
+    for (std::size_t k = 0; k < first; ++k)
+        starts.push_back(double(played[k].onsetUs) - double(k) * step);
+    const double start = *medianOf(starts);
+
+    std::size_t best = 0;
+    int bestFit = -1;
+    double bestDistance = 0;
+    for (std::size_t p = 0; p < expected.size(); ++p) {
+        int fit = 0;
+        for (std::size_t k = 0; k < first && p + k < expected.size(); ++k)
+            fit += expected[p + k] == played[k].finger ? 1 : 0;
+        const double distance = std::abs(firstNoteUs + double(p) * intervalUs - start);
+        if (fit > bestFit || (fit == bestFit && distance < bestDistance)) {
+            best = p;
+            bestFit = fit;
+            bestDistance = distance;
+        }
+    }
+    return {start - double(best) * step, step, true};
+}
+
 QString tr(const char* text)
 {
     return QCoreApplication::translate("Evenness", text);
@@ -186,11 +219,13 @@ QString handName(Side side)
 } // namespace
 
 std::vector<MatchedNote> align(const std::vector<int>& expectedFingers, const std::vector<PlayedNote>& played,
-                               double intervalUs)
+                               double intervalUs, double firstNoteUs)
 {
-    // First by fingers alone, then again with the line through what that matched, so a tie is
-    // settled by where the notes fell in time.
-    const std::vector<MatchedNote> first = alignWith(expectedFingers, played, {}, intervalUs);
+    // First against the line where the playing began, then again with the line through what that
+    // matched, so a tie between near positions (which of two same fingers was left out) is settled
+    // by where the notes really fell.
+    const std::vector<MatchedNote> first =
+        alignWith(expectedFingers, played, startLine(expectedFingers, played, intervalUs, firstNoteUs), intervalUs);
     const Line line = lineOf(first);
     if (!line.valid)
         return first;
@@ -198,7 +233,7 @@ std::vector<MatchedNote> align(const std::vector<int>& expectedFingers, const st
 }
 
 Results analyse(const std::array<std::vector<int>, 2>& expected, const std::vector<PlayedNote>& played,
-                double notesPerSecond)
+                double notesPerSecond, double firstNoteUs)
 {
     Results r;
     r.tempoSet = notesPerSecond;
@@ -225,7 +260,7 @@ Results analyse(const std::array<std::vector<int>, 2>& expected, const std::vect
         std::vector<PlayedNote> mine;
         for (std::size_t idx : order[s])
             mine.push_back(played[idx]);
-        const std::vector<MatchedNote> matched = align(pattern, mine, intervalUs);
+        const std::vector<MatchedNote> matched = align(pattern, mine, intervalUs, firstNoteUs);
         std::vector<bool> taken(pattern.size(), false);
         atPosition[s].assign(pattern.size(), std::nullopt);
         for (std::size_t j = 0; j < matched.size(); ++j) {
@@ -277,7 +312,7 @@ Results analyse(const std::array<std::vector<int>, 2>& expected, const std::vect
             habit[f] = mean(ys[f]) - slope * mean(xs[f]);
             habits.push_back(habit[f]);
         }
-        const double reference = median(habits);
+        const double reference = medianOf(habits).value_or(0);
 
         std::vector<double> iois;
         for (std::size_t j = 1; j < pattern.size(); ++j) {
@@ -301,7 +336,7 @@ Results analyse(const std::array<std::vector<int>, 2>& expected, const std::vect
         }
         if (!handVelocities.empty())
             hand.meanVelocity = mean(handVelocities);
-        const double typicalVelocity = median(fingerVelocities);
+        const double typicalVelocity = medianOf(fingerVelocities).value_or(0);
         for (std::size_t f = 0; f < 5; ++f) {
             FingerFigures& finger = hand.fingers[f];
             finger.notes = int(xs[f].size());
@@ -327,9 +362,18 @@ Results analyse(const std::array<std::vector<int>, 2>& expected, const std::vect
             if (atPosition[0][j] && atPosition[1][j])
                 differences.push_back((*atPosition[1][j] - *atPosition[0][j]) / 1000.0);
         }
-        r.asyncPairs = int(differences.size());
-        r.asyncMeanMs = mean(differences);
-        r.asyncSdMs = sd(differences);
+        // Notes of one position played together lie within half a note of each other. When the
+        // typical pair lies further apart, the hands were not at the positions paired (one came
+        // in a bar late, say): a mean of those would report a distance between two notes of the
+        // pattern as an asynchrony, so there is none.
+        std::vector<double> apart;
+        for (double d : differences)
+            apart.push_back(std::abs(d));
+        if (medianOf(apart).value_or(0) < intervalUs / 2000.0) {
+            r.asyncPairs = int(differences.size());
+            r.asyncMeanMs = mean(differences);
+            r.asyncSdMs = sd(differences);
+        }
     }
     return r;
 }

@@ -38,9 +38,11 @@ struct MatchedNote {
 // Played fingers against the pattern's, in order. A wrong finger takes the position it was played
 // for (counted wrong, left out of the timing); a left-out finger leaves its position empty without
 // shifting the notes after it. Onsets break ties between equally short alignments: the one whose
-// positions best fit the played times wins.
+// positions best fit the played times wins, first against the grid from the first position's due
+// time (firstNoteUs, on the onsets' clock), which says where the playing began, then against the
+// hand's own line. So a run cut short takes the positions from the start.
 std::vector<MatchedNote> align(const std::vector<int>& expectedFingers, const std::vector<PlayedNote>& played,
-                               double intervalUs);
+                               double intervalUs, double firstNoteUs);
 
 struct FingerFigures {
     int notes = 0;                   // matched notes of this finger
@@ -69,7 +71,9 @@ struct HandFigures {
 struct Results {
     double tempoSet = 0;
     std::array<HandFigures, 2> hands{};
-    // Right minus left per position both hands matched: positive is the right hand behind.
+    // Right minus left per position both hands matched: positive is the right hand behind. No
+    // pairs (and no figure) when the pairs lie typically half a note apart or more: then the hands
+    // were not playing the positions paired.
     int asyncPairs = 0;
     double asyncMeanMs = 0;
     double asyncSdMs = 0;
@@ -78,9 +82,10 @@ struct Results {
     std::vector<double> residualMs;  // parallel to notes; 0 where not matched
 };
 
-// Settings of a run and what was played, to figures. expected[side] is empty for a hand not asked.
+// Settings of a run and what was played, to figures. expected[side] is empty for a hand not asked;
+// the first position of each is due at firstNoteUs.
 Results analyse(const std::array<std::vector<int>, 2>& expected, const std::vector<PlayedNote>& played,
-                double notesPerSecond);
+                double notesPerSecond, double firstNoteUs);
 
 // The results as a pianist reads them, one line each: per hand the spread and tempo, per finger
 // its habit and loudness, the hands' asynchrony. Every figure stands beside its audibility line.

@@ -4,6 +4,8 @@
 #include "data/RecordCursor.h"
 #include "log/LogGrammar.h"
 
+#include <algorithm>
+
 const std::array<int, 5> EvennessCore::kTempos = {4, 6, 8, 10, 12};
 const std::array<int, 3> EvennessCore::kNoteCounts = {32, 64, 128};
 
@@ -95,13 +97,44 @@ int EvennessCore::nextFinger(Side side) const
     return position < int(fingers.size()) ? fingers[std::size_t(position)] : 0;
 }
 
+bool EvennessCore::handDone(Side side) const
+{
+    const int count = m_count[std::size_t(side)];
+    if (count >= m_run.notesPerHand)
+        return true;
+    // One note left out on the way: the hand is done when its latest note took the last position.
+    if (count < m_run.notesPerHand - 1 || count == 0)
+        return false;
+    std::vector<Evenness::PlayedNote> mine;
+    for (const Evenness::PlayedNote& n : m_played) {
+        if (n.side == side)
+            mine.push_back(n);
+    }
+    const std::vector<Evenness::MatchedNote> matched =
+        Evenness::align(m_expected[std::size_t(side)], mine, intervalUs(), firstNoteUs());
+    return matched.back().position == m_run.notesPerHand - 1;
+}
+
 bool EvennessCore::complete() const
 {
     for (Side side : {Side::Left, Side::Right}) {
-        if (handInRun(side) && m_count[std::size_t(side)] < m_run.notesPerHand)
+        if (handInRun(side) && !handDone(side))
             return false;
     }
     return m_state == State::Running;
+}
+
+bool EvennessCore::cutShort(const Evenness::Results& results) const
+{
+    std::array<int, 2> last{-1, -1};
+    for (const Evenness::MatchedNote& m : results.notes)
+        last[std::size_t(m.note.side)] = std::max(last[std::size_t(m.note.side)], m.position);
+    for (Side side : {Side::Left, Side::Right}) {
+        // The last note alone left out is a note missed, not a run broken off.
+        if (handInRun(side) && last[std::size_t(side)] < m_run.notesPerHand - 2)
+            return true;
+    }
+    return false;
 }
 
 bool EvennessCore::overdue(qint64 nowUs) const
@@ -113,7 +146,7 @@ bool EvennessCore::overdue(qint64 nowUs) const
 Evenness::Results EvennessCore::finish()
 {
     m_state = State::Finished;
-    return Evenness::analyse(m_expected, m_played, m_run.notesPerSecond);
+    return Evenness::analyse(m_expected, m_played, m_run.notesPerSecond, firstNoteUs());
 }
 
 HistoryStore::EvennessRun EvennessCore::keptRun(const Evenness::Results& results, const QStringList& shown,

@@ -58,7 +58,8 @@ public:
     // The position a hand plays next, and its finger (0 when the hand is done or not in the run).
     int nextPosition(Side side) const { return m_count[std::size_t(side)]; }
     int nextFinger(Side side) const;
-    // Every hand in the run has played as many notes as asked.
+    // Every hand in the run has played as many notes as asked, or all but one with its latest note
+    // on the last position: a note left out on the way does not keep the run waiting.
     bool complete() const;
     // The run's time is over: two beats past the last note's due time, whatever was played.
     bool overdue(qint64 nowUs) const;
@@ -74,6 +75,9 @@ public:
     void stop() { m_state = State::Idle; }
     // Ends the run and analyses what was played (also a run cut short).
     Evenness::Results finish();
+    // A run whose time ran out was cut short when a hand stopped before the last two positions of
+    // the pattern; the last note missed alone is a missing note like any other.
+    bool cutShort(const Evenness::Results& results) const;
 
     // The run as the history keeps it (notes, settings, figures), and its results-log entry (after
     // the time stamp): name, title line, figure line.
@@ -82,6 +86,8 @@ public:
     QString logEntry(const QString& name, const Evenness::Results& results) const;
 
 private:
+    bool handDone(Side side) const;
+
     std::array<std::vector<std::vector<int>>, 2> m_patterns;
     QString m_error;
     EvennessSettings m_run;

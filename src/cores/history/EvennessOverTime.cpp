@@ -57,8 +57,11 @@ Result compute(HistoryStore& store, const HistoryStore::Filter& filter, Statisti
             continue;
         Sums& day = days[dayOf(row.startedAt)];
         day.runs.insert(row.runId);
-        // The intervals behind the spread: one fewer than the notes that matched.
-        const double intervals = std::max(1, h.matched - 1);
+        // Each run weighs by the intervals its spread was computed from: a note left out takes two
+        // with it, so they are not the matched notes less one.
+        if (row.intervals <= 0)
+            continue;
+        const double intervals = row.intervals;
         day.variance[std::size_t(h.hand)] += intervals * *h.spreadMs * *h.spreadMs;
         day.weight[std::size_t(h.hand)] += intervals;
     }

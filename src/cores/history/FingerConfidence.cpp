@@ -1,5 +1,7 @@
 #include "cores/history/FingerConfidence.h"
 
+#include "cores/exercise/Median.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -85,9 +87,7 @@ void FingerConfidence::keepSessions(std::vector<std::pair<qint64, int>>& played,
         std::vector<int> ms;
         for (std::size_t i = from; i < to; ++i)
             ms.push_back(played[i].second);
-        std::sort(ms.begin(), ms.end());
-        const std::size_t n = ms.size();
-        medians.push_back(n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2.0);
+        medians.push_back(*medianOf(std::move(ms)));
         from = to;
     }
 }

@@ -1,5 +1,6 @@
 #include "cores/history/PracticePlan.h"
 
+#include "cores/exercise/Median.h"
 #include "cores/exercise/Side.h"
 #include "platform/MonotonicClock.h"
 
@@ -180,17 +181,7 @@ void PracticePlan::runEnded(int total)
     if (!m_runOn)
         return;
     m_runOn = false;
-    if (!m_correctMs.empty()) {
-        std::vector<int> v = m_correctMs;
-        const std::size_t mid = v.size() / 2;
-        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(mid), v.end());
-        double median = v[mid];
-        if (v.size() % 2 == 0) {
-            const double lower = *std::max_element(v.begin(), v.begin() + std::ptrdiff_t(mid));
-            median = (median + lower) / 2;
-        }
-        m_tally.medianMs = median;
-    }
+    m_tally.medianMs = medianOf(m_correctMs);
     m_lastRun = m_tally;
     if (!m_adjust)
         return;

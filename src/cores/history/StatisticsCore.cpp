@@ -1,5 +1,7 @@
 #include "cores/history/StatisticsCore.h"
 
+#include "cores/exercise/Median.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMap>
@@ -94,7 +96,7 @@ FingerFigures figuresOf(const Bucket& b)
     if (b.scored > 0)
         f.meanPoints = double(b.points) / b.scored;
     if (!b.correctMs.empty()) {
-        f.medianMs = median(b.correctMs);
+        f.medianMs = medianOf(b.correctMs);
         f.spreadMs = interquartileRange(b.correctMs);
     }
     if (!b.correctVelocities.empty()) {
@@ -164,12 +166,8 @@ QString weakestSentence(const HandBuckets& buckets, Hands hands)
             anyCompared = true;
             const double wrong = 1.0 - double(b.correct) / b.answers;
             const double restWrong = 1.0 - double(restCorrect) / restAnswers;
-            std::optional<double> m;
-            std::optional<double> r;
-            if (!b.correctMs.empty())
-                m = median(b.correctMs);
-            if (!rest.empty())
-                r = median(rest);
+            const std::optional<double> m = medianOf(b.correctMs);
+            const std::optional<double> r = medianOf(rest);
             // A finger stands out when it is slower, or more often wrong, than the rest of its
             // hand by more than chance: two standard errors of the difference.
             bool slower = false;
@@ -304,20 +302,6 @@ std::vector<RunTotal> groupTotals(const std::vector<RunTotal>& totals, bool& gro
 QString handName(int hand)
 {
     return hand == 0 ? tr("Left hand") : tr("Right hand");
-}
-
-double median(std::vector<int> values)
-{
-    if (values.empty())
-        return 0;
-    // Selection, not a sort: the weakest finger is weighed against the medians of whole hands.
-    const std::size_t middle = values.size() / 2;
-    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(middle), values.end());
-    const double upper = values[middle];
-    if (values.size() % 2 == 1)
-        return upper;
-    const double lower = *std::max_element(values.begin(), values.begin() + std::ptrdiff_t(middle));
-    return (lower + upper) / 2;
 }
 
 double interquartileRange(std::vector<int> values)
@@ -461,8 +445,7 @@ Figures Accumulator::finish()
                 const Bucket& b = merged[hand][finger];
                 if (b.answers > 0)
                     p.accuracy[hand][finger] = double(b.correct) / b.answers;
-                if (!b.correctMs.empty())
-                    p.medianMs[hand][finger] = median(b.correctMs);
+                p.medianMs[hand][finger] = medianOf(b.correctMs);
             }
         }
         out.series.push_back(std::move(p));

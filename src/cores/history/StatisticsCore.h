@@ -100,7 +100,6 @@ constexpr int kMaxPoints = 120;
 // Each exercise's totals, and the imported ones, up to this many dots each; beyond, means of runs.
 constexpr int kMaxTotals = 120;
 
-double median(std::vector<int> values);
 // Groups of consecutive items, as even in size as can be, at most `most` of them: [begin, end).
 std::vector<std::pair<std::size_t, std::size_t>> groups(std::size_t count, std::size_t most);
 // Third minus first quartile, quartiles interpolated between ranks.

@@ -1,6 +1,7 @@
 #include "cores/history/Ties.h"
 
 #include "cores/exercise/ExerciseTable.h"
+#include "cores/exercise/Median.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -10,15 +11,6 @@
 #include <utility>
 
 namespace Ties {
-
-std::optional<int> median(std::vector<int> values)
-{
-    if (values.empty())
-        return std::nullopt;
-    const auto middle = values.begin() + std::ptrdiff_t((values.size() - 1) / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
 
 Free readFree(HistoryStore& store, const QString& name)
 {
@@ -88,9 +80,9 @@ Result compute(HistoryStore& store, const HistoryStore::Filter& held, const Free
         for (std::size_t f = 0; f < 5; ++f) {
             FingerTie& tie = result.fingers[hand][f];
             tie.heldStrikes = int(heldTimes[hand][f].size());
-            tie.heldMedianMs = median(heldTimes[hand][f]);
+            tie.heldMedianMs = medianOf(heldTimes[hand][f]);
             tie.freeAnswers = int(free.ms[hand][f].size());
-            tie.freeMedianMs = median(free.ms[hand][f]);
+            tie.freeMedianMs = medianOf(free.ms[hand][f]);
             if (tie.heldMedianMs && tie.freeMedianMs)
                 tie.tieMs = *tie.heldMedianMs - *tie.freeMedianMs;
             if (tie.tasksHolding > 0)

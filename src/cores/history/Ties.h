@@ -16,10 +16,10 @@ namespace Ties {
 
 struct FingerTie {
     int heldStrikes = 0;                 // clean strikes with fingers held
-    std::optional<int> heldMedianMs;
+    std::optional<double> heldMedianMs;
     int freeAnswers = 0;                 // correct answers of the random test
-    std::optional<int> freeMedianMs;
-    std::optional<int> tieMs;            // held − free
+    std::optional<double> freeMedianMs;
+    std::optional<double> tieMs;         // held − free
     int tasksHolding = 0;                // tasks in which this finger held
     int lifts = 0;
     std::optional<double> liftsPer100;
@@ -63,8 +63,5 @@ struct OverTime {
     QString error;
 };
 OverTime overTime(HistoryStore& store, const HistoryStore::Filter& held);
-
-// The median of whole milliseconds, the lower middle of an even count; none for none.
-std::optional<int> median(std::vector<int> values);
 
 } // namespace Ties

@@ -340,6 +340,9 @@ void EvennessWindow::finish(bool endedEarly, const QString& why)
     m_beat.stop();
     m_click.stop();
     const Evenness::Results results = m_core.finish();
+    // Out of time with every hand at the pattern's end (its last note missed, say) is a run played
+    // to the end.
+    endedEarly = endedEarly && m_core.cutShort(results);
     QStringList lines = Evenness::describe(results);
     if (!why.isEmpty())
         lines.prepend(why);

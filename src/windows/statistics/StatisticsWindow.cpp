@@ -1082,7 +1082,11 @@ void StatisticsWindow::renderTies()
     m_tiesTable->setRowCount(int(periods.size()));
     QStringList labels;
     std::array<bool, 10> any{};
-    const auto orDash = [](const std::optional<int>& v) { return v ? QString::number(*v) : QStringLiteral("–"); };
+    // Medians of whole milliseconds fall on halves between two middle times: shown as they are.
+    const auto decimals = [](double v) { return v == std::trunc(v) ? 0 : 1; };
+    const auto orDash = [&](const std::optional<double>& v) {
+        return v ? QString::number(*v, 'f', decimals(*v)) : QStringLiteral("–");
+    };
     for (std::size_t row = 0; row < periods.size(); ++row) {
         const Ties::Result& ties = periods[row].ties;
         labels << periods[row].label;
@@ -1093,7 +1097,7 @@ void StatisticsWindow::renderTies()
                 const Ties::FingerTie& t = ties.fingers[std::size_t(hand)][std::size_t(finger)];
                 QStringList lines;
                 if (t.tieMs || t.heldStrikes > 0)
-                    lines << (t.tieMs ? signedMs(*t.tieMs, 0) : QStringLiteral("–"));
+                    lines << (t.tieMs ? signedMs(*t.tieMs, decimals(*t.tieMs)) : QStringLiteral("–"));
                 if (t.liftsPer100)
                     lines << tr("%1 lifts/100").arg(QString::number(*t.liftsPer100, 'f', 1));
                 QTableWidgetItem* item = cell(lines.join(QLatin1Char('\n')));

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QEvent>
 
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -238,7 +239,9 @@ void StillWindow::showResults(const Ties::Result& ties)
         showProblem(tr("The results of this run could not be read from the history of answers:\n%1").arg(ties.error));
         return;
     }
-    const auto ms = [](const std::optional<int>& v) { return v ? tr("%1 ms").arg(*v) : QStringLiteral("–"); };
+    // Medians of whole milliseconds fall on halves between two middle times: shown as they are.
+    const auto number = [](double v) { return QString::number(v, 'f', v == std::trunc(v) ? 0 : 1); };
+    const auto ms = [&](const std::optional<double>& v) { return v ? tr("%1 ms").arg(number(*v)) : QStringLiteral("–"); };
     QString html = QStringLiteral("<p><b>%1</b></p><table cellspacing=0 cellpadding=4 align=center>")
                        .arg((ties.tasks == 1 ? tr("This run: 1 task.") : tr("This run: %1 tasks.").arg(ties.tasks))
                             + QLatin1Char(' ')
@@ -252,7 +255,7 @@ void StillWindow::showResults(const Ties::Result& ties)
             const Ties::FingerTie& t = ties.fingers[std::size_t(hand)][std::size_t(finger - 1)];
             if (t.heldStrikes == 0 && t.tasksHolding == 0)
                 continue;
-            const QString tie = t.tieMs ? (*t.tieMs >= 0 ? QStringLiteral("+") : QString()) + tr("%1 ms").arg(*t.tieMs)
+            const QString tie = t.tieMs ? (*t.tieMs >= 0 ? QStringLiteral("+") : QString()) + tr("%1 ms").arg(number(*t.tieMs))
                                         : QStringLiteral("–");
             const QString lifts = t.liftsPer100 ? QString::number(*t.liftsPer100, 'f', 1) : QStringLiteral("–");
             html += QStringLiteral("<tr><td>%1</td><td align=center>%2</td><td align=right>%3</td><td align=right>%4</td>"

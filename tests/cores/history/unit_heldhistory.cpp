@@ -202,10 +202,10 @@ void HeldHistoryTest::tiesSetCleanHeldStrikesAgainstTheSameNamesRandomTest()
     QCOMPARE(ties.tasks, 5);
     const Ties::FingerTie& four = ties.fingers[0][3];
     QCOMPARE(four.heldStrikes, 2);
-    QCOMPARE(four.heldMedianMs, std::optional<int>(400));
+    QCOMPARE(four.heldMedianMs, std::optional<double>(410)); // halfway between the two
     QCOMPARE(four.freeAnswers, 3);
-    QCOMPARE(four.freeMedianMs, std::optional<int>(320));
-    QCOMPARE(four.tieMs, std::optional<int>(80));
+    QCOMPARE(four.freeMedianMs, std::optional<double>(320));
+    QCOMPARE(four.tieMs, std::optional<double>(90));
     QCOMPARE(ties.fingers[0][2].tasksHolding, 4);
     QCOMPARE(ties.fingers[0][2].liftsPer100, std::optional<double>(25.0));
     QCOMPARE(ties.fingers[0][4].liftsPer100, std::optional<double>(0.0));

@@ -1,3 +1,4 @@
+#include "cores/exercise/Median.h"
 #include "cores/history/StatisticsCore.h"
 
 #include <QDateTime>
@@ -113,7 +114,7 @@ void StatisticsTest::medianAndSpread()
     QFETCH(std::vector<int>, values);
     QFETCH(double, median);
     QFETCH(double, spread);
-    QCOMPARE(Statistics::median(values), median);
+    QCOMPARE(medianOf(values), std::optional<double>(median));
     QCOMPARE(Statistics::interquartileRange(values), spread);
 }
 

@@ -47,6 +47,7 @@ private slots:
     void daysOfTheChosenNameHandAndPeriod_data();
     void daysOfTheChosenNameHandAndPeriod();
     void moreDaysThanPointsShareThemInOrder();
+    void runsArePooledByTheIntervalsTheirSpreadCameFrom();
     void noHistoryIsNoDaysNotAFailure();
     void aTableThatCannotBeReadIsReportedNotEmpty();
 
@@ -139,6 +140,36 @@ void EvennessOverTimeTest::moreDaysThanPointsShareThemInOrder()
     QCOMPARE(describe(result.days.back()), QStringLiteral("%1 – %2 runs 2 | spread L 6.32 | L2 +%3")
                                                .arg(first.addDays(days - 2).toString(mm), first.addDays(days - 1).toString(mm))
                                                .arg(days - 1.5, 0, 'f', 2));
+}
+
+void EvennessOverTimeTest::runsArePooledByTheIntervalsTheirSpreadCameFrom()
+{
+    TempProgramDir dir;
+    HistoryStore store(dir.file(QStringLiteral("history.sqlite")));
+    QVERIFY(store.open().ok);
+    overtime::History h{store};
+    // A run's spread is the SD of the intervals between neighbouring positions both played right.
+    // One with every fourth position wrong or left out: 48 notes right, but only 32 such intervals
+    // (each gap takes two), spread 20 ms. An extra note takes no position and adds none.
+    std::vector<HistoryStore::EvennessNote> notes;
+    for (int position = 0; position < 64; ++position) {
+        const qint64 onset = 2000000 + position * 125000;
+        if (position % 4 != 3)
+            notes.push_back({int(notes.size()), 0, 1, onset, std::nullopt, position, true});
+        else if (position % 8 == 3)
+            notes.push_back({int(notes.size()), 0, 5, onset, std::nullopt, position, false}); // a wrong finger
+    }
+    notes.push_back({int(notes.size()), 0, 2, 2000000 + 64 * 125000, std::nullopt, std::nullopt, false});
+    h.evenness(QStringLiteral("Ana"), overtime::at(11, 2, 10), {overtime::hand(0, 48, 20.0)}, {}, notes);
+    // A whole run the same day: 63 intervals, spread 5 ms.
+    h.evenness(QStringLiteral("Ana"), overtime::at(11, 2, 11), {overtime::hand(0, 64, 5.0)}, {});
+
+    HistoryStore::Filter filter;
+    filter.name = QStringLiteral("Ana");
+    const EvennessOverTime::Result result = EvennessOverTime::compute(store, filter, Statistics::Hands::Both);
+    QVERIFY(result.ok);
+    // √((32·20² + 63·5²) / 95) = 12.30; by matched notes less one it would be √((47·20² + 63·5²) / 110) = 13.61.
+    QCOMPARE(describe(result), QStringList{QStringLiteral("11-02 runs 2 | spread L 12.30 |")});
 }
 
 void EvennessOverTimeTest::noHistoryIsNoDaysNotAFailure()

@@ -6,7 +6,7 @@
 
 namespace {
 
-// A period as one line: "11-02 tasks 3 | L4 +80 | lifts L3 33.3 L5 0.0"; fingers without a tie or
+// A period as one line: "11-02 tasks 3 | L4 +90 | lifts L3 33.3 L5 0.0"; fingers without a tie or
 // without holding are left out.
 QString describe(const Ties::Period& period)
 {
@@ -65,7 +65,7 @@ void TiesOverTimeTest::periodsOfTheChosenNameAndPeriod_data()
     QTest::addColumn<bool>("lastRun");
     QTest::addColumn<QStringList>("periods");
 
-    const QString day2 = QStringLiteral("11-02 tasks 3 | L4 +80 | lifts L3 33.3 L5 0.0");
+    const QString day2 = QStringLiteral("11-02 tasks 3 | L4 +90 | lifts L3 33.3 L5 0.0");
     const QString day4 = QStringLiteral("11-04 tasks 2 | L4 +40 R2 +100 | lifts L3 0.0 L5 0.0 R1 0.0 R3 0.0");
     QTest::newRow("all of Ana's, by day") << QStringLiteral("Ana") << qint64(0) << false << QStringList{day2, day4};
     // The free times come from the random test of all time, not only the period's.

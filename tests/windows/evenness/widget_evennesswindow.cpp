@@ -79,6 +79,8 @@ private slots:
     void pianoRunEndsInFiguresOneLogEntryAndHistoryRows();
     void computerKeysPlayOnPressAndAWrongFingerIsCounted();
     void pianoGoneMidRunEndsItOnceWithWhatWasPlayed();
+    void aRunOutOfTimeIsCutShortOnlyWhenAHandStoppedEarly_data();
+    void aRunOutOfTimeIsCutShortOnlyWhenAHandStoppedEarly();
     void choicesAreRememberedAndStrangeValuesIgnored();
 
 private:
@@ -253,6 +255,40 @@ void EvennessWindowTest::pianoGoneMidRunEndsItOnceWithWhatWasPlayed()
     QCOMPARE(sql(m_history, QStringLiteral("SELECT count(*), min(ended_early) FROM evenness_notes, evenness_runs")),
              QStringLiteral("40|1"));
     m_app->context.piano = nullptr;
+}
+
+void EvennessWindowTest::aRunOutOfTimeIsCutShortOnlyWhenAHandStoppedEarly_data()
+{
+    QTest::addColumn<int>("leftNotes");  // the right hand plays all 32
+    QTest::addColumn<bool>("cutShort");
+    // The last note missed is one missing note; the time ends the run, but nothing was broken off.
+    QTest::newRow("the left hand's last note left out") << 31 << false;
+    QTest::newRow("the left hand stopped two notes before the end") << 30 << true;
+}
+
+void EvennessWindowTest::aRunOutOfTimeIsCutShortOnlyWhenAHandStoppedEarly()
+{
+    QFETCH(int, leftNotes);
+    QFETCH(bool, cutShort);
+    m_window->findChild<QAction*>(QStringLiteral("mnuEvenTempo12"))->trigger();
+    m_window->findChild<QAction*>(QStringLiteral("mnuEvenNotes32"))->trigger();
+    QTest::keyClick(m_window.get(), Qt::Key_Delete);
+    const qint64 first = m_window->runStartUs() + qint64(m_window->core().firstNoteUs());
+    const qint64 interval = qint64(m_window->core().intervalUs());
+    for (int i = 0; i < 32; ++i) {
+        if (i < leftNotes)
+            m_window->fingerStruck({Side::Left, kLeft[std::size_t(i) % 8]}, 64, 0, first + i * interval);
+        m_window->fingerStruck({Side::Right, kRight[std::size_t(i) % 8]}, 64, 0, first + i * interval);
+    }
+    QVERIFY(m_window->resultsText().isEmpty());
+    // Two beats past the last note due: about 4.6 s after Start.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->resultsText().isEmpty(), 15000);
+    const QString text = m_window->resultsText();
+    QCOMPARE(text.startsWith(QStringLiteral("The run's time was up")), cutShort);
+    QVERIFY2(text.contains(QStringLiteral("Left hand: %1 of 32 notes right, 0 wrong, %2 missing.").arg(leftNotes).arg(32 - leftNotes)),
+             qPrintable(text));
+    QCOMPARE(sql(m_history, QStringLiteral("SELECT ended_early, results FROM evenness_runs")),
+             QStringLiteral("%1|%2").arg(cutShort ? 1 : 0).arg(text));
 }
 
 void EvennessWindowTest::choicesAreRememberedAndStrangeValuesIgnored()

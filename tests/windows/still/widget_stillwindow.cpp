@@ -226,7 +226,7 @@ void StillWindowTest::runEndShowsTiesAgainstTheRandomTestFromTheHistory()
 {
     const QString path = m_app->dir.file(QStringLiteral("history.sqlite"));
     {
-        // The left thumb's answers in the random test, nothing held: 200 ms.
+        // The left thumb's answers in the random test, nothing held: 200 and 205 ms, median 202.5.
         HistoryStore store(path);
         QVERIFY(store.open().ok);
         HistoryStore::RunRow run;
@@ -237,6 +237,9 @@ void StillWindowTest::runEndShowsTiesAgainstTheRandomTestFromTheHistory()
         a.runId = run.id;
         a.asked = a.released = 1;
         a.ms = 200;
+        QVERIFY(store.addAnswer(a).ok);
+        a.seq = 1;
+        a.ms = 205;
         QVERIFY(store.addAnswer(a).ok);
     }
     m_app->settings.UserName = QStringLiteral("Ana");
@@ -259,8 +262,8 @@ void StillWindowTest::runEndShowsTiesAgainstTheRandomTestFromTheHistory()
     QTRY_VERIFY(window.results()->isVisible());
     QVERIFY(!window.picture()->isVisible());
     const QString text = window.results()->text();
-    QVERIFY2(text.contains(QStringLiteral("<td>left</td><td align=center>1</td><td align=right>230 ms</td><td align=right>200 ms</td>"
-                                          "<td align=right><b>+30 ms</b></td>")),
+    QVERIFY2(text.contains(QStringLiteral("<td>left</td><td align=center>1</td><td align=right>230 ms</td><td align=right>202.5 ms</td>"
+                                          "<td align=right><b>+27.5 ms</b></td>")),
              qPrintable(text));
     // The right thumb held once and lifted once.
     QVERIFY2(text.contains(QStringLiteral("<td>right</td><td align=center>1</td><td align=right>–</td><td align=right>–</td>"
