@@ -562,6 +562,28 @@ wird geschrieben, wenn eine Übung endet.</translation>
         <translation>Velmora konnte keinen Texteditor starten, um das Ergebnisprotokoll
 „%1“ anzuzeigen.</translation>
     </message>
+    <message>
+        <source>Played while away</source>
+        <translation>Außer Sicht gespielt</translation>
+    </message>
+    <message>
+        <source>How many notes from the piano were played into this exercise while its window was minimised or hidden</source>
+        <translation>Wie viele Töne vom Klavier in diese Übung gespielt wurden, während ihr Fenster minimiert oder verborgen war</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piano note was played while this window was out of sight.</source>
+        <translation>
+            <numerusform>%n Klavierton wurde gespielt, während dieses Fenster nicht zu sehen war.</numerusform>
+            <numerusform>%n Klaviertöne wurden gespielt, während dieses Fenster nicht zu sehen war.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piano notes were played while this window was out of sight.</source>
+        <translation>
+            <numerusform>%n Klavierton wurde gespielt, während dieses Fenster nicht zu sehen war.</numerusform>
+            <numerusform>%n Klaviertöne wurden gespielt, während dieses Fenster nicht zu sehen war.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FingerCombinationDialog</name>

@@ -562,6 +562,28 @@ est écrit à la fin d&apos;un exercice.</translation>
         <translation>Velmora n&apos;a pas pu lancer d&apos;éditeur de texte pour afficher le journal des résultats
 « %1 ».</translation>
     </message>
+    <message>
+        <source>Played while away</source>
+        <translation>Joué hors de vue</translation>
+    </message>
+    <message>
+        <source>How many notes from the piano were played into this exercise while its window was minimised or hidden</source>
+        <translation>Combien de notes du piano ont été jouées dans cet exercice pendant que sa fenêtre était réduite ou masquée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piano note was played while this window was out of sight.</source>
+        <translation>
+            <numerusform>%n note de piano a été jouée pendant que cette fenêtre était hors de vue.</numerusform>
+            <numerusform>%n notes de piano ont été jouées pendant que cette fenêtre était hors de vue.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piano notes were played while this window was out of sight.</source>
+        <translation>
+            <numerusform>%n note de piano a été jouée pendant que cette fenêtre était hors de vue.</numerusform>
+            <numerusform>%n notes de piano ont été jouées pendant que cette fenêtre était hors de vue.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FingerCombinationDialog</name>

@@ -562,6 +562,30 @@ is written when an exercise ends.</source>
         <translation>Velmora не удалось запустить текстовый редактор, чтобы показать журнал результатов
 «%1».</translation>
     </message>
+    <message>
+        <source>Played while away</source>
+        <translation>Сыграно, пока окно было скрыто</translation>
+    </message>
+    <message>
+        <source>How many notes from the piano were played into this exercise while its window was minimised or hidden</source>
+        <translation>Сколько нот с пианино было сыграно в этом упражнении, пока его окно было свёрнуто или скрыто</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piano note was played while this window was out of sight.</source>
+        <translation>
+            <numerusform>%n нота на пианино была сыграна, пока это окно было скрыто.</numerusform>
+            <numerusform>%n ноты на пианино были сыграны, пока это окно было скрыто.</numerusform>
+            <numerusform>%n нот на пианино было сыграно, пока это окно было скрыто.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n piano notes were played while this window was out of sight.</source>
+        <translation>
+            <numerusform>%n нота на пианино была сыграна, пока это окно было скрыто.</numerusform>
+            <numerusform>%n ноты на пианино были сыграны, пока это окно было скрыто.</numerusform>
+            <numerusform>%n нот на пианино было сыграно, пока это окно было скрыто.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FingerCombinationDialog</name>

@@ -8,8 +8,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QMainWindow>
 #include <QMessageBox>
+
+#include <utility>
 
 PianoCommands::PianoCommands(PianoInput& piano, QObject* parent) : QObject(parent), m_piano(piano)
 {
@@ -19,6 +20,22 @@ PianoCommands::PianoCommands(PianoInput& piano, QObject* parent) : QObject(paren
     connect(&piano, &PianoInput::sourceOpened, this, [this] {
         if (m_lost)
             m_lost->close();
+    });
+    connect(&piano, &PianoInput::fingerStruck, this, &PianoCommands::struck);
+    // A key let go is up in every window, the one it went down in included; a window that never
+    // saw it go down makes nothing of it.
+    connect(&piano, &PianoInput::fingerReleased, this, [this](Finger finger) {
+        const int delayMs = stampDelay(m_piano.strikeStamp());
+        for (const QPointer<ExerciseWindow>& w : std::as_const(m_windows)) {
+            if (w)
+                w->fingerLetGo(finger, delayMs);
+        }
+    });
+    connect(&piano, &PianoInput::fingerGone, this, [this](Finger finger) {
+        for (const QPointer<ExerciseWindow>& w : std::as_const(m_windows)) {
+            if (w)
+                w->fingerGone(finger);
+        }
     });
 }
 
@@ -31,17 +48,7 @@ PianoCommands::~PianoCommands()
 void PianoCommands::attach(ExerciseWindow* window)
 {
     m_windows.append(window);
-    PianoInput* piano = &m_piano;
-    connect(piano, &PianoInput::fingerStruck, window, [window, piano](Finger finger, int velocity) {
-        // Strictly this window: isActiveWindow() also counts a dialog of it in front, and the
-        // Place hands dialog listens to the piano itself.
-        if (QApplication::activeWindow() == window)
-            window->fingerStruck(finger, velocity, stampDelay(piano->strikeStamp()), piano->strikeTimeUs());
-    });
-    connect(piano, &PianoInput::fingerReleased, window, [window, piano](Finger finger) {
-        if (QApplication::activeWindow() == window)
-            window->fingerLetGo(finger, stampDelay(piano->strikeStamp()));
-    });
+    window->installEventFilter(this); // which exercise window was active last
     if (auto* midi = window->findChild<QAction*>(QStringLiteral("mnuMidiInput")))
         connect(midi, &QAction::triggered, window, [this, window] {
             MidiInputDialog dialog(m_piano, window);
@@ -62,8 +69,43 @@ void PianoCommands::openAfterFirstPaint(QWidget* window)
     window->installEventFilter(this);
 }
 
+void PianoCommands::struck(Finger finger, int velocity)
+{
+    ExerciseWindow* window = answeringWindow();
+    if (!window)
+        return;
+    if (!window->isOnScreen())
+        window->notePlayedUnseen();
+    window->fingerStruck(finger, velocity, stampDelay(m_piano.strikeStamp()), m_piano.strikeTimeUs());
+}
+
+ExerciseWindow* PianoCommands::answeringWindow() const
+{
+    if (QApplication::activeModalWidget())
+        return nullptr;
+    // Hidden windows are those the switcher put away: their runs wait for the pianist to come back.
+    const QWidget* active = QApplication::activeWindow();
+    for (const QPointer<ExerciseWindow>& w : m_windows) {
+        if (w && w == active && w->isVisible())
+            return w;
+    }
+    if (m_lastActive && m_lastActive->isVisible())
+        return m_lastActive;
+    for (const QPointer<ExerciseWindow>& w : m_windows) {
+        if (w && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
 bool PianoCommands::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate) {
+        for (const QPointer<ExerciseWindow>& w : std::as_const(m_windows)) {
+            if (w == watched)
+                m_lastActive = w;
+        }
+    }
     if (watched == m_firstPaint && event->type() == QEvent::Paint) {
         m_firstPaint->removeEventFilter(this);
         m_firstPaint = nullptr;
@@ -76,7 +118,7 @@ bool PianoCommands::eventFilter(QObject* watched, QEvent* event)
 QWidget* PianoCommands::windowInFront() const
 {
     QWidget* visible = nullptr;
-    for (const QPointer<QMainWindow>& w : m_windows) {
+    for (const QPointer<ExerciseWindow>& w : m_windows) {
         if (!w || !w->isVisible())
             continue;
         if (w->isActiveWindow())

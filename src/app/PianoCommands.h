@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cores/exercise/Finger.h"
 #include "platform/MidiInput.h"
 
 #include <QList>
@@ -8,7 +9,6 @@
 
 class PianoInput;
 class ExerciseWindow;
-class QMainWindow;
 class QMessageBox;
 class QWidget;
 
@@ -23,23 +23,32 @@ public:
     ~PianoCommands() override;
 
     // The window's piano items, and its answers from the piano's struck keys while it is the
-    // active window.
+    // exercise in front (see answeringWindow).
     void attach(ExerciseWindow* window);
     void openAfterFirstPaint(QWidget* window);
 
     QMessageBox* lostMessage() const;
     QMessageBox* notRememberedMessage() const;
 
+    // The window a struck key answers in: the exercise window the pianist is at, whichever
+    // window has the keyboard focus (another program's, a minimised Velmora), since the hands
+    // are on the piano; none while a dialog of the program is modal (Place hands reads the
+    // piano itself).
+    ExerciseWindow* answeringWindow() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void struck(Finger finger, int velocity);
     void showLost(const MidiSource& source);
     void showNotRemembered(const QString& message);
     QWidget* windowInFront() const;
 
     PianoInput& m_piano;
-    QList<QPointer<QMainWindow>> m_windows;
+    QList<QPointer<ExerciseWindow>> m_windows;
+    // The exercise window last active: still the one in front while another program has the focus.
+    QPointer<ExerciseWindow> m_lastActive;
     QPointer<QWidget> m_firstPaint;
     QPointer<QMessageBox> m_lost;
     QPointer<QMessageBox> m_notRemembered;

@@ -17,6 +17,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 QWidget* withResources(QWidget* parent)
@@ -24,6 +30,34 @@ QWidget* withResources(QWidget* parent)
     ensureResources();
     return parent;
 }
+
+// Calls back (later, once the event is done) when a watched object may have come into view or
+// changed its size.
+class SeenWatch final : public QObject {
+public:
+    SeenWatch(QObject* parent, std::function<void()> check) : QObject(parent), m_check(std::move(check)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Show:
+        case QEvent::WindowStateChange:
+        case QEvent::Resize:
+            QMetaObject::invokeMethod(this, m_check, Qt::QueuedConnection);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_check;
+};
+
+constexpr int kUnseenNoteMs = 20000;
 } // namespace
 
 ExerciseWindow::ExerciseWindow(WindowContext& context, WindowLinks& links, const QString& objectName,
@@ -76,6 +110,76 @@ void ExerciseWindow::deliverPresses()
 
 void ExerciseWindow::fingerLetGo(Finger, int)
 {
+}
+
+void ExerciseWindow::fingerGone(Finger)
+{
+}
+
+bool ExerciseWindow::isOnScreen() const
+{
+    const QWindow* surface = windowHandle();
+    return isVisible() && !isMinimized() && surface && surface->isExposed();
+}
+
+void ExerciseWindow::notePlayedUnseen()
+{
+    ++m_unseenNotes;
+    if (m_seenWatch)
+        return;
+    m_seenWatch = new SeenWatch(this, [this] { sayIfSeenAgain(); });
+    // The window system tells the surface when it is mapped again; the widget hears of its state
+    // (minimised or not) and the canvas of its size.
+    if (QWindow* surface = windowHandle())
+        surface->installEventFilter(m_seenWatch);
+    installEventFilter(m_seenWatch);
+    m_canvas->installEventFilter(m_seenWatch);
+}
+
+void ExerciseWindow::sayIfSeenAgain()
+{
+    if (m_unseenNote && m_unseenNote->isVisible())
+        placeUnseenNote();
+    if (m_unseenNotes == 0 || !isOnScreen())
+        return;
+    const int n = std::exchange(m_unseenNotes, 0);
+    if (!m_unseenNote) {
+        m_unseenNote = new QLabel(m_canvas);
+        m_unseenNote->setObjectName(QStringLiteral("unseenNotesNote"));
+        m_unseenNote->setWordWrap(true);
+        m_unseenNote->setAlignment(Qt::AlignCenter);
+        m_unseenNote->setMargin(6);
+        m_unseenNote->setFrameShape(QFrame::Box);
+        // The tooltip's colours: readable on the picture and in a high-contrast or dark theme.
+        m_unseenNote->setAutoFillBackground(true);
+        m_unseenNote->setBackgroundRole(QPalette::ToolTipBase);
+        m_unseenNote->setForegroundRole(QPalette::ToolTipText);
+        m_unseenNote->setAccessibleName(tr("Played while away"));
+        m_unseenNote->setAccessibleDescription(
+            tr("How many notes from the piano were played into this exercise while its window was minimised or hidden"));
+        m_unseenNoteTimer = new QTimer(this);
+        m_unseenNoteTimer->setSingleShot(true);
+        connect(m_unseenNoteTimer, &QTimer::timeout, m_unseenNote, &QWidget::hide);
+    }
+    m_unseenNote->setText(n == 1 ? tr("%n piano note was played while this window was out of sight.", nullptr, n)
+                                 : tr("%n piano notes were played while this window was out of sight.", nullptr, n));
+    m_unseenNote->show();
+    placeUnseenNote();
+    m_unseenNoteTimer->start(kUnseenNoteMs);
+}
+
+void ExerciseWindow::placeUnseenNote()
+{
+    // At the foot of the picture, between the hands' scores, over as little as it can.
+    const QRectF c = m_canvas->canvasRect();
+    QFont font = m_unseenNote->font();
+    font.setPixelSize(std::max(10, int(c.height() / 44)));
+    m_unseenNote->setFont(font);
+    const int width = int(c.width() * 0.32);
+    const int height = m_unseenNote->heightForWidth(width);
+    m_unseenNote->setGeometry(int(c.center().x() - width / 2.0), int(c.bottom() - c.height() * 0.02) - height, width,
+                              height);
+    m_unseenNote->raise();
 }
 
 void ExerciseWindow::fingerPlayed(Finger finger, std::optional<int> velocity, int delayMs)

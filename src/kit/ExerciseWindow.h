@@ -14,7 +14,9 @@
 
 class ExerciseCore;
 class KeyFilter;
+class QLabel;
 class QMessageBox;
+class QTimer;
 
 // What the three exercise windows share: the background canvas with the hand and score labels,
 // the key filter, the rendering of the core's display state, the commands that are the same in
@@ -48,6 +50,15 @@ public:
     // That other input let a finger's key go (a piano's note-off). Only exercises that hold keys
     // down listen.
     virtual void fingerLetGo(Finger finger, int delayMs);
+    // That other input went away while the finger's key was down (a piano unplugged, its MIDI
+    // server stopped): the key is up, by no finger's doing. Only exercises that hold keys down
+    // listen.
+    virtual void fingerGone(Finger finger);
+    // Neither minimised nor hidden (unmapped, on another desktop): what it shows can be seen.
+    bool isOnScreen() const;
+    // A note was played into this window while it was not on screen (the piano plays into the
+    // exercise whatever window has the keyboard focus); the window says so when it is seen again.
+    void notePlayedUnseen();
     // A problem the user must know of (the results log, the history or the database failed);
     // modeless, so the exercise goes on. One box at a time: a different problem while it is open
     // is added below the ones it shows, never put in their place.
@@ -79,6 +90,8 @@ protected:
 
 private:
     void render();
+    void sayIfSeenAgain();
+    void placeUnseenNote();
 
     WindowContext& m_context;
     WindowLinks& m_links;
@@ -88,4 +101,8 @@ private:
     KeyFilter* m_keys = nullptr;
     QPointer<QMessageBox> m_problem;
     QStringList m_problems; // what the open box shows
+    int m_unseenNotes = 0;
+    QObject* m_seenWatch = nullptr;
+    QLabel* m_unseenNote = nullptr;
+    QTimer* m_unseenNoteTimer = nullptr;
 };

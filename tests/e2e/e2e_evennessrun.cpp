@@ -86,9 +86,12 @@ void EvennessRun::plantedHabitIsFoundAndKept()
         const std::uint32_t at = first + std::uint32_t(i) * kInterval;
         planned[0].push_back(at + (left == 4 ? kLate : 0));
         planned[1].push_back(at);
-        // In frame order: the sender plays its queue in order.
+        // In frame order: the sender plays its queue in order. Each key is let go half an
+        // interval later, as a pianist's finger does before it strikes again.
         QVERIFY(m_piano.keys->sendAt(at, {0x90, std::uint8_t(kRightNotes[right]), 64}));
         QVERIFY(m_piano.keys->sendAt(planned[0].back(), {0x90, std::uint8_t(kLeftNotes[left]), std::uint8_t(left == 4 ? 55 : 64)}));
+        QVERIFY(m_piano.keys->sendAt(at + kInterval / 2, {0x80, std::uint8_t(kRightNotes[right]), 0}));
+        QVERIFY(m_piano.keys->sendAt(planned[0].back() + kInterval / 2, {0x80, std::uint8_t(kLeftNotes[left]), 0}));
     }
 
     // One entry: stamp, name (none typed), title, figures.

@@ -1,7 +1,8 @@
 // The real program played on "a piano": a JACK server of the test's own (dummy driver), and a
 // JACK MIDI keyboard (MidiSender) chosen as the program's MIDI input in its remembered settings.
 // The program opens it by itself once it is on screen; the results log is the verdict, as with
-// the computer keys.
+// the computer keys, and the history's answers where the count matters.
+#include "data/HistoryStore.h"
 #include "support/E2eProgram.h"
 #include "support/JackKeyboard.h"
 
@@ -40,6 +41,8 @@ private slots:
     void randomTestPlayedOnThePiano();
     void hanonPlayedOnThePiano();
     void pianoGoneMidRunLeavesTheKeysAndOneMessage();
+    void pianoPlaysIntoTheRunWhateverWindowHasTheFocus();
+    void noteDoubledByTheMidiSystemIsOneAnswer();
 
 private:
     // Starts the program with the sender's port as its remembered MIDI input, and waits until the
@@ -48,6 +51,8 @@ private:
     // Strikes the finger's key (and lets it go), then waits until the program has handled it.
     void strike(int hand, int finger, int velocity = 80);
     int visibleWindowCount() const;
+    // The answers in the program's history so far (each is committed before the next finger shows).
+    int answersKept() const;
 
     JackKeyboard m_piano;
 };
@@ -97,6 +102,14 @@ int MidiRun::visibleWindowCount() const
     return count;
 }
 
+int MidiRun::answersKept() const
+{
+    HistoryStore store(m_program->historyPath(), HistoryStore::Access::ReadOnly);
+    if (!store.open().ok)
+        return -1;
+    return int(store.answers({}).size());
+}
+
 void MidiRun::randomTestPlayedOnThePiano()
 {
     // The hands alternate between two fingers each, so every answer is known (see
@@ -117,6 +130,7 @@ void MidiRun::randomTestPlayedOnThePiano()
                            // Each answer comes after what must answer nothing: a key between the
                            // hands (C#4), the finger's own key at velocity 0, the sustain pedal.
                            QVERIFY(m_piano.keys->noteOn(61, 90));
+                           QVERIFY(m_piano.keys->noteOff(61));
                            QVERIFY(m_piano.keys->noteOn(hand == 0 ? kLeftNotes[finger] : kRightNotes[finger], 0));
                            QVERIFY(m_piano.keys->send({0xB0, 64, 127}));
                            strike(hand, finger, 30 + 20 * finger);
@@ -151,6 +165,8 @@ void MidiRun::hanonPlayedOnThePiano()
     for (int i = 0; i < 8; ++i) {
         QVERIFY(m_piano.keys->noteOn(kLeftNotes[left[i]], 100));
         QVERIFY(m_piano.keys->noteOn(kRightNotes[right[i]], 40));
+        QVERIFY(m_piano.keys->noteOff(kLeftNotes[left[i]]));
+        QVERIFY(m_piano.keys->noteOff(kRightNotes[right[i]]));
         QVERIFY(m_piano.keys->drain(2000));
         XKeys::sleepMs(15);
         QVERIFY(settle());
@@ -220,6 +236,95 @@ void MidiRun::pianoGoneMidRunLeavesTheKeysAndOneMessage()
     QVERIFY2(m_piano.keys->open(kClient, kPort, why), why.c_str());
     QVERIFY2(m_piano.keys->waitConnected(10000), "the program did not reconnect to the piano");
     QCOMPARE(m_program->log(), log);
+}
+
+void MidiRun::pianoPlaysIntoTheRunWhateverWindowHasTheFocus()
+{
+    // The hands are on the piano, not on the window manager: every note struck is an answer, with
+    // another program's window in front and the focus, and with the window minimised; shown
+    // again, the window says so.
+    startWithPiano();
+    if (QTest::currentTestFailed())
+        return;
+    const int tasks = 6;
+    setCount(QStringLiteral("Choose number of tasks"), tasks);
+    setSlowestLevel();
+    QVERIFY2(startRun(), "no tasks appeared after Del");
+    const QRect area = windowArea();
+    // Where the window says what was played while it was away: at the foot of the picture between
+    // the hands' scores, where nothing else changes.
+    const QRect foot(area.width() * 40 / 100, area.height() * 88 / 100, area.width() * 20 / 100, area.height() * 12 / 100);
+
+    OtherWindow other;
+    QString error;
+    QVERIFY2(other.open(QRect(40, 60, 360, 240), error), qPrintable(error));
+    QCOMPARE(activeWindow(), other.id());
+    for (int finger = 1; finger <= 2; ++finger) {
+        strike(0, finger);
+        strike(1, finger);
+    }
+    QCOMPARE(answersKept(), 4);
+    QCOMPARE(activeWindow(), other.id());
+
+    const Shot before = waitForSteadyPicture(foot);
+    QVERIFY(before.valid());
+    QVERIFY(xdotool({"windowminimize", "--sync", m_program->windowId()}).ok);
+    QVERIFY(settle()); // the program has heard it is minimised
+    for (int finger = 3; finger <= 4; ++finger) {
+        strike(0, finger);
+        strike(1, finger);
+    }
+    QCOMPARE(answersKept(), 8);
+    QVERIFY(m_program->log().isEmpty());
+
+    QVERIFY(m_program->focus());
+    QElapsedTimer t;
+    t.start();
+    while (windowArea() != area && t.elapsed() < 5000)
+        QTest::qWait(50); // back at its size
+    QVERIFY2(waitForNewPicture(foot, before).valid(), "the window said nothing of the notes played while it was minimised");
+    for (int finger = 1; finger <= 2; ++finger) {
+        strike(0, finger);
+        strike(1, finger);
+    }
+    QVERIFY2(waitForLogSize(1, 10000), "no entry after both hands' last tasks");
+    QTest::qWait(300);
+    const QByteArray log = m_program->log();
+    const QRegularExpressionMatch m = kRandomEntry.match(QString::fromLatin1(log));
+    QVERIFY2(m.hasMatch(), qPrintable(readable(log)));
+    QCOMPARE(m.captured(1).toInt(), tasks);
+    QCOMPARE(answersKept(), 2 * tasks);
+}
+
+void MidiRun::noteDoubledByTheMidiSystemIsOneAnswer()
+{
+    // A JACK server restarted under a keyboard that stays connected delivers every event twice, a
+    // period apart: each key struck is still one answer.
+    startWithPiano();
+    if (QTest::currentTestFailed())
+        return;
+    const int tasks = 4;
+    setCount(QStringLiteral("Choose number of tasks"), tasks);
+    setSlowestLevel();
+    QVERIFY2(startRun(), "no tasks appeared after Del");
+    for (int task = 1; task <= tasks; ++task) {
+        for (int hand = 0; hand < 2; ++hand) {
+            const int note = hand == 0 ? kLeftNotes[task] : kRightNotes[task];
+            QVERIFY(m_piano.keys->sendTwice({0x90, std::uint8_t(note), 80}));
+            XKeys::sleepMs(40); // held longer than a period, as any finger holds a key
+            QVERIFY(m_piano.keys->sendTwice({0x80, std::uint8_t(note), 0}));
+            QVERIFY(m_piano.keys->drain(2000));
+            XKeys::sleepMs(15);
+            QVERIFY(settle());
+            QCOMPARE(answersKept(), 2 * (task - 1) + hand + 1);
+        }
+        if (task < tasks)
+            QVERIFY2(m_program->log().isEmpty(), qPrintable(readable(m_program->log())));
+    }
+    QVERIFY2(waitForLogSize(1, 10000), "no entry after both hands' last tasks");
+    const QRegularExpressionMatch m = kRandomEntry.match(QString::fromLatin1(m_program->log()));
+    QVERIFY2(m.hasMatch(), qPrintable(readable(m_program->log())));
+    QCOMPARE(m.captured(1).toInt(), tasks);
 }
 
 QTEST_GUILESS_MAIN(MidiRun)

@@ -4,6 +4,7 @@
 #include "data/HistoryStore.h"
 #include "support/E2eProgram.h"
 #include "support/JackKeyboard.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,6 +40,7 @@ private slots:
 
     void heldWithRealKeysStruckByTheFree();
     void heldAndStruckOnThePiano();
+    void pianoThatGoesAwayLetsItsKeysGo();
 
 private:
     // In the Still fingers window: a slow level, kTasks tasks, the left hand holding 1..4 (so 5
@@ -46,6 +48,9 @@ private:
     void prepareWindow();
     // The run's log entry and history: every task with its held fingers, one lift of left 3.
     void checkRun();
+    // The answers in the program's history so far; -1 while it cannot be read.
+    int answersKept() const;
+    int visibleWindowCount() const;
 
     JackKeyboard m_piano;
 };
@@ -205,6 +210,100 @@ void StillFingersRun::heldAndStruckOnThePiano()
         played();
     }
     checkRun();
+}
+
+void StillFingersRun::pianoThatGoesAwayLetsItsKeysGo()
+{
+    // The piano's own program holds the keys, and is killed: its keys are up, no finger lifted.
+    m_piano.jack = std::make_unique<JackServer>();
+    QString error;
+    QVERIFY2(m_piano.jack->start(error), qPrintable(error));
+    startProgramWithJackInput(QStringLiteral("%1:%2").arg(QLatin1String(kClient), QLatin1String(kPort)));
+    if (QTest::currentTestFailed())
+        return;
+    prepareWindow();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(startRun(), "no tasks appeared after Del");
+
+    // Left 1..4 and right 2..5 held down on the piano, the keys that strike free.
+    QProcess piano;
+    QStringList args{"--client", kClient, "--port", kPort, "--wait-connected", "20000", "--hold", "1"};
+    for (int finger = 1; finger <= 4; ++finger)
+        args << QString::number(kLeftNotes[finger]) << QString::number(kRightNotes[finger + 1]);
+    piano.start(TestPaths::programFile(QStringLiteral("tests/support/midisend/midisend")), args);
+    QVERIFY2(piano.waitForStarted(5000), qPrintable(piano.errorString()));
+    QByteArray said;
+    QElapsedTimer t;
+    t.start();
+    while (!said.contains("holding") && piano.state() == QProcess::Running && t.elapsed() < 20000) {
+        piano.waitForReadyRead(500);
+        said += piano.readAllStandardOutput();
+    }
+    QVERIFY2(said.contains("holding"), qPrintable(QStringLiteral("the piano's program held no keys: ")
+                                                  + QString::fromLocal8Bit(piano.readAllStandardError())));
+    QVERIFY(settle());
+    // The first task of each hand, struck on the computer keys while the piano holds.
+    tap("z");
+    tap("Next");
+    QVERIFY(settle());
+    QCOMPARE(answersKept(), 2);
+
+    piano.kill();
+    QVERIFY(piano.waitForFinished(5000));
+    // The program hears the port go at once and says so in one message beside the window.
+    t.restart();
+    while (visibleWindowCount() < 2 && t.elapsed() < 5000)
+        QTest::qWait(50);
+    QCOMPARE(visibleWindowCount(), 2);
+    QVERIFY(m_program->focus());
+
+    // Struck with nothing held: no task is held, so none is answered.
+    for (int i = 0; i < 3; ++i) {
+        tap("z");
+        tap("Next");
+    }
+    QVERIFY(settle());
+    QCOMPARE(answersKept(), 2);
+
+    // Held on the computer keys, each task strikes clean: full points, and no lift was charged.
+    QVERIFY(xdotool({"keydown", "space", "v", "c", "x"}).ok);
+    QVERIFY(xdotool({"keydown", "Num_Lock", "KP_Divide", "KP_Multiply", "KP_Subtract"}).ok);
+    QVERIFY(settle());
+    for (int task = 2; task <= kTasks; ++task) {
+        tap("z");
+        tap("Next");
+        QVERIFY(settle());
+    }
+    QVERIFY(xdotool({"keyup", "space", "v", "c", "x", "Num_Lock", "KP_Divide", "KP_Multiply", "KP_Subtract"}).ok);
+    QVERIFY2(waitForLogSize(1, 10000), "no entry after both hands' last tasks");
+    QTest::qWait(300);
+    const QRegularExpressionMatch m = kEntry.match(QString::fromLatin1(m_program->log()));
+    QVERIFY2(m.hasMatch(), qPrintable(readable(m_program->log())));
+    QCOMPARE(m.captured(2).toInt(), 5 * 2 * kTasks);
+    HistoryStore store(m_program->historyPath(), HistoryStore::Access::ReadOnly);
+    QVERIFY(store.open().ok);
+    QCOMPARE(store.answers({}).size(), std::size_t(2 * kTasks));
+    for (const HistoryStore::HeldTaskRow& held : store.heldTasks({}))
+        QVERIFY2(held.lifts.empty(), "a lift was charged for the piano going away");
+}
+
+int StillFingersRun::answersKept() const
+{
+    HistoryStore store(m_program->historyPath(), HistoryStore::Access::ReadOnly);
+    if (!store.open().ok)
+        return -1;
+    return int(store.answers({}).size());
+}
+
+int StillFingersRun::visibleWindowCount() const
+{
+    const Run found = xdotool({"search", "--onlyvisible", "--all", "--pid", QString::number(m_program->pid()),
+                               "--name", "^Velmora$"});
+    int count = 0;
+    for (const QByteArray& id : found.output.trimmed().split('\n'))
+        count += id.isEmpty() ? 0 : 1;
+    return count;
 }
 
 QTEST_MAIN(StillFingersRun)

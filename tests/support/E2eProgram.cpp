@@ -66,13 +66,32 @@ QString findWindow(qint64 pid, const QString& title, int timeoutMs)
     return found.ok ? QString::fromLatin1(found.output.trimmed().split('\n').value(0)) : QString();
 }
 
+namespace {
+bool grabFailed = false;
+int noteGrabFailure(Display*, XErrorEvent*)
+{
+    grabFailed = true;
+    return 0;
+}
+} // namespace
+
 Shot grab(Display* display, unsigned long window, const QRect& area)
 {
     Shot shot;
+    // A window not on screen (minimised, or not yet back at its size) cannot be grabbed; Xlib's
+    // own handler would end the test there.
+    XSync(display, False);
+    grabFailed = false;
+    const auto previous = XSetErrorHandler(&noteGrabFailure);
     XImage* image = XGetImage(display, Window(window), area.x(), area.y(), unsigned(area.width()),
                               unsigned(area.height()), AllPlanes, ZPixmap);
-    if (!image)
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (!image || grabFailed) {
+        if (image)
+            XDestroyImage(image);
         return shot;
+    }
     shot.pixels = QByteArray(image->data, image->bytes_per_line * image->height);
     XDestroyImage(image);
     return shot;
@@ -88,6 +107,62 @@ int differingPixels(const Shot& a, const Shot& b)
     for (qsizetype i = 0; i < a.pixels.size() / 4; ++i)
         count += (p[i] & 0xffffff) != (q[i] & 0xffffff);
     return count;
+}
+
+OtherWindow::~OtherWindow()
+{
+    if (m_display)
+        XCloseDisplay(m_display); // its window goes with it
+}
+
+bool OtherWindow::open(const QRect& area, QString& error)
+{
+    m_display = XOpenDisplay(nullptr);
+    if (!m_display) {
+        error = QStringLiteral("cannot open a second connection to the X display");
+        return false;
+    }
+    const int screen = DefaultScreen(m_display);
+    m_window = XCreateSimpleWindow(m_display, RootWindow(m_display, screen), area.x(), area.y(), unsigned(area.width()),
+                                   unsigned(area.height()), 0, BlackPixel(m_display, screen), WhitePixel(m_display, screen));
+    XStoreName(m_display, Window(m_window), "Another program");
+    XWMHints hints{};
+    hints.flags = InputHint;
+    hints.input = True;
+    XSetWMHints(m_display, Window(m_window), &hints);
+    // Where it was asked to be, not where the window manager would place it.
+    XSizeHints size{};
+    size.flags = USPosition | USSize;
+    size.x = area.x();
+    size.y = area.y();
+    size.width = area.width();
+    size.height = area.height();
+    XSetWMNormalHints(m_display, Window(m_window), &size);
+    XMapRaised(m_display, Window(m_window));
+    XSync(m_display, False);
+    if (!focus()) {
+        error = QStringLiteral("the window manager did not give the other window the focus (active: %1)").arg(activeWindow());
+        return false;
+    }
+    return true;
+}
+
+bool OtherWindow::focus()
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 5000) {
+        xdotool({"windowactivate", "--sync", id()}, 5000);
+        if (activeWindow() == id())
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+QString activeWindow()
+{
+    return QString::fromLatin1(xdotool({"getactivewindow"}).output.trimmed());
 }
 
 bool stampIsNow(const QDateTime& stamp)

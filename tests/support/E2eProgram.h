@@ -64,6 +64,28 @@ inline QString readable(const QByteArray& log)
     return QString::fromLatin1(log).replace(QLatin1String("\r\n"), QLatin1String("\\r\\n\n"));
 }
 
+// Another program's window: a plain X window on a display connection of its own, which the window
+// manager raises and gives the keyboard focus, as when the user clicks into another program.
+class OtherWindow {
+public:
+    OtherWindow() = default;
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+    ~OtherWindow();
+
+    // Shown at `area` of the screen and given the focus; false with the reason.
+    bool open(const QRect& area, QString& error);
+    QString id() const { return QString::number(m_window); }
+    bool focus();
+
+private:
+    Display* m_display = nullptr;
+    unsigned long m_window = 0;
+};
+
+// The window that has the keyboard focus, as the window manager says.
+QString activeWindow();
+
 // A time stamp of the results log within a couple of minutes of now (the log has no year).
 bool stampIsNow(const QDateTime& stamp);
 

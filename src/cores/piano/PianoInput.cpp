@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include <utility>
+
 namespace {
 const QString kSystem = QStringLiteral("midi/system");
 const QString kPort = QStringLiteral("midi/port");
@@ -24,8 +26,11 @@ PianoInput::PianoInput(MidiInput* input, std::unique_ptr<QSettings> settings, QO
         m_placement = {*left, *right};
     if (m_input) {
         connect(m_input, &MidiInput::message, this, &PianoInput::onMessage);
-        connect(m_input, &MidiInput::lost, this, &PianoInput::sourceLost);
-        connect(m_input, &MidiInput::opened, this, &PianoInput::sourceOpened);
+        connect(m_input, &MidiInput::lost, this, &PianoInput::onLost);
+        connect(m_input, &MidiInput::opened, this, [this](const MidiSource& source) {
+            m_down.reset(); // a fresh connection: keys held before it were never heard going down
+            emit sourceOpened(source);
+        });
     }
 }
 
@@ -44,6 +49,9 @@ MidiListing PianoInput::listSources() const
 
 void PianoInput::setSource(const MidiSource& source)
 {
+    // The keys of the piano chosen before no longer answer, nor hold.
+    if (source != m_source)
+        releaseAll();
     m_source = source;
     store(tr("The MIDI input"));
     if (m_input)
@@ -111,12 +119,36 @@ void PianoInput::onMessage(const QByteArray& bytes)
     const std::optional<PianoStrike> strike = strikeOf(bytes);
     if (!strike) {
         if (const std::optional<int> note = releaseOf(bytes)) {
+            if (!m_down.test(std::size_t(*note)))
+                return; // never heard going down, or a copy of a note-off already taken
+            m_down.reset(std::size_t(*note));
             if (const std::optional<Finger> key = m_placement.fingerForNote(*note))
                 emit fingerReleased(*key);
         }
         return;
     }
+    if (m_down.test(std::size_t(strike->note)))
+        return; // the key is still down: a doubled message, not a new strike
+    m_down.set(std::size_t(strike->note));
     emit noteStruck(strike->note, strike->velocity);
     if (const std::optional<Finger> key = m_placement.fingerForNote(strike->note))
         emit fingerStruck(*key, strike->velocity);
+}
+
+void PianoInput::onLost(const MidiSource& source)
+{
+    // Before the message: whatever the piano held is let go at once.
+    releaseAll();
+    emit sourceLost(source);
+}
+
+void PianoInput::releaseAll()
+{
+    const std::bitset<128> down = std::exchange(m_down, {});
+    for (int note = 0; note < 128; ++note) {
+        if (!down.test(std::size_t(note)))
+            continue;
+        if (const std::optional<Finger> key = m_placement.fingerForNote(note))
+            emit fingerGone(*key);
+    }
 }

@@ -7,11 +7,18 @@
 #include <QPointer>
 #include <QSettings>
 
+#include <bitset>
 #include <memory>
 
 // The piano as a second keyboard: the MIDI source the user chose and the placement of the hands,
 // both remembered between runs, and each struck key turned into a hand and finger. Lives on the
 // UI thread, as does the MidiInput it reads.
+//
+// Every note of the piano passes here, so here the keys' state is kept: a key is struck once
+// until it is let go. A note-on for a key already down is no strike (a JACK server restarted
+// under a connected keyboard was seen to deliver every event twice, a period apart), and a
+// note-off for a key not down lets nothing go. When the source goes away or another is chosen,
+// its keys still down count as let go (fingerGone), and the next source starts with none down.
 class PianoInput final : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +54,9 @@ signals:
     void fingerStruck(Finger key, int velocity);
     // A key of the placement let go (stamped as strikes are).
     void fingerReleased(Finger key);
+    // A key of the placement was down when its source went away (or another was chosen): it is
+    // up now, by no finger's doing.
+    void fingerGone(Finger key);
     void sourceLost(const MidiSource& source);
     void sourceOpened(const MidiSource& source);
     // A choice holds for this run but could not be written for the next (its file is not
@@ -55,6 +65,9 @@ signals:
 
 private:
     void onMessage(const QByteArray& bytes);
+    void onLost(const MidiSource& source);
+    // Lets every key still down go (fingerGone for the placed ones).
+    void releaseAll();
     void store(const QString& what);
 
     QPointer<MidiInput> m_input;
@@ -62,4 +75,5 @@ private:
     MidiSource m_source;
     HandPlacement m_placement;
     bool m_storeFailed = false;
+    std::bitset<128> m_down; // notes of the open source that are down
 };

@@ -300,6 +300,29 @@ void StillCore::keyUp(Side side, int finger, KeySource source, int delayMs)
         answer(h, finger, std::nullopt, delayMs);
 }
 
+void StillCore::keyGone(Side side, int finger)
+{
+    if (!isFinger(finger))
+        return;
+    Hand& h = hand(side);
+    Keys& k = keys(h);
+    if (!(k.down & bit(finger)))
+        return;
+    k.down &= quint8(~bit(finger));
+    if (!acceptsKeys(h))
+        return;
+    if ((k.held & bit(finger)) && k.armed) {
+        k.armed = false;
+        k.everArmed = false;
+        k.pressedWhileArmed = 0;
+        k.pressesWaiting = 0;
+        h.timer->stop();
+        h.view.points = QStringLiteral("5");
+    }
+    updateStatus(h);
+    notify();
+}
+
 void StillCore::lift(Hand& h, int finger, int delayMs)
 {
     Keys& k = keys(h);

@@ -48,6 +48,10 @@ public:
     // A key of a hand went down or up, stamped delayMs before this call.
     void keyDown(Side side, int finger, KeySource source, std::optional<int> velocity = std::nullopt, int delayMs = 0);
     void keyUp(Side side, int finger, KeySource source, int delayMs = 0);
+    // A key went up because its keyboard went away (a piano unplugged), not by the finger: no
+    // lift, and a task it held waits for its held keys again, its time and points starting
+    // afresh once they are all down.
+    void keyGone(Side side, int finger);
 
     // What the picture shows: bit f set for finger f (1..5).
     quint8 heldMask(Side side) const { return m_keys[std::size_t(side)].held; }

@@ -191,6 +191,11 @@ void StillWindow::fingerLetGo(Finger finger, int delayMs)
     m_core->keyUp(finger.side, finger.number, KeySource::Piano, delayMs);
 }
 
+void StillWindow::fingerGone(Finger finger)
+{
+    m_core->keyGone(finger.side, finger.number);
+}
+
 bool StillWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == canvas() && event->type() == QEvent::Resize)

@@ -28,6 +28,7 @@ public:
 
     void fingerPlayed(Finger finger, std::optional<int> velocity, int delayMs) override;
     void fingerLetGo(Finger finger, int delayMs) override;
+    void fingerGone(Finger finger) override;
 
 protected:
     void fingerKey(Finger finger, bool down, int delayMs) override;

@@ -13,6 +13,43 @@ namespace {
 
 const HandPlacement kBlackKeys{{61, 63, 66, 68, 70}, {73, 75, 78, 80, 82}};
 
+// What the piano tells, one word per signal: "s61" any key struck, "R1+" a finger struck, "R1-" let
+// go, "L2~" let go by the piano going away, "lost" the source gone.
+struct Told {
+    QStringList words;
+    explicit Told(PianoInput& piano)
+    {
+        const auto finger = [](Finger key, const char* what) {
+            return QStringLiteral("%1%2%3")
+                .arg(key.side == Side::Left ? QLatin1Char('L') : QLatin1Char('R'))
+                .arg(key.number)
+                .arg(QLatin1String(what));
+        };
+        QObject::connect(&piano, &PianoInput::noteStruck, &piano, [this](int note, int) { words << QStringLiteral("s%1").arg(note); });
+        QObject::connect(&piano, &PianoInput::fingerStruck, &piano, [this, finger](Finger key, int) { words << finger(key, "+"); });
+        QObject::connect(&piano, &PianoInput::fingerReleased, &piano, [this, finger](Finger key) { words << finger(key, "-"); });
+        QObject::connect(&piano, &PianoInput::fingerGone, &piano, [this, finger](Finger key) { words << finger(key, "~"); });
+        QObject::connect(&piano, &PianoInput::sourceLost, &piano, [this] { words << QStringLiteral("lost"); });
+    }
+};
+
+// "+60" a note-on (velocity 64, channel 1), "-60" its note-off, "060" a note-on with velocity 0,
+// "-60/5" a note-off on channel 5.
+void playScript(FakeMidiInput& input, const QString& script)
+{
+    for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList parts = step.mid(1).split(QLatin1Char('/'));
+        const int note = parts[0].toInt();
+        const int channel = parts.size() > 1 ? parts[1].toInt() - 1 : 0;
+        if (step.startsWith(QLatin1Char('+')))
+            input.play({0x90 | channel, note, 64});
+        else if (step.startsWith(QLatin1Char('0')))
+            input.play({0x90 | channel, note, 0});
+        else
+            input.play({0x80 | channel, note, 0});
+    }
+}
+
 } // namespace
 
 class PianoInputTest : public QObject {
@@ -25,6 +62,9 @@ private slots:
     void keysOfOneHandStruckTogetherAreTwoAnswersInOrder();
     void noteOffLetsItsFingerGo_data();
     void noteOffLetsItsFingerGo();
+    void keyIsStruckOnceUntilItIsLetGo_data();
+    void keyIsStruckOnceUntilItIsLetGo();
+    void keysDownWhenThePianoGoesAreLetGo();
     void choicesAreRememberedBetweenRuns();
     void choiceThatCannotBeWrittenIsToldUntilItCanBe();
     void damagedPlacementFallsBackToTheStandard_data();
@@ -134,6 +174,9 @@ void PianoInputTest::noteOffLetsItsFingerGo()
     PianoInput piano(&input, settings());
     QList<Finger> released;
     connect(&piano, &PianoInput::fingerReleased, this, [&](Finger key) { released.append(key); });
+    // Only a key heard going down is let go.
+    if (releaseOf(message))
+        input.play({0x90, int(quint8(message[1])), 64});
     emit input.message(message);
     if (side < 0) {
         QVERIFY(released.isEmpty());
@@ -142,6 +185,70 @@ void PianoInputTest::noteOffLetsItsFingerGo()
     QCOMPARE(released.size(), 1);
     QCOMPARE(int(released[0].side), side);
     QCOMPARE(released[0].number, finger);
+}
+
+void PianoInputTest::keyIsStruckOnceUntilItIsLetGo_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("told");
+    // A JACK server restarted under a keyboard that stayed connected delivers every event twice,
+    // a period apart: the copy is no new strike.
+    QTest::addRow("note-on and note-off each doubled: one strike, one release")
+        << "+60 +60 -60 -60" << QStringList{"s60", "R1+", "R1-"};
+    QTest::addRow("struck again after its note-off: two strikes")
+        << "+60 -60 +60" << QStringList{"s60", "R1+", "R1-", "s60", "R1+"};
+    QTest::addRow("velocity 0 lets the key go as a note-off does")
+        << "+60 060 +60 060 060" << QStringList{"s60", "R1+", "R1-", "s60", "R1+", "R1-"};
+    QTest::addRow("the note-off on another channel lets it go too")
+        << "+60 -60/5 +60/3" << QStringList{"s60", "R1+", "R1-", "s60", "R1+"};
+    QTest::addRow("other keys between the copies change nothing")
+        << "+60 +62 +60 -60 +62 -62" << QStringList{"s60", "R1+", "s62", "R2+", "R1-", "R2-"};
+    QTest::addRow("a key outside the placement: one strike for the Place hands dialog too")
+        << "+61 +61 -61 +61" << QStringList{"s61", "s61"};
+    QTest::addRow("a note-off of a key never heard going down lets nothing go")
+        << "-60 +60" << QStringList{"s60", "R1+"};
+}
+
+void PianoInputTest::keyIsStruckOnceUntilItIsLetGo()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, told);
+    FakeMidiInput input;
+    PianoInput piano(&input, settings());
+    Told heard(piano);
+    playScript(input, script);
+    QCOMPARE(heard.words, told);
+}
+
+void PianoInputTest::keysDownWhenThePianoGoesAreLetGo()
+{
+    const MidiSource source{QStringLiteral("JACK"), QStringLiteral("velmora-piano:keys")};
+    const MidiSource other{QStringLiteral("JACK"), QStringLiteral("system:midi_capture_1")};
+    FakeMidiInput input;
+    PianoInput piano(&input, settings());
+    piano.setSource(source);
+    Told heard(piano);
+    // Left thumb and index held, a key outside the placement held, the right thumb struck and let go.
+    playScript(input, "+55 +53 +61 +60 -60");
+    heard.words.clear();
+    // Gone: the placed keys still down are let go, before the message; no note-off is needed.
+    input.loseSource(source);
+    QCOMPARE(heard.words, (QStringList{"L2~", "L1~", "lost"}));
+    heard.words.clear();
+
+    // Back: nothing is down. A note-off of a key held through it lets nothing go, a note-on strikes.
+    input.regainSource(source);
+    playScript(input, "-55 +55 +53");
+    QCOMPARE(heard.words, (QStringList{"s55", "L1+", "s53", "L2+"}));
+    heard.words.clear();
+    // The same piano chosen again keeps its keys; another lets them go.
+    piano.setSource(source);
+    QVERIFY(heard.words.isEmpty());
+    piano.setSource(other);
+    QCOMPARE(heard.words, (QStringList{"L2~", "L1~"}));
+    heard.words.clear();
+    playScript(input, "+55");
+    QCOMPARE(heard.words, (QStringList{"s55", "L1+"}));
 }
 
 void PianoInputTest::keysOfOneHandStruckTogetherAreTwoAnswersInOrder()

@@ -53,8 +53,8 @@ struct Fixture : FakeProgram {
     }
     ManualTimer& timer(Side side) { return *timers.created[std::size_t(side)]; }
 
-    // "L+3" left finger 3 down, "R-2" right 2 up, "Lp+4" a piano key; "tL" a tick of the left
-    // timer; "@1250" the clock.
+    // "L+3" left finger 3 down, "R-2" right 2 up, "Lp+4" a piano key, "Lp~4" a piano key let go
+    // by the piano going away; "tL" a tick of the left timer; "@1250" the clock.
     void play(const QString& script)
     {
         for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -69,7 +69,9 @@ struct Fixture : FakeProgram {
             }
             const KeySource source = step.contains(QLatin1Char('p')) ? KeySource::Piano : KeySource::ComputerKey;
             const int finger = step.right(1).toInt();
-            if (step.contains(QLatin1Char('+')))
+            if (step.contains(QLatin1Char('~')))
+                core->keyGone(side, finger);
+            else if (step.contains(QLatin1Char('+')))
                 core->keyDown(side, finger, source, source == KeySource::Piano ? std::optional<int>(64) : std::nullopt);
             else
                 core->keyUp(side, finger, source);
@@ -127,6 +129,17 @@ void StillCoreTest::taskRules_data()
         << "Lp+3 Lp+5 Lp-5 Lp+5 Lp+4" << QStringList{"L4>4:0 held 3,5 lift 5@0"} << 1;
     QTest::newRow("piano: a struck key's note-off answers nothing")
         << "Lp+3 Lp+5 Lp+4 Lp-4 Lp-3" << QStringList{"L4>4:5 held 3,5"} << 0;
+    // A piano that goes away is no finger lifting: its keys are up, nothing more.
+    QTest::newRow("piano gone while holding: no lift, and a strike with nothing held answers nothing")
+        << "Lp+3 Lp+5 Lp~3 Lp~5 L+4 L-4 Lp+4" << QStringList{} << 0;
+    QTest::newRow("piano gone: the task's points start again once its keys are held again")
+        << "Lp+3 Lp+5 tL tL tL Lp~3 Lp~5 Lp+3 Lp+5 Lp+4" << QStringList{"L4>4:5 held 3,5"} << 0;
+    QTest::newRow("piano gone after a lift: the lift stands")
+        << "Lp+3 Lp+5 @1250 Lp-3 Lp+3 Lp~3 Lp~5 L+3 L+5 L+4 L-4" << QStringList{"L4>4:0 held 3,5 lift 3@250"} << 1;
+    QTest::newRow("piano gone before the task was held: nothing to undo")
+        << "Lp+3 Lp~3 L+3 L+5 L+4 L-4" << QStringList{"L4>4:5 held 3,5"} << 0;
+    QTest::newRow("a key the piano never held going with it changes nothing")
+        << "L+3 L+5 Lp~4 L+4 L-4" << QStringList{"L4>4:5 held 3,5"} << 0;
 }
 
 void StillCoreTest::taskRules()
@@ -166,6 +179,17 @@ void StillCoreTest::waitingHandSaysWhichHeldKeysAreMissing()
     QCOMPARE(f.core->view(Side::Left).status, QStringLiteral("Held again: no points this task"));
     // The other hand is untouched.
     QCOMPARE(f.core->view(Side::Right).status, QStringLiteral("Hold 1 and 3 down"));
+
+    // The piano goes away under held keys: asked for again, no lift said, the clock stopped.
+    f.play("Rp+1 Rp+3");
+    QCOMPARE(f.core->view(Side::Right).status, QStringLiteral("Holding 1 and 3"));
+    f.play("tR Rp~1 Rp~3");
+    QCOMPARE(f.core->view(Side::Right).status, QStringLiteral("Hold 1 and 3 down"));
+    QCOMPARE(f.core->view(Side::Right).points, QStringLiteral("5"));
+    QVERIFY(!f.core->isArmed(Side::Right));
+    QVERIFY(!f.core->wasLifted(Side::Right));
+    QVERIFY(!f.timer(Side::Right).isActive());
+    QCOMPARE(f.core->liftCount(Side::Right), 0);
 }
 
 void StillCoreTest::heldSetsFollowTheChoice_data()

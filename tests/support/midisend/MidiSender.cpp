@@ -96,6 +96,16 @@ bool MidiSender::sendAt(std::uint32_t frame, const std::vector<std::uint8_t>& by
     return queue(bytes, true, frame);
 }
 
+bool MidiSender::sendTwice(const std::vector<std::uint8_t>& bytes)
+{
+    if (!m_client)
+        return false;
+    // Two periods ahead, so neither copy is late and each keeps its own frame.
+    const std::uint32_t period = jack_get_buffer_size(m_client);
+    const std::uint32_t first = frameNow() + 2 * period;
+    return sendAt(first, bytes) && sendAt(first + period, bytes);
+}
+
 std::uint32_t MidiSender::frameNow() const
 {
     return m_client ? jack_frame_time(m_client) : 0;

@@ -37,6 +37,9 @@ public:
     std::uint32_t frameNow() const;
     // A frame on the server's microsecond clock, as JACK converts it.
     std::int64_t frameToMicroseconds(std::uint32_t frame) const;
+    // The message at a frame a little ahead and again exactly one period after it: how a JACK
+    // server restarted under a keyboard that stayed connected was seen to deliver every event.
+    bool sendTwice(const std::vector<std::uint8_t>& bytes);
     bool noteOn(int note, int velocity) { return send({0x90, std::uint8_t(note), std::uint8_t(velocity)}); }
     bool noteOff(int note) { return send({0x80, std::uint8_t(note), 0}); }
     // Waits until every message sent so far has left in a JACK period.

@@ -82,7 +82,8 @@ private slots:
     void midiInputSaysWhenNoMidiSystemAnswers();
     void rememberedSourceThatIsAwayStaysChosen();
     void struckKeyAnswersLikeItsComputerKey();
-    void pianoAnswersOnlyInTheActiveWindow();
+    void pianoPlaysIntoTheExerciseWhateverWindowHasTheFocus();
+    void noteGoesToTheExerciseLastInFront();
     void lostPianoShowsOneMessageAndLeavesTheKeys();
     void lostMessageClosesWhenThePianoIsBack();
     void choiceThatCannotBeWrittenIsSaidNamingTheFile_data();
@@ -311,26 +312,100 @@ void PianoWidgetsTest::struckKeyAnswersLikeItsComputerKey()
     QCOMPARE(core.Desna(), rightTask);
 }
 
-void PianoWidgetsTest::pianoAnswersOnlyInTheActiveWindow()
+namespace {
+struct CountedAnswers final : AnswerObserver {
+    int count = 0;
+    void runStarted(const RunInfo&) override {}
+    void taskShown(Side) override {}
+    void answered(const Answer&) override { ++count; }
+    void runEnded(int) override {}
+};
+} // namespace
+
+void PianoWidgetsTest::pianoPlaysIntoTheExerciseWhateverWindowHasTheFocus()
 {
-    // As with the computer keys: a dialog in front takes the piano (Place hands listens to it).
+    // The pianist's hands are on the piano, not on the window manager: another window with the
+    // focus, or the exercise's window minimised, takes no note away from the exercise.
     m_piano->setSource(kPiano);
     RandomWindow window(m_app->context, m_links);
     PianoCommands commands(*m_piano);
     commands.attach(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    m_app->settings.LeftTaskCount = 10;
+    m_app->settings.LeftTaskCount = 20;
+    m_app->settings.RightTaskCount = 20;
     window.core().Start();
+    CountedAnswers answers;
+    window.core().setAnswerObserver(&answers);
+
+    QWidget other; // another program's window
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    strike(m_input, 55);
+    strike(m_input, 60);
+    QCOMPARE(answers.count, 2);
+
+    window.showMinimized();
+    QTRY_VERIFY(window.isMinimized());
+    QVERIFY(!window.isOnScreen());
+    strike(m_input, 53);
+    strike(m_input, 62);
+    strike(m_input, 54); // outside the placement: no note of the exercise
+    strike(m_input, 52);
+    QCOMPARE(answers.count, 5);
+    auto* note = window.findChild<QLabel*>(QStringLiteral("unseenNotesNote"));
+    QVERIFY(!note || !note->isVisible());
+    // Shown again, the window says what was played meanwhile.
+    window.showNormal();
+    QTRY_VERIFY((note = window.findChild<QLabel*>(QStringLiteral("unseenNotesNote"))) && note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("3 piano notes were played while this window was out of sight."));
+    QVERIFY(window.canvas()->rect().contains(note->geometry()));
+
+    // A modal dialog of the program holds the piano, as it holds the keys: Place hands reads it itself.
     PlaceHandsDialog dialog(*m_piano, &window);
+    dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
-    dialog.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &dialog);
-    const QString task = window.core().Leva();
-    m_input.play({0x90, 55, 90});
-    m_input.play({0x90, 48, 90});
-    QCOMPARE(window.core().Leva(), task);
-    QCOMPARE(window.core().LeftScore(), qint16(0));
+    QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+    strike(m_input, 55);
+    QCOMPARE(answers.count, 5);
+    window.core().setAnswerObserver(nullptr);
+}
+
+void PianoWidgetsTest::noteGoesToTheExerciseLastInFront()
+{
+    // Two exercise windows on screen (the name dialog brings the random test beside the one that
+    // asked): the note belongs to the one used last, never to one the switcher has put away.
+    m_piano->setSource(kPiano);
+    m_app->settings.LeftTaskCount = 20;
+    m_app->settings.RightTaskCount = 20;
+    RandomWindow first(m_app->context, m_links);
+    RandomWindow second(m_app->context, m_links);
+    PianoCommands commands(*m_piano);
+    commands.attach(&first);
+    commands.attach(&second);
+    CountedAnswers firstAnswers, secondAnswers;
+    for (auto [w, answers] : {std::pair{&first, &firstAnswers}, std::pair{&second, &secondAnswers}}) {
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->core().Start();
+        w->core().setAnswerObserver(answers);
+    }
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+    strike(m_input, 55);
+    QCOMPARE(secondAnswers.count, 1);
+    QCOMPARE(firstAnswers.count, 0);
+    QCOMPARE(commands.answeringWindow(), &second);
+    second.hide();
+    strike(m_input, 60);
+    QCOMPARE(firstAnswers.count, 1);
+    QCOMPARE(secondAnswers.count, 1);
+    first.core().setAnswerObserver(nullptr);
+    second.core().setAnswerObserver(nullptr);
 }
 
 void PianoWidgetsTest::lostPianoShowsOneMessageAndLeavesTheKeys()
