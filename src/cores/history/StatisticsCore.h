@@ -85,6 +85,7 @@ struct Figures {
     // The most frequent confusion; several when they tie. The sentence names them all.
     std::vector<ConfusionCell> topConfusions;
     QString weakest;       // the sentence naming the weakest finger and why, or that none stands out
+    std::optional<std::pair<int, int>> weakestFinger; // the hand and finger (1..5) it names, if one
     QString confusionText; // the most frequent confusion in words; empty without answers
     bool perDay = true;
     std::vector<SeriesPoint> series;   // at most kMaxPoints
