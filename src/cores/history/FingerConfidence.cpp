@@ -1,6 +1,6 @@
 #include "cores/history/FingerConfidence.h"
 
-#include "cores/exercise/ExerciseTable.h"
+#include "cores/history/Ties.h"
 
 #include <QCoreApplication>
 
@@ -39,15 +39,9 @@ bool FingerConfidence::load(const QString& name)
     HistoryStore::Filter filter;
     filter.name = name.isNull() ? QStringLiteral("") : name; // a null name would take everyone's
     filter.newestFirst = true;
-    // The tasks of held keys in which one was lifted: their strikes waited for it to be held again.
-    std::set<std::pair<qint64, int>> lifted;
-    HistoryStore::Filter held;
-    held.name = filter.name;
-    held.exercise = ExerciseTable::stillFingers().id;
-    for (const HistoryStore::HeldTaskRow& task : m_history.heldTasks(held)) {
-        if (!task.lifts.empty())
-            lifted.emplace(task.runId, task.seq);
-    }
+    HistoryStore::Filter everyRun = filter;
+    everyRun.newestFirst = false;
+    const std::set<std::pair<qint64, int>> lifted = Ties::liftedAnswers(m_history, everyRun);
     struct Played {
         qint64 run;
         qint8 hand, asked, moved;

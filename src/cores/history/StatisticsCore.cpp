@@ -370,6 +370,7 @@ void Accumulator::add(const HistoryStore::AnswerRow& a)
     const int asked = *a.asked;
     const int released = releasedFinger(a);
     const bool correct = released == asked;
+    const bool timed = m_untimed.empty() || !m_untimed.count({a.runId, a.seq});
     ++m_answers;
     m_confusion[a.hand][asked - 1][released] += 1;
     bool unscored = false;
@@ -390,7 +391,8 @@ void Accumulator::add(const HistoryStore::AnswerRow& a)
         }
         if (correct) {
             ++b->correct;
-            b->correctMs.push_back(a.ms);
+            if (timed)
+                b->correctMs.push_back(a.ms);
             if (a.velocity && b == targets[0]) // the touch is shown overall only
                 b->correctVelocities.push_back(*a.velocity);
         }

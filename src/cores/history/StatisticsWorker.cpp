@@ -215,6 +215,7 @@ StatisticsWorker::Result StatisticsWorker::work(const Job& job)
         }
     }
     Statistics::Accumulator accumulator(std::move(runs), job.request.hands, std::move(imported));
+    accumulator.leaveUntimed(Ties::liftedAnswers(*m_store, filter));
     const bool read = m_store->forEachAnswer(filter, [&](const HistoryStore::AnswerRow& a) {
         accumulator.add(a);
         return look(a.runId);
