@@ -334,10 +334,6 @@ int FingerConfidence::confusions(int hand, int asked, int moved) const
 }
 
 namespace {
-QString practiceText(const char* text)
-{
-    return QCoreApplication::translate("Practice", text);
-}
 int percent(double share)
 {
     return int(std::lround(100 * share));
@@ -346,15 +342,21 @@ int percent(double share)
 
 QString focusSentence(const FingerConfidence& c, int hand, std::optional<int> focus, int first, int last)
 {
-    const QString name = hand == 0 ? practiceText("Left hand") : practiceText("Right hand");
+    const QString name = hand == 0 ? QCoreApplication::translate("Practice", "Left hand")
+                                   : QCoreApplication::translate("Practice", "Right hand");
     if (focus) {
         const int f = *focus;
         const int right = percent(c.accuracy(hand, f).value_or(0));
         const int restRight = percent(1 - c.restWrong(hand, f).value_or(0));
-        if (!c.smoothedMs(hand, f))
-            return practiceText("%1, finger %2: no right answer yet, against %3% right for the rest of the hand")
-                .arg(name).arg(f).arg(restRight);
-        return practiceText("%1, finger %2: smoothed time %3 ms against %4 ms for the rest of the hand, %5% right against %6%")
+        if (!c.smoothedMs(hand, f)) {
+            return QCoreApplication::translate("Practice", "%1, finger %2: no right answer yet, against %3% right for "
+                                                           "the rest of the hand")
+                .arg(name)
+                .arg(f)
+                .arg(restRight);
+        }
+        return QCoreApplication::translate("Practice", "%1, finger %2: smoothed time %3 ms against %4 ms for the rest of "
+                                                       "the hand, %5% right against %6%")
             .arg(name)
             .arg(f)
             .arg(std::lround(*c.smoothedMs(hand, f)))
@@ -365,10 +367,19 @@ QString focusSentence(const FingerConfidence& c, int hand, std::optional<int> fo
     bool anyJudged = false;
     for (int f = std::max(1, first); f <= std::min(5, last); ++f)
         anyJudged = anyJudged || c.confidence(hand, f).has_value();
-    if (!anyJudged)
-        return practiceText("%1: none yet; a finger is judged after ten answers, against the other fingers of its hand, "
-                            "and until then it is asked as often as the others").arg(name);
-    return practiceText("%1: none; every finger judged keeps up with the rest of the hand").arg(name);
+    if (!anyJudged) {
+        return QCoreApplication::translate("Practice", "%1: none yet; a finger is judged after ten answers, against the "
+                                                       "other fingers of its hand, and until then it is asked as often as "
+                                                       "the others")
+            .arg(name);
+    }
+    return QCoreApplication::translate("Practice", "%1: none; every finger judged keeps up with the rest of the hand").arg(name);
+}
+
+QString focusLine(const QStringList& hands)
+{
+    return QCoreApplication::translate("Practice", "In focus, asked most until it keeps up with the rest of its hand: %1.")
+        .arg(hands.join(QStringLiteral("; ")));
 }
 
 PracticeOutlook practiceOutlook(const FingerConfidence& c)
@@ -388,20 +399,22 @@ PracticeOutlook practiceOutlook(const FingerConfidence& c)
         if (f && (!weakest || *c.behind(hand, *f) > *c.behind(weakest->first, weakest->second)))
             weakest = std::make_pair(hand, *f);
     }
-    o.focusText = practiceText("In focus, asked most until it keeps up with the rest of its hand: %1.").arg(hands.join(QStringLiteral("; ")));
+    o.focusText = focusLine(hands);
     if (!weakest)
         return o;
     const std::vector<double>& medians = c.sessionMedians(weakest->first, weakest->second);
-    o.forecast = forecastToTarget(medians, *c.targetMs(weakest->first, weakest->second));
+    const double target = *c.targetMs(weakest->first, weakest->second);
+    o.forecast = forecastToTarget(medians, target);
     if (o.forecast) {
         o.forecastText = o.forecast->sessions == 0
-            ? practiceText("At the rate of its last %1 runs it is about at its target now.").arg(medians.size())
-            : practiceText("At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs until it keeps up "
-                           "with the rest of its hand (%4 ms).")
+            ? QCoreApplication::translate("Practice", "At the rate of its last %1 runs it is about at its target now.")
+                  .arg(medians.size())
+            : QCoreApplication::translate("Practice", "At the rate of its last %1 runs (%2 ms faster a run), about %3 more "
+                                                      "runs until it keeps up with the rest of its hand (%4 ms).")
                   .arg(medians.size())
                   .arg(QString::number(-o.forecast->msPerSession, 'f', 1))
                   .arg(o.forecast->sessions)
-                  .arg(std::lround(*c.targetMs(weakest->first, weakest->second)));
+                  .arg(std::lround(target));
     }
     return o;
 }

@@ -3,6 +3,7 @@
 #include "data/HistoryStore.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -138,3 +139,5 @@ PracticeOutlook practiceOutlook(const FingerConfidence& confidence);
 // One hand's focus in words, for the pianist: the finger and its figures against the rest of its
 // hand, or why there is none among fingers first..last.
 QString focusSentence(const FingerConfidence& confidence, int hand, std::optional<int> focus, int first = 1, int last = 5);
+// The hands' sentences in one line, as the statistics window and the random test's window show it.
+QString focusLine(const QStringList& hands);

@@ -46,7 +46,7 @@ QString PracticePlan::focusText(const std::array<std::pair<int, int>, 2>& ranges
         updateFocus(hand, first, last);
         hands << focusSentence(m_confidence, hand, m_focus[std::size_t(hand)], first, last);
     }
-    return tr("In focus, asked most until it keeps up with the rest of its hand: %1.").arg(hands.join(QStringLiteral("; ")));
+    return focusLine(hands);
 }
 
 std::vector<std::pair<int, int>> PracticePlan::topConfusions(int hand) const

@@ -1,6 +1,7 @@
 #include "cores/history/PracticePlan.h"
 #include "cores/history/HistoryRecorder.h"
 #include "cores/history/StatisticsCore.h"
+#include "cores/history/Ties.h"
 #include "cores/random/RandomCore.h"
 #include "support/FakeProgram.h"
 
@@ -765,6 +766,7 @@ void PracticePlanTest::simulatedSlowHandStatisticsFocusAndDrawsAgree()
     HistoryStore::Filter filter;
     filter.name = QStringLiteral("Ana");
     Statistics::Accumulator accumulator(reader.runs(filter), Statistics::Hands::Both);
+    accumulator.leaveUntimed(Ties::liftedAnswers(reader, filter));
     QVERIFY(reader.forEachAnswer(filter, [&](const HistoryStore::AnswerRow& a) {
         accumulator.add(a);
         return true;
