@@ -1160,12 +1160,12 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>%1, Finger %2: geglättete Zeit %3 ms gegen %4 ms beim Rest der Hand, %5% richtig gegen %6%</translation>
     </message>
     <message>
-        <source>%1: none yet; a finger is judged after ten answers, against the other fingers of its hand, and until then it is asked as often as the others</source>
-        <translation>%1: noch keiner; ein Finger wird nach zehn Antworten beurteilt, gegen die anderen Finger seiner Hand, und bis dahin so oft gefragt wie die anderen</translation>
+        <source>%1: none yet (a finger is judged after ten answers, against the other fingers of its hand, and is asked as often as the others until then)</source>
+        <translation>%1: noch keiner (ein Finger wird nach zehn Antworten beurteilt, gegen die anderen Finger seiner Hand, und bis dahin so oft gefragt wie die anderen)</translation>
     </message>
     <message>
-        <source>%1: none; every finger judged keeps up with the rest of the hand</source>
-        <translation>%1: keiner; jeder beurteilte Finger hält mit dem Rest der Hand mit</translation>
+        <source>%1: none (every finger judged keeps up with the rest of the hand)</source>
+        <translation>%1: keiner (jeder beurteilte Finger hält mit dem Rest der Hand mit)</translation>
     </message>
     <message>
         <source>In focus, asked most until it keeps up with the rest of its hand: %1.</source>

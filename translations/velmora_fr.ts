@@ -1160,12 +1160,12 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <translation>%1, doigt %2 : temps lissé %3 ms contre %4 ms pour le reste de la main, %5 % de justes contre %6 %</translation>
     </message>
     <message>
-        <source>%1: none yet; a finger is judged after ten answers, against the other fingers of its hand, and until then it is asked as often as the others</source>
-        <translation>%1 : aucun encore ; un doigt est jugé après dix réponses, face aux autres doigts de sa main, et d&apos;ici là il est demandé aussi souvent que les autres</translation>
+        <source>%1: none yet (a finger is judged after ten answers, against the other fingers of its hand, and is asked as often as the others until then)</source>
+        <translation>%1 : aucun encore (un doigt est jugé après dix réponses, face aux autres doigts de sa main, et d&apos;ici là il est demandé aussi souvent que les autres)</translation>
     </message>
     <message>
-        <source>%1: none; every finger judged keeps up with the rest of the hand</source>
-        <translation>%1 : aucun ; chaque doigt jugé suit le reste de la main</translation>
+        <source>%1: none (every finger judged keeps up with the rest of the hand)</source>
+        <translation>%1 : aucun (chaque doigt jugé suit le reste de la main)</translation>
     </message>
     <message>
         <source>In focus, asked most until it keeps up with the rest of its hand: %1.</source>

@@ -1160,12 +1160,12 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>%1, палец %2: сглаженное время %3 мс против %4 мс у остальных пальцев руки, %5% верных против %6%</translation>
     </message>
     <message>
-        <source>%1: none yet; a finger is judged after ten answers, against the other fingers of its hand, and until then it is asked as often as the others</source>
-        <translation>%1: пока никакой; палец оценивается после десяти ответов, против других пальцев своей руки, а до тех пор его спрашивают так же часто, как остальные</translation>
+        <source>%1: none yet (a finger is judged after ten answers, against the other fingers of its hand, and is asked as often as the others until then)</source>
+        <translation>%1: пока никакой (палец оценивается после десяти ответов, против других пальцев своей руки, а до тех пор его спрашивают так же часто, как остальные)</translation>
     </message>
     <message>
-        <source>%1: none; every finger judged keeps up with the rest of the hand</source>
-        <translation>%1: никакой; каждый оценённый палец не отстаёт от остальных пальцев руки</translation>
+        <source>%1: none (every finger judged keeps up with the rest of the hand)</source>
+        <translation>%1: никакой (каждый оценённый палец не отстаёт от остальных пальцев руки)</translation>
     </message>
     <message>
         <source>In focus, asked most until it keeps up with the rest of its hand: %1.</source>

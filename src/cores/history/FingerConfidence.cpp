@@ -368,12 +368,12 @@ QString focusSentence(const FingerConfidence& c, int hand, std::optional<int> fo
     for (int f = std::max(1, first); f <= std::min(5, last); ++f)
         anyJudged = anyJudged || c.confidence(hand, f).has_value();
     if (!anyJudged) {
-        return QCoreApplication::translate("Practice", "%1: none yet; a finger is judged after ten answers, against the "
-                                                       "other fingers of its hand, and until then it is asked as often as "
-                                                       "the others")
+        return QCoreApplication::translate("Practice", "%1: none yet (a finger is judged after ten answers, against the "
+                                                       "other fingers of its hand, and is asked as often as the others "
+                                                       "until then)")
             .arg(name);
     }
-    return QCoreApplication::translate("Practice", "%1: none; every finger judged keeps up with the rest of the hand").arg(name);
+    return QCoreApplication::translate("Practice", "%1: none (every finger judged keeps up with the rest of the hand)").arg(name);
 }
 
 QString focusLine(const QStringList& hands)
