@@ -93,16 +93,16 @@
 <context>
     <name>ConfidenceBars</name>
     <message>
-        <source>Confidence: the target time divided by the finger&apos;s smoothed time of its right answers. At the dashed line the finger is at the target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers).</source>
-        <translation>Sicherheit: die Zielzeit geteilt durch die geglättete Zeit der richtigen Antworten des Fingers. An der gestrichelten Linie hat der Finger das Ziel erreicht; der umrahmte Finger (◀) steht im Fokus; — noch nicht beurteilt (weniger als zehn Antworten).</translation>
-    </message>
-    <message>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s smoothed time of its right answers (the newest count most; not the median of the table), shown in ms, against its target: the rest of its hand&apos;s, 10% slower. A bar reaching the dashed line is at its target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers, or no other finger of the hand judged).</source>
+        <translation>Die geglättete Zeit der richtigen Antworten jedes Fingers (die neuesten zählen am meisten; nicht der Median der Tabelle), in ms, gegen sein Ziel: die des Rests seiner Hand, 10% langsamer. Ein Balken, der die gestrichelte Linie erreicht, ist an seinem Ziel; der umrahmte Finger (◀) steht im Fokus; — noch nicht beurteilt (weniger als zehn Antworten oder kein anderer Finger der Hand beurteilt).</translation>
     </message>
 </context>
 <context>
@@ -1166,32 +1166,40 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
 <context>
     <name>Practice</name>
     <message>
-        <source>%1 hand, finger %2 (%3 ms, %4% right)</source>
-        <translation>%1 Hand, Finger %2 (%3 ms, %4% richtig)</translation>
+        <source>Left hand</source>
+        <translation>Linke Hand</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>linke</translation>
+        <source>Right hand</source>
+        <translation>Rechte Hand</translation>
     </message>
     <message>
-        <source>Right</source>
-        <translation>rechte</translation>
+        <source>%1, finger %2: no right answer yet, against %3% right for the rest of the hand</source>
+        <translation>%1, Finger %2: noch keine richtige Antwort, gegen %3% richtig beim Rest der Hand</translation>
     </message>
     <message>
-        <source>In focus: none. Every finger with ten answers or more is at the target of %1 ms.</source>
-        <translation>Im Fokus: keiner. Jeder Finger mit zehn oder mehr Antworten hat das Ziel von %1 ms erreicht.</translation>
+        <source>%1, finger %2: smoothed time %3 ms against %4 ms for the rest of the hand, %5% right against %6%</source>
+        <translation>%1, Finger %2: geglättete Zeit %3 ms gegen %4 ms beim Rest der Hand, %5% richtig gegen %6%</translation>
     </message>
     <message>
-        <source>In focus, asked most until it reaches the target of %1 ms: %2.</source>
-        <translation>Im Fokus und am häufigsten gefragt, bis das Ziel von %1 ms erreicht ist: %2.</translation>
+        <source>%1: none yet (a finger is judged after ten answers, against the other fingers of its hand, and is asked as often as the others until then)</source>
+        <translation>%1: noch keiner (ein Finger wird nach zehn Antworten beurteilt, gegen die anderen Finger seiner Hand, und bis dahin so oft gefragt wie die anderen)</translation>
     </message>
     <message>
-        <source>At the rate of its last %1 runs it is about at the target now.</source>
-        <translation>Nach dem Trend seiner letzten %1 Durchgänge ist er jetzt etwa am Ziel.</translation>
+        <source>%1: none (every finger judged keeps up with the rest of the hand)</source>
+        <translation>%1: keiner (jeder beurteilte Finger hält mit dem Rest der Hand mit)</translation>
     </message>
     <message>
-        <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs to the target.</source>
-        <translation>Nach dem Trend seiner letzten %1 Durchgänge (%2 ms schneller je Durchgang) noch etwa %3 Durchgänge bis zum Ziel.</translation>
+        <source>In focus, asked most until it keeps up with the rest of its hand: %1.</source>
+        <translation>Im Fokus, am meisten gefragt, bis er mit dem Rest seiner Hand mithält: %1.</translation>
+    </message>
+    <message>
+        <source>At the rate of its last %1 runs it is about at its target now.</source>
+        <translation>Beim Tempo seiner letzten %1 Durchgänge ist er jetzt etwa an seinem Ziel.</translation>
+    </message>
+    <message>
+        <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs until it keeps up with the rest of its hand (%4 ms).</source>
+        <translation>Beim Tempo seiner letzten %1 Durchgänge (%2 ms schneller pro Durchgang) noch etwa %3 Durchgänge, bis er mit dem Rest seiner Hand mithält (%4 ms).</translation>
     </message>
 </context>
 <context>
@@ -1907,24 +1915,12 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>Schreibt die hier gezählten Antworten in eine CSV-Datei</translation>
     </message>
     <message>
-        <source>Each finger against the target (all exercises of this name)</source>
-        <translation>Jeder Finger im Vergleich zum Ziel (alle Übungen dieses Namens)</translation>
-    </message>
-    <message>
         <source>Each finger against the target</source>
         <translation>Jeder Finger gegen das Ziel</translation>
     </message>
     <message>
-        <source>Each finger&apos;s confidence: the target time divided by its smoothed time</source>
-        <translation>Die Sicherheit jedes Fingers: die Zielzeit geteilt durch seine geglättete Zeit</translation>
-    </message>
-    <message>
         <source>The fingers the random test asks more often</source>
         <translation>Die Finger, die der Zufallstest öfter abfragt</translation>
-    </message>
-    <message>
-        <source>How many more runs until the weakest finger reaches the target, at this rate</source>
-        <translation>Wie viele Durchgänge noch, bis der schwächste Finger bei diesem Tempo das Ziel erreicht</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -2017,6 +2013,18 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     <message>
         <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (random test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.</source>
         <translation>Mit gehaltenen anderen: Median %1 ms aus %2 sauberen Anschlägen. Nichts gehalten (Zufallstest): Median %3 ms aus %4 Antworten. Hebungen: %5 in %6 Halteaufgaben.</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s smoothed time against its target, the rest of its hand&apos;s</source>
+        <translation>Die geglättete Zeit jedes Fingers gegen sein Ziel, die des Rests seiner Hand</translation>
+    </message>
+    <message>
+        <source>How many more runs until the weakest finger keeps up with its hand, at this rate</source>
+        <translation>Wie viele Durchgänge noch, bis der schwächste Finger bei diesem Tempo mit seiner Hand mithält</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s smoothed time against the rest of its hand (all exercises of this name)</source>
+        <translation>Die geglättete Zeit jedes Fingers gegen den Rest seiner Hand (alle Übungen dieses Namens)</translation>
     </message>
 </context>
 <context>

@@ -93,16 +93,16 @@
 <context>
     <name>ConfidenceBars</name>
     <message>
-        <source>Confidence: the target time divided by the finger&apos;s smoothed time of its right answers. At the dashed line the finger is at the target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers).</source>
-        <translation>Confiance : le temps visé divisé par le temps lissé des réponses justes du doigt. Sur la ligne pointillée, le doigt est à l&apos;objectif ; le doigt encadré (◀) est ciblé ; — pas encore jugé (moins de dix réponses).</translation>
-    </message>
-    <message>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s smoothed time of its right answers (the newest count most; not the median of the table), shown in ms, against its target: the rest of its hand&apos;s, 10% slower. A bar reaching the dashed line is at its target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers, or no other finger of the hand judged).</source>
+        <translation>Le temps lissé des réponses justes de chaque doigt (les plus récentes comptent le plus ; pas la médiane du tableau), en ms, face à son objectif : celui du reste de sa main, 10 % plus lent. Une barre qui atteint la ligne pointillée est à son objectif ; le doigt encadré (◀) est ciblé ; — pas encore jugé (moins de dix réponses, ou aucun autre doigt de la main jugé).</translation>
     </message>
 </context>
 <context>
@@ -1166,32 +1166,40 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
 <context>
     <name>Practice</name>
     <message>
-        <source>%1 hand, finger %2 (%3 ms, %4% right)</source>
-        <translation>main %1, doigt %2 (%3 ms, %4 % de justes)</translation>
+        <source>Left hand</source>
+        <translation>Main gauche</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>gauche</translation>
+        <source>Right hand</source>
+        <translation>Main droite</translation>
     </message>
     <message>
-        <source>Right</source>
-        <translation>droite</translation>
+        <source>%1, finger %2: no right answer yet, against %3% right for the rest of the hand</source>
+        <translation>%1, doigt %2 : aucune réponse juste encore, contre %3 % de justes pour le reste de la main</translation>
     </message>
     <message>
-        <source>In focus: none. Every finger with ten answers or more is at the target of %1 ms.</source>
-        <translation>Doigts ciblés : aucun. Chaque doigt qui a dix réponses ou plus est à l&apos;objectif de %1 ms.</translation>
+        <source>%1, finger %2: smoothed time %3 ms against %4 ms for the rest of the hand, %5% right against %6%</source>
+        <translation>%1, doigt %2 : temps lissé %3 ms contre %4 ms pour le reste de la main, %5 % de justes contre %6 %</translation>
     </message>
     <message>
-        <source>In focus, asked most until it reaches the target of %1 ms: %2.</source>
-        <translation>Doigts ciblés, demandés le plus souvent jusqu&apos;à atteindre l&apos;objectif de %1 ms : %2.</translation>
+        <source>%1: none yet (a finger is judged after ten answers, against the other fingers of its hand, and is asked as often as the others until then)</source>
+        <translation>%1 : aucun encore (un doigt est jugé après dix réponses, face aux autres doigts de sa main, et d&apos;ici là il est demandé aussi souvent que les autres)</translation>
     </message>
     <message>
-        <source>At the rate of its last %1 runs it is about at the target now.</source>
-        <translation>Au rythme de ses %1 dernières séries, il est dès maintenant à peu près à l&apos;objectif.</translation>
+        <source>%1: none (every finger judged keeps up with the rest of the hand)</source>
+        <translation>%1 : aucun (chaque doigt jugé suit le reste de la main)</translation>
     </message>
     <message>
-        <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs to the target.</source>
-        <translation>Au rythme de ses %1 dernières séries (%2 ms plus rapide à chaque série), encore environ %3 séries jusqu&apos;à l&apos;objectif.</translation>
+        <source>In focus, asked most until it keeps up with the rest of its hand: %1.</source>
+        <translation>Ciblé, le plus demandé jusqu&apos;à ce qu&apos;il suive le reste de sa main : %1.</translation>
+    </message>
+    <message>
+        <source>At the rate of its last %1 runs it is about at its target now.</source>
+        <translation>Au rythme de ses %1 dernières séries, il est à peu près à son objectif maintenant.</translation>
+    </message>
+    <message>
+        <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs until it keeps up with the rest of its hand (%4 ms).</source>
+        <translation>Au rythme de ses %1 dernières séries (%2 ms plus rapide par série), encore environ %3 séries avant qu&apos;il suive le reste de sa main (%4 ms).</translation>
     </message>
 </context>
 <context>
@@ -1907,24 +1915,12 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <translation>Écrit les réponses comptées ici dans un fichier CSV</translation>
     </message>
     <message>
-        <source>Each finger against the target (all exercises of this name)</source>
-        <translation>Chaque doigt face à l&apos;objectif (tous les exercices, pour ce nom)</translation>
-    </message>
-    <message>
         <source>Each finger against the target</source>
         <translation>Chaque doigt face à l’objectif</translation>
     </message>
     <message>
-        <source>Each finger&apos;s confidence: the target time divided by its smoothed time</source>
-        <translation>La confiance de chaque doigt : le temps visé divisé par son temps lissé</translation>
-    </message>
-    <message>
         <source>The fingers the random test asks more often</source>
         <translation>Les doigts que le test aléatoire demande plus souvent</translation>
-    </message>
-    <message>
-        <source>How many more runs until the weakest finger reaches the target, at this rate</source>
-        <translation>Combien de séries encore, à ce rythme, avant que le doigt le plus faible atteigne l’objectif</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -2017,6 +2013,18 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     <message>
         <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (random test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.</source>
         <translation>Les autres tenus : médiane %1 ms sur %2 frappes nettes. Rien de tenu (test aléatoire) : médiane %3 ms sur %4 réponses. Levées : %5 en %6 tâches tenues.</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s smoothed time against its target, the rest of its hand&apos;s</source>
+        <translation>Le temps lissé de chaque doigt face à son objectif, celui du reste de sa main</translation>
+    </message>
+    <message>
+        <source>How many more runs until the weakest finger keeps up with its hand, at this rate</source>
+        <translation>Combien de séries encore avant que le doigt le plus faible suive sa main, à ce rythme</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s smoothed time against the rest of its hand (all exercises of this name)</source>
+        <translation>Le temps lissé de chaque doigt face au reste de sa main (tous les exercices de ce nom)</translation>
     </message>
 </context>
 <context>

@@ -93,16 +93,16 @@
 <context>
     <name>ConfidenceBars</name>
     <message>
-        <source>Confidence: the target time divided by the finger&apos;s smoothed time of its right answers. At the dashed line the finger is at the target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers).</source>
-        <translation>Уверенность: целевое время, делённое на сглаженное время верных ответов пальца. На пунктирной линии палец достиг цели; палец в рамке (◀) в фокусе; — ещё не оценён (меньше десяти ответов).</translation>
-    </message>
-    <message>
         <source>—</source>
         <translation>—</translation>
     </message>
     <message>
         <source>%1 ms</source>
         <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s smoothed time of its right answers (the newest count most; not the median of the table), shown in ms, against its target: the rest of its hand&apos;s, 10% slower. A bar reaching the dashed line is at its target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers, or no other finger of the hand judged).</source>
+        <translation>Сглаженное время верных ответов каждого пальца (новейшие весят больше всего; не медиана из таблицы), в мс, против его цели: времени остальных пальцев руки, на 10% медленнее. Полоса, дошедшая до пунктирной линии, — у цели; палец в рамке (◀) — в фокусе; — ещё не оценён (меньше десяти ответов или ни один другой палец руки не оценён).</translation>
     </message>
 </context>
 <context>
@@ -1168,32 +1168,40 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
 <context>
     <name>Practice</name>
     <message>
-        <source>%1 hand, finger %2 (%3 ms, %4% right)</source>
-        <translation>%1 рука, палец %2 (%3 мс, %4% верных)</translation>
+        <source>Left hand</source>
+        <translation>Левая рука</translation>
     </message>
     <message>
-        <source>Left</source>
-        <translation>Левая</translation>
+        <source>Right hand</source>
+        <translation>Правая рука</translation>
     </message>
     <message>
-        <source>Right</source>
-        <translation>Правая</translation>
+        <source>%1, finger %2: no right answer yet, against %3% right for the rest of the hand</source>
+        <translation>%1, палец %2: ещё ни одного верного ответа, против %3% верных у остальных пальцев руки</translation>
     </message>
     <message>
-        <source>In focus: none. Every finger with ten answers or more is at the target of %1 ms.</source>
-        <translation>В фокусе нет ни одного пальца: каждый палец с десятью ответами или больше достиг цели в %1 мс.</translation>
+        <source>%1, finger %2: smoothed time %3 ms against %4 ms for the rest of the hand, %5% right against %6%</source>
+        <translation>%1, палец %2: сглаженное время %3 мс против %4 мс у остальных пальцев руки, %5% верных против %6%</translation>
     </message>
     <message>
-        <source>In focus, asked most until it reaches the target of %1 ms: %2.</source>
-        <translation>В фокусе (спрашивается чаще всего, пока не достигнет цели в %1 мс): %2.</translation>
+        <source>%1: none yet (a finger is judged after ten answers, against the other fingers of its hand, and is asked as often as the others until then)</source>
+        <translation>%1: пока никакой (палец оценивается после десяти ответов, против других пальцев своей руки, а до тех пор его спрашивают так же часто, как остальные)</translation>
     </message>
     <message>
-        <source>At the rate of its last %1 runs it is about at the target now.</source>
-        <translation>Судя по его последним подходам (%1), он сейчас примерно у цели.</translation>
+        <source>%1: none (every finger judged keeps up with the rest of the hand)</source>
+        <translation>%1: никакой (каждый оценённый палец не отстаёт от остальных пальцев руки)</translation>
     </message>
     <message>
-        <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs to the target.</source>
-        <translation>Судя по его последним подходам (%1; на %2 мс быстрее за подход), до цели осталось около %3 подходов.</translation>
+        <source>In focus, asked most until it keeps up with the rest of its hand: %1.</source>
+        <translation>В фокусе, чаще всего спрашивается, пока не догонит остальные пальцы руки: %1.</translation>
+    </message>
+    <message>
+        <source>At the rate of its last %1 runs it is about at its target now.</source>
+        <translation>В темпе его последних %1 подходов он сейчас примерно у своей цели.</translation>
+    </message>
+    <message>
+        <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs until it keeps up with the rest of its hand (%4 ms).</source>
+        <translation>В темпе его последних %1 подходов (на %2 мс быстрее за подход) ещё примерно %3 подходов, пока он не догонит остальные пальцы руки (%4 мс).</translation>
     </message>
 </context>
 <context>
@@ -1922,24 +1930,12 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>Записывает учтённые здесь ответы в файл CSV</translation>
     </message>
     <message>
-        <source>Each finger against the target (all exercises of this name)</source>
-        <translation>Каждый палец относительно цели (все упражнения под этим именем)</translation>
-    </message>
-    <message>
         <source>Each finger against the target</source>
         <translation>Каждый палец против цели</translation>
     </message>
     <message>
-        <source>Each finger&apos;s confidence: the target time divided by its smoothed time</source>
-        <translation>Уверенность каждого пальца: целевое время, делённое на его сглаженное время</translation>
-    </message>
-    <message>
         <source>The fingers the random test asks more often</source>
         <translation>Пальцы, которые случайный тест спрашивает чаще</translation>
-    </message>
-    <message>
-        <source>How many more runs until the weakest finger reaches the target, at this rate</source>
-        <translation>Сколько ещё подходов при таком темпе, пока самый слабый палец не достигнет цели</translation>
     </message>
     <message>
         <source>%1 ms</source>
@@ -2032,6 +2028,18 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     <message>
         <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (random test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.</source>
         <translation>Остальные удерживаются: медиана %1 мс из %2 чистых ударов. Ничего не удерживается (случайный тест): медиана %3 мс из %4 ответов. Подъёмы: %5 за %6 заданий с удержанием.</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s smoothed time against its target, the rest of its hand&apos;s</source>
+        <translation>Сглаженное время каждого пальца против его цели — времени остальных пальцев руки</translation>
+    </message>
+    <message>
+        <source>How many more runs until the weakest finger keeps up with its hand, at this rate</source>
+        <translation>Сколько ещё подходов, пока самый слабый палец в этом темпе не догонит свою руку</translation>
+    </message>
+    <message>
+        <source>Each finger&apos;s smoothed time against the rest of its hand (all exercises of this name)</source>
+        <translation>Сглаженное время каждого пальца против остальных пальцев руки (все упражнения этого имени)</translation>
     </message>
 </context>
 <context>

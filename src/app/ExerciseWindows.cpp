@@ -35,7 +35,8 @@ const std::vector<WindowRow>& windowRows()
          [](AppContext& context, ExerciseWindows& windows) -> std::unique_ptr<ExerciseWindow> {
              // The level chosen in the sequential window paces the random test; it keeps its own pace.
              RandomWindow& random = windows.random();
-             return std::make_unique<SequentialWindow>(context, windows, [&random](int ms) { random.setLevel(ms); });
+             return std::make_unique<SequentialWindow>(context, windows, [&random](int ms) { random.setLevel(ms); },
+                                                       [&random] { return random.levelToShow(); });
          }},
         {ExerciseTable::memory(),
          [](AppContext& context, ExerciseWindows& windows) -> std::unique_ptr<ExerciseWindow> {

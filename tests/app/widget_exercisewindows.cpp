@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTimer>
 #include <QLabel>
@@ -40,6 +41,7 @@ private slots:
     void nameConfirmedFromSequentialWindowShowsTheRandomOneToo();
     void levelDialogPacesTheTimersOfItsExercise_data();
     void levelDialogPacesTheTimersOfItsExercise();
+    void sequentialLevelOpensOnTheRandomTestsLevelWhileItIsAdjusted();
     void testMenuSwitchesBetweenEveryPairOfWindows_data();
     void testMenuSwitchesBetweenEveryPairOfWindows();
     void sequentialCountAndLevelOpenOnceAndComeToTheFront();
@@ -317,6 +319,41 @@ void ExerciseWindowsTest::levelDialogPacesTheTimersOfItsExercise()
             QVERIFY2(core->timer(side).interval() == expected,
                      qPrintable(QStringLiteral("%1 window: %2 ms").arg(name).arg(core->timer(side).interval())));
     }
+}
+
+void ExerciseWindowsTest::sequentialLevelOpensOnTheRandomTestsLevelWhileItIsAdjusted()
+{
+    // The sequential window's Level paces the random test: while "Adjust the level to me" moves
+    // that level, the dialog opens on it, so its OK does not undo the move; else on Intermediate.
+    RandomWindow& random = m_windows->random();
+    random.setLevel(700);
+    m_windows->showSequential(&random);
+    const auto shownLevel = [this] {
+        act(m_windows->sequential(), "mnuLevel")->trigger();
+        QWidget* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->objectName() == QLatin1String("frmLevel"))
+                dialog = w;
+        }
+        if (!dialog)
+            return QString();
+        QString checked;
+        for (QRadioButton* option : dialog->findChildren<QRadioButton*>()) {
+            if (option->isChecked())
+                checked = option->objectName();
+        }
+        QPointer<QWidget> gone = dialog;
+        dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        QTest::qWaitFor([&gone] { return gone.isNull(); }); // the next opening makes a new one
+        return checked;
+    };
+    QCOMPARE(shownLevel(), QStringLiteral("Option3"));
+    QCOMPARE(random.core().timer(Side::Left).interval(), 1000);
+    random.setLevel(700);
+    act(random, "mnuAdjustLevel")->trigger();
+    QCOMPARE(shownLevel(), QStringLiteral("Option4"));
+    QCOMPARE(random.core().timer(Side::Left).interval(), 700);
+    act(random, "mnuAdjustLevel")->trigger();
 }
 
 void ExerciseWindowsTest::testMenuSwitchesBetweenEveryPairOfWindows_data()

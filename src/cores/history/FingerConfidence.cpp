@@ -1,11 +1,13 @@
 #include "cores/history/FingerConfidence.h"
 
 #include "cores/exercise/Median.h"
+#include "cores/history/Ties.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 FingerConfidence::FingerConfidence(HistoryStore& history)
@@ -38,9 +40,13 @@ bool FingerConfidence::load(const QString& name)
     HistoryStore::Filter filter;
     filter.name = name.isNull() ? QStringLiteral("") : name; // a null name would take everyone's
     filter.newestFirst = true;
+    HistoryStore::Filter everyRun = filter;
+    everyRun.newestFirst = false;
+    const std::set<std::pair<qint64, int>> lifted = Ties::liftedAnswers(m_history, everyRun);
     struct Played {
         qint64 run;
         qint8 hand, asked, moved;
+        bool timed;
         int ms;
     };
     std::vector<Played> newest;
@@ -55,7 +61,8 @@ bool FingerConfidence::load(const QString& name)
         int& n = read[std::size_t(a.hand * 5 + *a.asked - 1)];
         if (n >= kAnswersRead)
             return true;
-        newest.push_back({a.runId, qint8(a.hand), qint8(*a.asked), qint8(a.released.value_or(0)), a.ms});
+        const bool timed = lifted.empty() || !lifted.count({a.runId, a.seq});
+        newest.push_back({a.runId, qint8(a.hand), qint8(*a.asked), qint8(a.released.value_or(0)), timed, a.ms});
         if (++n == kAnswersRead)
             ++fingersFull;
         return fingersFull < 10;
@@ -65,8 +72,8 @@ bool FingerConfidence::load(const QString& name)
     // Oldest first; a run's right answers of each finger give that run's median.
     std::array<std::vector<std::pair<qint64, int>>, 10> played;
     for (auto it = newest.rbegin(); it != newest.rend(); ++it) {
-        add(it->hand, it->asked, it->moved, it->ms);
-        if (it->moved == it->asked)
+        add(it->hand, it->asked, it->moved, it->ms, it->timed);
+        if (it->moved == it->asked && it->timed)
             played[std::size_t(it->hand * 5 + it->asked - 1)].emplace_back(it->run, it->ms);
     }
     for (int hand = 0; hand < 2; ++hand) {
@@ -100,28 +107,92 @@ const std::vector<double>& FingerConfidence::sessionMedians(int hand, int finger
     return m_sessions[std::size_t(hand)][std::size_t(finger - 1)];
 }
 
-double FingerConfidence::weakness(int hand, int finger) const
+double behindScore(std::optional<double> ms, std::optional<double> restMs, double wrong, double restWrong)
 {
-    const std::optional<double> c = confidence(hand, finger);
-    if (!c || onTarget(hand, finger))
-        return 1;
-    const double slowness = 1 / std::max(*c, 1.0 / kMostWeakness);
-    const double wrong = 1 - accuracy(hand, finger).value_or(1);
-    return std::clamp(slowness * (1 + 4 * wrong), 1.0, kMostWeakness);
+    const double slowness = ms && restMs && *restMs > 0 ? (*ms - *restMs) / *restMs : 0.0;
+    return slowness + (wrong - restWrong) + (ms ? 0.0 : 1.0);
 }
 
-std::optional<int> FingerConfidence::weakest(int hand, int first, int last) const
+std::optional<double> FingerConfidence::restMs(int hand, int finger) const
 {
+    if (!state(hand, finger))
+        return std::nullopt;
+    std::vector<double> times;
+    for (int f = 1; f <= 5; ++f) {
+        if (f != finger && judged(hand, f) && smoothedMs(hand, f))
+            times.push_back(*smoothedMs(hand, f));
+    }
+    if (times.empty())
+        return std::nullopt;
+    std::sort(times.begin(), times.end());
+    const std::size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+}
+
+std::optional<double> FingerConfidence::restWrong(int hand, int finger) const
+{
+    if (!state(hand, finger))
+        return std::nullopt;
+    int answered = 0;
+    int wrong = 0;
+    for (int f = 1; f <= 5; ++f) {
+        if (f == finger || !judged(hand, f))
+            continue;
+        const FingerState& s = *state(hand, f);
+        answered += s.recentCount;
+        wrong += s.recentCount - confusions(hand, f, f);
+    }
+    if (answered == 0)
+        return std::nullopt;
+    return double(wrong) / answered;
+}
+
+std::optional<double> FingerConfidence::targetMs(int hand, int finger) const
+{
+    const std::optional<double> rest = restMs(hand, finger);
+    if (!rest)
+        return std::nullopt;
+    return *rest * (1 + kSlowerAllowed);
+}
+
+std::optional<double> FingerConfidence::behind(int hand, int finger) const
+{
+    if (!confidence(hand, finger))
+        return std::nullopt;
+    return behindScore(smoothedMs(hand, finger), restMs(hand, finger), 1 - accuracy(hand, finger).value_or(0),
+                       restWrong(hand, finger).value_or(0));
+}
+
+std::optional<double> FingerConfidence::weakness(int hand, int finger) const
+{
+    const std::optional<double> b = behind(hand, finger);
+    if (!b)
+        return std::nullopt;
+    if (onTarget(hand, finger))
+        return 1.0;
+    return std::clamp(1 + 4 * *b, 1.0, kMostWeakness);
+}
+
+std::optional<int> FingerConfidence::weakest(int hand, int first, int last, std::optional<int> keep) const
+{
+    // Whether finger a is further behind than finger b.
+    const auto further = [&](int a, int b) {
+        const double ba = *behind(hand, a), bb = *behind(hand, b);
+        if (ba != bb)
+            return ba > bb;
+        if (keep == a || keep == b)
+            return keep == a;
+        const double aa = accuracy(hand, a).value_or(0), ab = accuracy(hand, b).value_or(0);
+        if (aa != ab)
+            return aa < ab;
+        return smoothedMs(hand, a).value_or(0) > smoothedMs(hand, b).value_or(0);
+    };
     std::optional<int> found;
-    double most = 0;
     for (int f = std::max(1, first); f <= std::min(5, last); ++f) {
         if (!confidence(hand, f) || onTarget(hand, f))
             continue;
-        const double w = weakness(hand, f);
-        if (!found || w > most) {
+        if (!found || further(f, *found))
             found = f;
-            most = w;
-        }
     }
     return found;
 }
@@ -165,7 +236,7 @@ const FingerConfidence::FingerState* FingerConfidence::state(int hand, int finge
     return &m_fingers[std::size_t(hand)][std::size_t(finger - 1)];
 }
 
-void FingerConfidence::add(int hand, int asked, int moved, int ms)
+void FingerConfidence::add(int hand, int asked, int moved, int ms, bool timed)
 {
     if (!state(hand, asked))
         return;
@@ -174,8 +245,13 @@ void FingerConfidence::add(int hand, int asked, int moved, int ms)
     f.recent[std::size_t(f.next)] = qint8(moved >= 1 && moved <= 5 ? moved : 0);
     f.next = (f.next + 1) % kRecent;
     f.recentCount = std::min(f.recentCount + 1, kRecent);
-    if (moved == asked)
-        f.smoothed = f.smoothed ? *f.smoothed + kSmoothing * (ms - *f.smoothed) : double(ms);
+    if (moved == asked && timed) {
+        // The first answers are averaged: a smoothed time that started at its first answer would
+        // still be 39% that one answer after ten.
+        ++f.timed;
+        const double share = std::max(kSmoothing, 1.0 / f.timed);
+        f.smoothed = f.smoothed ? *f.smoothed + share * (ms - *f.smoothed) : double(ms);
+    }
 }
 
 int FingerConfidence::answers(int hand, int finger) const
@@ -203,15 +279,46 @@ std::optional<double> FingerConfidence::confidence(int hand, int finger) const
     const FingerState* f = state(hand, finger);
     if (!f || f->answers < kMinimumAnswers)
         return std::nullopt;
+    const std::optional<double> target = targetMs(hand, finger);
+    if (!target)
+        return std::nullopt;
     if (!f->smoothed)
         return 0.0;
-    return m_target / std::max(1.0, *f->smoothed);
+    return *target / std::max(1.0, *f->smoothed);
 }
 
 bool FingerConfidence::onTarget(int hand, int finger) const
 {
     const std::optional<double> c = confidence(hand, finger);
-    return c && *c >= 1.0 && accuracy(hand, finger).value_or(0) >= kTargetAccuracy;
+    if (!c || *c < 1.0)
+        return false;
+    return !moreOftenWrong(hand, finger);
+}
+
+bool FingerConfidence::moreOftenWrong(int hand, int finger) const
+{
+    const FingerState* f = state(hand, finger);
+    if (!f || f->recentCount == 0)
+        return false;
+    int restAnswers = 0;
+    int restWrongAnswers = 0;
+    for (int other = 1; other <= 5; ++other) {
+        if (other == finger || !judged(hand, other))
+            continue;
+        const FingerState& o = *state(hand, other);
+        restAnswers += o.recentCount;
+        restWrongAnswers += o.recentCount - confusions(hand, other, other);
+    }
+    if (restAnswers == 0)
+        return false;
+    const int wrongAnswers = f->recentCount - confusions(hand, finger, finger);
+    const double excess = double(wrongAnswers) / f->recentCount - double(restWrongAnswers) / restAnswers;
+    // As the statistics weigh it: by more than chance, two standard errors of the difference, so
+    // that one slip among a finger's first ten answers does not put it in focus.
+    const double pooled = double(wrongAnswers + restWrongAnswers) / (f->recentCount + restAnswers);
+    const double noise = 2 * std::sqrt(pooled * (1 - pooled) * (1.0 / f->recentCount + 1.0 / restAnswers));
+    // A hair of slack: shares of whole answers compared in floating point.
+    return excess > std::max(noise, kMoreWrongAllowed) + 1e-9;
 }
 
 int FingerConfidence::confusions(int hand, int asked, int moved) const
@@ -225,48 +332,88 @@ int FingerConfidence::confusions(int hand, int asked, int moved) const
     return n;
 }
 
+namespace {
+int percent(double share)
+{
+    return int(std::lround(100 * share));
+}
+} // namespace
+
+QString focusSentence(const FingerConfidence& c, int hand, std::optional<int> focus, int first, int last)
+{
+    const QString name = hand == 0 ? QCoreApplication::translate("Practice", "Left hand")
+                                   : QCoreApplication::translate("Practice", "Right hand");
+    if (focus) {
+        const int f = *focus;
+        const int right = percent(c.accuracy(hand, f).value_or(0));
+        const int restRight = percent(1 - c.restWrong(hand, f).value_or(0));
+        if (!c.smoothedMs(hand, f)) {
+            return QCoreApplication::translate("Practice", "%1, finger %2: no right answer yet, against %3% right for "
+                                                           "the rest of the hand")
+                .arg(name)
+                .arg(f)
+                .arg(restRight);
+        }
+        return QCoreApplication::translate("Practice", "%1, finger %2: smoothed time %3 ms against %4 ms for the rest of "
+                                                       "the hand, %5% right against %6%")
+            .arg(name)
+            .arg(f)
+            .arg(std::lround(*c.smoothedMs(hand, f)))
+            .arg(std::lround(c.restMs(hand, f).value_or(0)))
+            .arg(right)
+            .arg(restRight);
+    }
+    bool anyJudged = false;
+    for (int f = std::max(1, first); f <= std::min(5, last); ++f)
+        anyJudged = anyJudged || c.confidence(hand, f).has_value();
+    if (!anyJudged) {
+        return QCoreApplication::translate("Practice", "%1: none yet (a finger is judged after ten answers, against the "
+                                                       "other fingers of its hand, and is asked as often as the others "
+                                                       "until then)")
+            .arg(name);
+    }
+    return QCoreApplication::translate("Practice", "%1: none (every finger judged keeps up with the rest of the hand)").arg(name);
+}
+
+QString focusLine(const QStringList& hands)
+{
+    return QCoreApplication::translate("Practice", "In focus, asked most until it keeps up with the rest of its hand: %1.")
+        .arg(hands.join(QStringLiteral("; ")));
+}
+
 PracticeOutlook practiceOutlook(const FingerConfidence& c)
 {
     PracticeOutlook o;
-    o.targetMs = c.target();
     std::optional<std::pair<int, int>> weakest;
-    QStringList focus;
+    QStringList hands;
     for (int hand = 0; hand < 2; ++hand) {
         for (int f = 1; f <= 5; ++f) {
             o.confidence[std::size_t(hand)][std::size_t(f - 1)] = c.confidence(hand, f);
             o.smoothedMs[std::size_t(hand)][std::size_t(f - 1)] = c.smoothedMs(hand, f);
+            o.targetMs[std::size_t(hand)][std::size_t(f - 1)] = c.targetMs(hand, f);
         }
-        o.focus[std::size_t(hand)] = c.weakest(hand);
-        if (const std::optional<int> f = o.focus[std::size_t(hand)]) {
-            focus << QCoreApplication::translate("Practice", "%1 hand, finger %2 (%3 ms, %4% right)")
-                         .arg(hand == 0 ? QCoreApplication::translate("Practice", "Left")
-                                        : QCoreApplication::translate("Practice", "Right"))
-                         .arg(*f)
-                         .arg(int(std::lround(c.smoothedMs(hand, *f).value_or(0))))
-                         .arg(int(std::lround(100 * c.accuracy(hand, *f).value_or(0))));
-            if (!weakest || c.weakness(hand, *f) > c.weakness(weakest->first, weakest->second))
-                weakest = std::make_pair(hand, *f);
-        }
+        const std::optional<int> f = c.weakest(hand);
+        o.focus[std::size_t(hand)] = f;
+        hands << focusSentence(c, hand, f);
+        if (f && (!weakest || *c.behind(hand, *f) > *c.behind(weakest->first, weakest->second)))
+            weakest = std::make_pair(hand, *f);
     }
-    const int target = int(std::lround(o.targetMs));
-    if (focus.isEmpty()) {
-        o.focusText = QCoreApplication::translate("Practice", "In focus: none. Every finger with ten answers or more "
-                                                              "is at the target of %1 ms.").arg(target);
+    o.focusText = focusLine(hands);
+    if (!weakest)
         return o;
-    }
-    o.focusText = QCoreApplication::translate("Practice", "In focus, asked most until it reaches the target of %1 ms: %2.")
-                      .arg(target)
-                      .arg(focus.join(QStringLiteral("; ")));
-    o.forecast = forecastToTarget(c.sessionMedians(weakest->first, weakest->second), o.targetMs);
+    const std::vector<double>& medians = c.sessionMedians(weakest->first, weakest->second);
+    const double target = *c.targetMs(weakest->first, weakest->second);
+    o.forecast = forecastToTarget(medians, target);
     if (o.forecast) {
         o.forecastText = o.forecast->sessions == 0
-            ? QCoreApplication::translate("Practice", "At the rate of its last %1 runs it is about at the target now.")
-                  .arg(c.sessionMedians(weakest->first, weakest->second).size())
-            : QCoreApplication::translate("Practice", "At the rate of its last %1 runs (%2 ms faster a run), about %3 "
-                                                      "more runs to the target.")
-                  .arg(c.sessionMedians(weakest->first, weakest->second).size())
+            ? QCoreApplication::translate("Practice", "At the rate of its last %1 runs it is about at its target now.")
+                  .arg(medians.size())
+            : QCoreApplication::translate("Practice", "At the rate of its last %1 runs (%2 ms faster a run), about %3 more "
+                                                      "runs until it keeps up with the rest of its hand (%4 ms).")
+                  .arg(medians.size())
                   .arg(QString::number(-o.forecast->msPerSession, 'f', 1))
-                  .arg(o.forecast->sessions);
+                  .arg(o.forecast->sessions)
+                  .arg(std::lround(target));
     }
     return o;
 }

@@ -4,6 +4,8 @@
 #include "cores/exercise/Side.h"
 #include "platform/MonotonicClock.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,26 +13,12 @@ PracticePlan::PracticePlan(HistoryStore& history, RandomSource& chance, const Mo
                            std::function<QString()> name, QObject* parent)
     : QObject(parent), m_confidence(history), m_chance(chance), m_clock(clock), m_name(std::move(name))
 {
-    setLevel(m_levelMs);
 }
 
 void PracticePlan::setFollowWeakFingers(bool on)
 {
     m_follow = on;
     m_pending.reset();
-}
-
-void PracticePlan::setLevel(int milliseconds)
-{
-    m_levelMs = milliseconds;
-    if (!m_userTarget)
-        m_confidence.setTarget(milliseconds / 5.0);
-}
-
-void PracticePlan::setUserTarget(std::optional<double> ms)
-{
-    m_userTarget = ms;
-    m_confidence.setTarget(ms ? *ms : m_levelMs / 5.0);
 }
 
 void PracticePlan::prepare()
@@ -44,18 +32,22 @@ void PracticePlan::prepare()
     (void)m_confidence.load(name);
 }
 
-double PracticePlan::baseWeight(int hand, int finger) const
-{
-    return m_confidence.weakness(hand, finger);
-}
-
 void PracticePlan::updateFocus(int hand, int first, int last)
 {
     std::optional<int>& focus = m_focus[std::size_t(hand)];
-    if (focus && (*focus < first || *focus > last || m_confidence.onTarget(hand, *focus)))
-        focus.reset();
-    if (!focus)
-        focus = m_confidence.weakest(hand, first, last);
+    focus = m_confidence.weakest(hand, first, last, focus);
+}
+
+QString PracticePlan::focusText(const std::array<std::pair<int, int>, 2>& ranges)
+{
+    prepare();
+    QStringList hands;
+    for (int hand = 0; hand < 2; ++hand) {
+        const auto [first, last] = ranges[std::size_t(hand)];
+        updateFocus(hand, first, last);
+        hands << focusSentence(m_confidence, hand, m_focus[std::size_t(hand)], first, last);
+    }
+    return focusLine(hands);
 }
 
 std::vector<std::pair<int, int>> PracticePlan::topConfusions(int hand) const
@@ -84,10 +76,21 @@ std::array<double, 5> PracticePlan::weights(int hand, int first, int last, int s
     updateFocus(hand, first, last);
     const std::vector<std::pair<int, int>> pairs = topConfusions(hand);
     const bool canDiffer = last > first;
+    // A finger not judged yet weighs as the average judged one, so that it is asked as often as
+    // the others until it has answers enough to be judged.
+    double judgedSum = 0;
+    int judged = 0;
+    for (int f = first; f <= last; ++f) {
+        if (const std::optional<double> weakness = m_confidence.weakness(hand, f)) {
+            judgedSum += *weakness;
+            ++judged;
+        }
+    }
+    const double average = judged ? judgedSum / judged : 1.0;
     for (int f = first; f <= last; ++f) {
         if (canDiffer && f == shown)
             continue;
-        double weight = baseWeight(hand, f);
+        double weight = m_confidence.weakness(hand, f).value_or(average);
         if (m_focus[std::size_t(hand)] == f)
             weight = std::max(weight, kFocusWeight);
         for (const auto& [asked, moved] : pairs) {
@@ -148,7 +151,6 @@ void PracticePlan::runStarted(const RunInfo& run)
 {
     m_runOn = true;
     m_runLevelMs = run.levelMs;
-    setLevel(run.levelMs);
     m_tally = {};
     m_correctMs.clear();
 }
@@ -183,9 +185,9 @@ void PracticePlan::runEnded(int total)
     m_runOn = false;
     m_tally.medianMs = medianOf(m_correctMs);
     m_lastRun = m_tally;
-    if (!m_adjust)
-        return;
-    const Levels::Choice choice = Levels::afterRun(m_runLevelMs, m_tally);
-    setLevel(choice.milliseconds);
-    emit levelChosen(choice.milliseconds, choice.why);
+    if (m_adjust) {
+        const Levels::Choice choice = Levels::afterRun(m_runLevelMs, m_tally);
+        emit levelChosen(choice.milliseconds, choice.why);
+    }
+    emit runFinished();
 }

@@ -25,8 +25,9 @@ class MonotonicClock;
 class PracticePlan final : public QObject, public RandomSource, public AnswerObserver {
     Q_OBJECT
 public:
-    // A confident finger weighs 1; the finger in focus at least this, so it is asked at least twice
-    // as often as a confident one even though it is never asked twice in a row.
+    // A finger on target weighs 1; the finger in focus at least this, so it is asked at least twice
+    // as often as one on target even though it is never asked twice in a row. A finger not judged
+    // yet weighs as the average judged finger of its range.
     static constexpr double kFocusWeight = 8;
     // The most a weak finger outside the focus weighs.
     static constexpr double kMostWeight = FingerConfidence::kMostWeakness;
@@ -44,11 +45,6 @@ public:
     bool followsWeakFingers() const { return m_follow; }
     void setAdjustLevel(bool on) { m_adjust = on; }
     bool adjustsLevel() const { return m_adjust; }
-    // The level the test is at: the target is a fifth of its interval unless the pianist set one.
-    void setLevel(int milliseconds);
-    int level() const { return m_levelMs; }
-    void setUserTarget(std::optional<double> ms);
-    double target() const { return m_confidence.target(); }
 
     // Each finger's figures, read from the history at the first draw for a name.
     FingerConfidence& confidence() { return m_confidence; }
@@ -56,12 +52,15 @@ public:
     // Reads the history again for the current name if it has not been read for it.
     void prepare();
 
-    // The finger each hand practises until it reaches the target; none while every finger with
-    // enough answers is on target.
+    // The finger each hand practises until it keeps up with the rest of the hand; none while
+    // every judged finger does. It moves to the finger furthest behind at every draw.
     std::optional<int> focus(int hand) const { return m_focus[std::size_t(hand)]; }
     // Weights of fingers 1..5 for the next draw of a hand, from fingers first..last with `shown`
     // on display (0 for none); 0 for fingers that cannot be drawn. Moves the focus on first.
     std::array<double, 5> weights(int hand, int first, int last, int shown);
+    // The focus of each hand among its fingers first..last, in words, as the next draw will have
+    // it (the history read first, where it has not been for this name).
+    QString focusText(const std::array<std::pair<int, int>, 2>& ranges);
     // The most frequent confusions of a hand, asked → moved; several when they tie.
     std::vector<std::pair<int, int>> topConfusions(int hand) const;
 
@@ -79,10 +78,11 @@ public:
 signals:
     // With "adjust the level" on, after each run: the next run's level and why.
     void levelChosen(int milliseconds, const QString& why);
+    // A run ended and its answers are counted: the focus may have moved.
+    void runFinished();
 
 private:
     void updateFocus(int hand, int first, int last);
-    double baseWeight(int hand, int finger) const;
 
     FingerConfidence m_confidence;
     RandomSource& m_chance;
@@ -91,8 +91,6 @@ private:
     std::optional<QString> m_loadedFor;
     bool m_follow = false;
     bool m_adjust = false;
-    int m_levelMs = 1000;
-    std::optional<double> m_userTarget;
     std::array<std::optional<int>, 2> m_focus{};
     std::optional<float> m_pending; // the number that draws the finger just chosen
     std::array<qint64, 2> m_shownAt{};

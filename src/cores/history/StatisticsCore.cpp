@@ -1,6 +1,7 @@
 #include "cores/history/StatisticsCore.h"
 
 #include "cores/exercise/Median.h"
+#include "cores/history/FingerConfidence.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -126,7 +127,7 @@ double medianError(const std::vector<int>& values)
     return 1.2533 * sigma / std::sqrt(double(values.size()));
 }
 
-QString weakestSentence(const HandBuckets& buckets, Hands hands)
+QString weakestSentence(const HandBuckets& buckets, Hands hands, std::optional<std::pair<int, int>>& named)
 {
     // Too few answers prove nothing; fewer than this and a finger is not weighed at all.
     constexpr int kEnough = 2;
@@ -180,8 +181,8 @@ QString weakestSentence(const HandBuckets& buckets, Hands hands)
             const bool moreWrong = wrong - restWrong > std::max(wrongNoise, kLeastWrong);
             if (!slower && !moreWrong)
                 continue;
-            const double slowness = (m && r && *r > 0) ? (*m - *r) / *r : 0.0;
-            const double score = slowness + (wrong - restWrong) + (m ? 0.0 : 1.0);
+            // The practice plan's measure too: its focus is the finger this names, from its own figures.
+            const double score = behindScore(m, r, wrong, restWrong);
             if (score > worst) {
                 worst = score;
                 worstHand = hand;
@@ -196,6 +197,8 @@ QString weakestSentence(const HandBuckets& buckets, Hands hands)
         return tr("Too few answers yet to name the weakest finger.");
     if (!anyCompared)
         return tr("Only one finger of a hand has answers enough: nothing to compare it with yet.");
+    if (worstHand >= 0)
+        named = std::make_pair(worstHand, worstFinger + 1);
     if (worstHand < 0)
         return tr("No finger stands out: each is as fast and as sure as the rest of its hand, within chance.");
     const QString who = tr("%1, finger %2").arg(handName(worstHand)).arg(worstFinger + 1);
@@ -350,6 +353,7 @@ void Accumulator::add(const HistoryStore::AnswerRow& a)
     const int asked = *a.asked;
     const int released = releasedFinger(a);
     const bool correct = released == asked;
+    const bool timed = m_untimed.empty() || !m_untimed.count({a.runId, a.seq});
     ++m_answers;
     m_confusion[a.hand][asked - 1][released] += 1;
     bool unscored = false;
@@ -370,7 +374,8 @@ void Accumulator::add(const HistoryStore::AnswerRow& a)
         }
         if (correct) {
             ++b->correct;
-            b->correctMs.push_back(a.ms);
+            if (timed)
+                b->correctMs.push_back(a.ms);
             if (a.velocity && b == targets[0]) // the touch is shown overall only
                 b->correctVelocities.push_back(*a.velocity);
         }
@@ -388,7 +393,7 @@ Figures Accumulator::finish()
         for (int finger = 0; finger < 5; ++finger)
             out.fingers[hand][finger] = figuresOf((*m_all)[hand][finger]);
     }
-    out.weakest = weakestSentence(*m_all, m_hands);
+    out.weakest = weakestSentence(*m_all, m_hands, out.weakestFinger);
     out.topConfusions = topConfusions(m_confusion, m_hands);
     out.confusionText = confusionSentence(m_confusion, out.topConfusions, m_answers);
 

@@ -10,6 +10,8 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 // What the statistics window shows, computed from the history's rows alone, so every figure can
@@ -85,6 +87,7 @@ struct Figures {
     // The most frequent confusion; several when they tie. The sentence names them all.
     std::vector<ConfusionCell> topConfusions;
     QString weakest;       // the sentence naming the weakest finger and why, or that none stands out
+    std::optional<std::pair<int, int>> weakestFinger; // the hand and finger (1..5) it names, if one
     QString confusionText; // the most frequent confusion in words; empty without answers
     bool perDay = true;
     std::vector<SeriesPoint> series;   // at most kMaxPoints
@@ -115,6 +118,9 @@ public:
     Accumulator(const Accumulator&) = delete;
     Accumulator& operator=(const Accumulator&) = delete;
 
+    // Answers (run and seq) counted as right or wrong but not timed: strikes after a lift
+    // (Ties::liftedAnswers). Given before the answers are added.
+    void leaveUntimed(std::set<std::pair<qint64, int>> answers) { m_untimed = std::move(answers); }
     void add(const HistoryStore::AnswerRow& answer);
     Figures finish();
 
@@ -136,6 +142,7 @@ private:
     qint64 m_lastRunId = -1;
     RunState* m_last = nullptr;
     std::size_t m_lastIndex = 0;
+    std::set<std::pair<qint64, int>> m_untimed;
     int m_answers = 0;
     int m_notJudged = 0;
     int m_unscored = 0;

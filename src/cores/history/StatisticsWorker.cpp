@@ -214,9 +214,8 @@ StatisticsWorker::Result StatisticsWorker::work(const Job& job)
                 imported.push_back(r);
         }
     }
-    // The target the random test aims at: a fifth of the latest run's level.
-    const int levelMs = runs.empty() || runs.back().levelMs <= 0 ? 1000 : runs.back().levelMs;
     Statistics::Accumulator accumulator(std::move(runs), job.request.hands, std::move(imported));
+    accumulator.leaveUntimed(Ties::liftedAnswers(*m_store, filter));
     const bool read = m_store->forEachAnswer(filter, [&](const HistoryStore::AnswerRow& a) {
         accumulator.add(a);
         return look(a.runId);
@@ -227,7 +226,6 @@ StatisticsWorker::Result StatisticsWorker::work(const Job& job)
         result.figures = accumulator.finish();
     if (read && current(job)) {
         FingerConfidence confidence(*m_store);
-        confidence.setTarget(levelMs / 5.0);
         if (confidence.load(filter.name))
             result.practice = practiceOutlook(confidence);
     }

@@ -30,6 +30,20 @@ Free readFree(HistoryStore& store, const QString& name)
     return free;
 }
 
+std::set<std::pair<qint64, int>> liftedAnswers(HistoryStore& store, const HistoryStore::Filter& filter)
+{
+    std::set<std::pair<qint64, int>> lifted;
+    if (!filter.exercise.isEmpty() && filter.exercise != ExerciseTable::stillFingers().id)
+        return lifted;
+    HistoryStore::Filter stillRuns = filter;
+    stillRuns.exercise = ExerciseTable::stillFingers().id;
+    for (const HistoryStore::HeldTaskRow& task : store.heldTasks(stillRuns)) {
+        if (!task.lifts.empty())
+            lifted.emplace(task.runId, task.seq);
+    }
+    return lifted;
+}
+
 Result compute(HistoryStore& store, const HistoryStore::Filter& held)
 {
     return compute(store, held, readFree(store, held.name));

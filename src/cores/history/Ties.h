@@ -6,6 +6,8 @@
 
 #include <array>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 // How tied each finger is to the fingers that held while it struck: the median time of its clean
@@ -63,5 +65,10 @@ struct OverTime {
     QString error;
 };
 OverTime overTime(HistoryStore& store, const HistoryStore::Filter& held);
+
+// The answers (run and seq) of the chosen runs of Still fingers whose task had a lift: the strike
+// waited for the held key to be down again, so its time is no finger's. None when the filter
+// chooses another exercise.
+std::set<std::pair<qint64, int>> liftedAnswers(HistoryStore& store, const HistoryStore::Filter& filter);
 
 } // namespace Ties

@@ -19,7 +19,7 @@ constexpr std::size_t kInitialLevel = 2;
 
 } // namespace
 
-LevelDialog::LevelDialog(Kind kind, SetInterval target, QWidget* parent)
+LevelDialog::LevelDialog(Kind kind, SetInterval target, QWidget* parent, std::optional<int> current)
     : FixedDialog(Lifetime::OneShot, parent), m_target(std::move(target))
 {
     setObjectName(kind == Kind::Level ? QStringLiteral("frmLevel") : QStringLiteral("frmLevelMem"));
@@ -48,7 +48,7 @@ LevelDialog::LevelDialog(Kind kind, SetInterval target, QWidget* parent)
         previous = option;
         m_options[i] = option;
     }
-    m_options[kInitialLevel]->setChecked(true);
+    m_options[current ? std::size_t(Levels::indexOf(*current)) : kInitialLevel]->setChecked(true);
     describeOkButton(ok);
     describeCancelButton(cancel);
     describeChoices(QList<QWidget*>(m_options.begin(), m_options.end()), windowTitle());

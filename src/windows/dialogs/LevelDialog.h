@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QPushButton;
 class QRadioButton;
@@ -12,8 +13,10 @@ class QRadioButton;
 // the target, which sets both pacing timers of the exercise it paces (the sequential window's
 // frmLevel paces the random test); nothing is stored.
 //
-// Lifetime OneShot (see FixedDialog): create it with new on every opening, so it always shows
-// "Intermediate"; OK, Cancel and the close box destroy it. Modal:
+// Lifetime OneShot (see FixedDialog): create it with new on every opening, so it shows
+// "Intermediate", or the level `current` when given one (the random test's level in force while
+// "Adjust the level to me" moves it, so that OK does not undo the move); OK, Cancel and the close
+// box destroy it. Modal:
 //     (new LevelDialog(LevelDialog::Kind::Level, setInterval, this))->exec();
 // modeless: the same with show().
 class LevelDialog final : public FixedDialog {
@@ -27,7 +30,7 @@ public:
 
     static constexpr int OptionCount = 5;
 
-    LevelDialog(Kind kind, SetInterval target, QWidget* parent = nullptr);
+    LevelDialog(Kind kind, SetInterval target, QWidget* parent = nullptr, std::optional<int> current = std::nullopt);
 
 private:
     void OKButton_Click();

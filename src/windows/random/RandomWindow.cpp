@@ -15,6 +15,10 @@
 #include <QLabel>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -40,7 +44,6 @@ RandomWindow::RandomWindow(WindowContext& context, WindowLinks& links, QWidget* 
                               [&settings] { return ExerciseCore::oneLineName(settings.UserName); }, this);
     m_core = new RandomCore({context.settings, context.sound, context.log, context.timers}, *m_plan, this);
     m_core->setAnswerListener(m_plan);
-    m_plan->setLevel(m_core->timer(Side::Left).interval());
     createMenus();
     attachCore(m_core);
     connectCommonCommands();
@@ -84,18 +87,22 @@ void RandomWindow::showCombinations(bool left)
     if (!dialog) // the close box destroys it: the next opening starts afresh
         dialog = new FingerCombinationDialog(left ? Side::Left : Side::Right, context().settings, this);
     dialog->exec();
+    updateFocusNote(); // the focus is among the fingers drawn
 }
 
 void RandomWindow::connectCommands()
 {
     connect(action("mnuSeq"), &QAction::triggered, this, [this] { links().showExercise(ExerciseTable::sequential().id, this); });
     connect(action("mnuMem"), &QAction::triggered, this, [this] { links().showExercise(ExerciseTable::memory().id, this); });
-    connect(action("mnuUser"), &QAction::triggered, this, [this] { links().nameDialog()->exec(); });
+    connect(action("mnuUser"), &QAction::triggered, this, [this] {
+        links().nameDialog()->exec();
+        updateFocusNote(); // another pianist: other fingers
+    });
     connect(action("mnuTask"), &QAction::triggered, this, [this] {
         (new CountDialog(CountKind::Tasks, context().settings, this))->exec();
     });
     connect(action("mnuLevel"), &QAction::triggered, this, [this] {
-        (new LevelDialog(LevelDialog::Kind::Level, [this](int ms) { setLevel(ms); }, this))->exec();
+        (new LevelDialog(LevelDialog::Kind::Level, [this](int ms) { setLevel(ms); }, this, levelToShow()))->exec();
     });
     connect(action("mnuLComb"), &QAction::triggered, this, [this] { showCombinations(true); });
     connect(action("mnuRComb"), &QAction::triggered, this, [this] { showCombinations(false); });
@@ -104,14 +111,29 @@ void RandomWindow::connectCommands()
 namespace {
 const QString kFollowKey = QStringLiteral("practice/followWeakFingers");
 const QString kAdjustKey = QStringLiteral("practice/adjustLevel");
-// A target time of the pianist's own, in ms, instead of a fifth of the level's interval.
-const QString kTargetKey = QStringLiteral("practice/targetMs");
+
+// The fingers a hand's combination draws from, as the test reads its settings; all five for a
+// setting the dialogs never write (the plan then keeps the test's own draw).
+std::pair<int, int> drawnFingers(const QString& firstText, const QString& spanText)
+{
+    const double first = firstText.toDouble();
+    const double span = spanText.toDouble();
+    if (first != std::floor(first) || span != std::floor(span) || first < 1 || span < 1 || first + span - 1 > 5)
+        return {1, 5};
+    return {int(first), int(first + span - 1)};
+}
 } // namespace
 
 void RandomWindow::setLevel(int milliseconds)
 {
     m_core->setTimerInterval(milliseconds);
-    m_plan->setLevel(milliseconds);
+}
+
+std::optional<int> RandomWindow::levelToShow() const
+{
+    if (!m_plan->adjustsLevel())
+        return std::nullopt;
+    return m_core->timer(Side::Left).interval();
 }
 
 void RandomWindow::connectPractice()
@@ -121,12 +143,6 @@ void RandomWindow::connectPractice()
     QAction* adjust = action("mnuAdjustLevel");
     follow->setChecked(stored && stored->value(kFollowKey, false).toBool());
     adjust->setChecked(stored && stored->value(kAdjustKey, false).toBool());
-    if (stored) {
-        bool isNumber = false;
-        const double target = stored->value(kTargetKey).toDouble(&isNumber);
-        if (isNumber && target > 0)
-            m_plan->setUserTarget(target);
-    }
     m_plan->setFollowWeakFingers(follow->isChecked());
     m_plan->setAdjustLevel(adjust->isChecked());
     const auto remember = [this](const QString& key, bool on) {
@@ -138,37 +154,92 @@ void RandomWindow::connectPractice()
     connect(follow, &QAction::toggled, this, [this, remember](bool on) {
         m_plan->setFollowWeakFingers(on);
         remember(kFollowKey, on);
+        updateFocusNote();
     });
     connect(adjust, &QAction::toggled, this, [this, remember](bool on) {
         m_plan->setAdjustLevel(on);
         remember(kAdjustKey, on);
         if (!on && m_levelNote) {
             m_levelNote->clear();
-            statusBar()->hide();
+            hideEmptyNotes();
         }
     });
     connect(m_plan, &PracticePlan::levelChosen, this, [this](int ms, const QString& why) {
         m_core->setTimerInterval(ms);
         showLevelChoice(why);
     });
+    connect(m_plan, &PracticePlan::runFinished, this, &RandomWindow::updateFocusNote);
+}
+
+void RandomWindow::showEvent(QShowEvent* event)
+{
+    ExerciseWindow::showEvent(event);
+    // After the window is on screen: the first note reads the history.
+    if (m_plan->followsWeakFingers())
+        QTimer::singleShot(0, this, &RandomWindow::updateFocusNote);
+}
+
+QLabel* RandomWindow::note(QLabel*& label, const char* name)
+{
+    // Lines below the exercise, made the first time there is something to say: with the options
+    // off the window is as it always was. The focus above the level, each on lines of its own.
+    if (!m_notes) {
+        m_notes = new QWidget(this);
+        auto* lines = new QVBoxLayout(m_notes);
+        lines->setContentsMargins(0, 0, 0, 0);
+        statusBar()->addWidget(m_notes, 1);
+        statusBar()->setSizeGripEnabled(false);
+    }
+    if (!label) {
+        label = new QLabel(m_notes);
+        label->setObjectName(QLatin1String(name));
+        label->setWordWrap(true);
+        auto* lines = static_cast<QVBoxLayout*>(m_notes->layout());
+        lines->insertWidget(&label == &m_focusNote ? 0 : lines->count(), label);
+    }
+    statusBar()->show();
+    return label;
+}
+
+void RandomWindow::hideEmptyNotes()
+{
+    for (QLabel* label : {m_focusNote, m_levelNote}) {
+        if (label)
+            label->setVisible(!label->text().isEmpty());
+    }
+    const bool anything = (m_focusNote && !m_focusNote->text().isEmpty()) || (m_levelNote && !m_levelNote->text().isEmpty());
+    if (!anything && (m_focusNote || m_levelNote))
+        statusBar()->hide();
 }
 
 void RandomWindow::showLevelChoice(const QString& why)
 {
-    // A line below the exercise, made the first time there is something to say: with the option
-    // off the window is as it always was.
-    if (!m_levelNote) {
-        m_levelNote = new QLabel(this);
-        m_levelNote->setObjectName(QStringLiteral("levelNote"));
-        m_levelNote->setWordWrap(true);
-        statusBar()->addWidget(m_levelNote, 1);
-        statusBar()->setSizeGripEnabled(false);
+    note(m_levelNote, "levelNote")->setText(why);
+    hideEmptyNotes();
+}
+
+void RandomWindow::updateFocusNote()
+{
+    if (!m_plan->followsWeakFingers()) {
+        if (m_focusNote) {
+            m_focusNote->clear();
+            hideEmptyNotes();
+        }
+        return;
     }
-    m_levelNote->setText(why);
-    statusBar()->show();
+    const Module1& settings = context().settings;
+    const QString text = m_plan->focusText({drawnFingers(settings.LeftFirstFinger, settings.LeftFingerSpan),
+                                            drawnFingers(settings.RightFirstFinger, settings.RightFingerSpan)});
+    note(m_focusNote, "focusNote")->setText(text);
+    hideEmptyNotes();
 }
 
 QString RandomWindow::levelNote() const
 {
     return m_levelNote ? m_levelNote->text() : QString();
+}
+
+QString RandomWindow::focusNote() const
+{
+    return m_focusNote ? m_focusNote->text() : QString();
 }

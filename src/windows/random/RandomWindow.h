@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class HistoryStore;
 class PracticePlan;
@@ -28,6 +29,14 @@ public:
     void setLevel(int milliseconds);
     // What the window last said of the level it chose; empty before.
     QString levelNote() const;
+    // Which finger of each hand is in focus and why, while "Follow my weak fingers" is on.
+    QString focusNote() const;
+    // The level the Level dialog opens on: the one in force while "Adjust the level to me" may
+    // have moved it, else none (the dialog's own "Intermediate").
+    std::optional<int> levelToShow() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createMenus();
@@ -35,10 +44,16 @@ private:
     void showCombinations(bool left);
     void connectPractice();
     void showLevelChoice(const QString& why);
+    void updateFocusNote();
+    // A line of the status bar, made the first time there is something to say.
+    QLabel* note(QLabel*& label, const char* name);
+    void hideEmptyNotes();
 
     std::unique_ptr<HistoryStore> m_history;
     SteadyClock m_clock;
     PracticePlan* m_plan;
+    QWidget* m_notes = nullptr; // the lines below: the focus, the level
+    QLabel* m_focusNote = nullptr;
     QLabel* m_levelNote = nullptr;
     RandomCore* m_core;
     QPointer<FingerCombinationDialog> m_leftCombinations;

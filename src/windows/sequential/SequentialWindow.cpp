@@ -31,8 +31,10 @@ QList<LabelSpec> sequentialLabels()
 
 } // namespace
 
-SequentialWindow::SequentialWindow(WindowContext& context, WindowLinks& links, SetPace randomTestPace, QWidget* parent)
-    : ExerciseWindow(context, links, QStringLiteral("FormSeq"), ExerciseTable::sequential().id, parent), m_randomTestPace(std::move(randomTestPace))
+SequentialWindow::SequentialWindow(WindowContext& context, WindowLinks& links, SetPace randomTestPace, ShownPace shownPace,
+                                   QWidget* parent)
+    : ExerciseWindow(context, links, QStringLiteral("FormSeq"), ExerciseTable::sequential().id, parent),
+      m_randomTestPace(std::move(randomTestPace)), m_shownPace(std::move(shownPace))
 {
     addLabels(sequentialLabels());
     m_core = new SequentialCore({context.settings, context.sound, context.log, context.timers}, this);
@@ -106,7 +108,9 @@ void SequentialWindow::connectCommands()
     });
     // The level chosen here paces the random test; this window keeps its own pace.
     connect(action("mnuLevel"), &QAction::triggered, this, [this] {
-        showOnce(m_levelDialog, [this] { return new LevelDialog(LevelDialog::Kind::Level, m_randomTestPace, this); });
+        showOnce(m_levelDialog, [this] {
+            return new LevelDialog(LevelDialog::Kind::Level, m_randomTestPace, this, m_shownPace ? m_shownPace() : std::nullopt);
+        });
     });
 }
 

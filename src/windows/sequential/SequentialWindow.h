@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class ChoosePracticeDialog;
 class QDialog;
@@ -16,9 +17,12 @@ class SequentialWindow final : public ExerciseWindow {
     Q_OBJECT
 public:
     using SetPace = std::function<void(int milliseconds)>;
+    using ShownPace = std::function<std::optional<int>()>;
 
-    // `randomTestPace` sets both pacing timers of the random test.
-    SequentialWindow(WindowContext& context, WindowLinks& links, SetPace randomTestPace, QWidget* parent = nullptr);
+    // `randomTestPace` sets both pacing timers of the random test; `shownPace` gives the level its
+    // Level dialog opens on (none: the dialog's own).
+    SequentialWindow(WindowContext& context, WindowLinks& links, SetPace randomTestPace, ShownPace shownPace = {},
+                     QWidget* parent = nullptr);
     ~SequentialWindow() override;
 
     SequentialCore& core() const { return *m_core; }
@@ -36,6 +40,7 @@ private:
     void showOnce(QPointer<QDialog>& slot, Create create);
 
     SetPace m_randomTestPace;
+    ShownPace m_shownPace;
     SequentialCore* m_core;
     QPointer<ChoosePracticeDialog> m_chooser;
     // Modeless and destroyed when they end: one of each at a time.

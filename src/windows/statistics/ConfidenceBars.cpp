@@ -14,9 +14,10 @@ ConfidenceBars::ConfidenceBars(QWidget* parent)
 {
     setObjectName(QStringLiteral("confidenceBars"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setToolTip(tr("Confidence: the target time divided by the finger's smoothed time of its right answers. "
-                  "At the dashed line the finger is at the target; the framed finger (◀) is in focus; — not judged "
-                  "yet (fewer than ten answers)."));
+    setToolTip(tr("Each finger's smoothed time of its right answers (the newest count most; not the median of the "
+                  "table), shown in ms, against its target: the rest of its hand's, 10% slower. A bar reaching the "
+                  "dashed line is at its target; the framed finger (◀) is in focus; — not judged yet (fewer than ten "
+                  "answers, or no other finger of the hand judged)."));
 }
 
 void ConfidenceBars::setOutlook(const PracticeOutlook& outlook)

@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-// Each finger's confidence as a bar against the target line (a finger at the target reaches the
-// line; faster ones go past it), the fingers in focus marked, and fingers not yet judged (fewer
-// than ten answers) drawn as an empty row.
+// Each finger's confidence (its target over its smoothed time) as a bar against the target line
+// (a finger at its target reaches the line; faster ones go past it), its smoothed time beside it,
+// the fingers in focus marked, and fingers not yet judged drawn as an empty row.
 class ConfidenceBars final : public QWidget {
     Q_OBJECT
 public:

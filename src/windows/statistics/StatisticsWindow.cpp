@@ -279,12 +279,12 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     m_focus->setObjectName(QStringLiteral("lblFocus"));
     m_focus->setWordWrap(true);
     m_bars->setAccessibleName(tr("Each finger against the target"));
-    m_bars->setAccessibleDescription(tr("Each finger's confidence: the target time divided by its smoothed time"));
+    m_bars->setAccessibleDescription(tr("Each finger's smoothed time against its target, the rest of its hand's"));
     m_focus->setAccessibleDescription(tr("The fingers the random test asks more often"));
     m_forecast = new QLabel(this);
     m_forecast->setObjectName(QStringLiteral("lblForecast"));
     m_forecast->setWordWrap(true);
-    m_forecast->setAccessibleDescription(tr("How many more runs until the weakest finger reaches the target, at this rate"));
+    m_forecast->setAccessibleDescription(tr("How many more runs until the weakest finger keeps up with its hand, at this rate"));
 
     m_reactionView = chartView("chartReaction", this);
     m_accuracyView = chartView("chartAccuracy", this);
@@ -370,7 +370,7 @@ StatisticsWindow::StatisticsWindow(StatisticsSources sources, QWidget* parent)
     left->addWidget(confusionTitle);
     left->addWidget(m_confusionText);
     left->addWidget(m_confusion);
-    m_barsTitle = new QLabel(tr("Each finger against the target (all exercises of this name)"), this);
+    m_barsTitle = new QLabel(tr("Each finger's smoothed time against the rest of its hand (all exercises of this name)"), this);
     auto* right = new QVBoxLayout;
     right->addWidget(m_reactionView, 1);
     right->addWidget(m_accuracyView, 1);

@@ -1,4 +1,6 @@
+#include "cores/history/FingerConfidence.h"
 #include "cores/history/HistoryRecorder.h"
+#include "cores/history/StatisticsWorker.h"
 #include "cores/history/Ties.h"
 #include "cores/still/StillCore.h"
 #include "data/HistoryStore.h"
@@ -6,6 +8,7 @@
 #include "support/FakeProgram.h"
 
 #include <QSqlDatabase>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -48,6 +51,7 @@ private slots:
     void everyTaskKeepsWhichHeldAndItsLiftsBesideItsAnswer();
     void historyOfTheFirstVersionIsUpgradedWithItsRowsKept();
     void tiesSetCleanHeldStrikesAgainstTheSameNamesRandomTest();
+    void aStrikeAfterALiftCountsButTimesNoFinger();
 };
 
 void HeldHistoryTest::everyTaskKeepsWhichHeldAndItsLiftsBesideItsAnswer()
@@ -218,6 +222,54 @@ void HeldHistoryTest::tiesSetCleanHeldStrikesAgainstTheSameNamesRandomTest()
     // The last run only, with nothing of the random test for this name.
     filter.name = QStringLiteral("Cleo");
     QCOMPARE(Ties::compute(store, filter).tasks, 0);
+}
+
+void HeldHistoryTest::aStrikeAfterALiftCountsButTimesNoFinger()
+{
+    // Left: 4 strikes after 3 was lifted and held again (480 ms, most of it the wait for the key);
+    // right: 2 strikes cleanly in 300 ms. Both are right answers; only the clean one is a time,
+    // for the practice plan and for the statistics alike.
+    Fixture f;
+    f.core->Start();
+    f.core->keyDown(Side::Left, 3, KeySource::ComputerKey);
+    f.core->keyDown(Side::Left, 5, KeySource::ComputerKey);
+    f.after(200);
+    f.core->keyUp(Side::Left, 3, KeySource::ComputerKey);
+    f.after(250);
+    f.core->keyDown(Side::Left, 3, KeySource::ComputerKey);
+    f.after(30);
+    f.core->keyDown(Side::Left, 4, KeySource::ComputerKey);
+    f.core->keyUp(Side::Left, 4, KeySource::ComputerKey);
+    f.core->keyDown(Side::Right, 1, KeySource::Piano, 80);
+    f.core->keyDown(Side::Right, 3, KeySource::Piano, 80);
+    f.after(300);
+    f.core->keyDown(Side::Right, 2, KeySource::Piano, 90);
+    QVERIFY(f.core->hasEnded(Side::Left) && f.core->hasEnded(Side::Right));
+
+    HistoryStore store(f.historyPath(), HistoryStore::Access::ReadOnly);
+    FingerConfidence confidence(store);
+    QVERIFY(confidence.load(QStringLiteral("Ana")));
+    QCOMPARE(confidence.answers(0, 4), 1);
+    QCOMPARE(confidence.accuracy(0, 4), std::optional<double>(1.0));
+    QVERIFY(!confidence.smoothedMs(0, 4));
+    QCOMPARE(confidence.smoothedMs(1, 2), std::optional<double>(300));
+
+    StatisticsWorker worker(f.historyPath(), QString());
+    QSignalSpy computed(&worker, &StatisticsWorker::computed);
+    StatisticsWorker::Request request;
+    request.filter.name = QStringLiteral("Ana");
+    worker.compute(request);
+    QTRY_COMPARE(computed.count(), 1);
+    const auto result = computed.at(0).at(0).value<StatisticsWorker::Result>();
+    QCOMPARE(result.error, QString());
+    QCOMPARE(result.figures.fingers[0][3].correct, 1);
+    QVERIFY(!result.figures.fingers[0][3].medianMs);
+    QCOMPARE(result.figures.fingers[1][1].medianMs, std::optional<double>(300));
+    // Asked for the random test alone, the still run is not read at all.
+    request.filter.exercise = QStringLiteral("random");
+    worker.compute(request);
+    QTRY_COMPARE(computed.count(), 2);
+    QCOMPARE(computed.at(1).at(0).value<StatisticsWorker::Result>().figures.answers, 0);
 }
 
 QTEST_GUILESS_MAIN(HeldHistoryTest)

@@ -1,5 +1,7 @@
 #include "cores/history/PracticePlan.h"
 #include "cores/history/HistoryRecorder.h"
+#include "cores/history/StatisticsCore.h"
+#include "cores/history/Ties.h"
 #include "cores/random/RandomCore.h"
 #include "support/FakeProgram.h"
 
@@ -21,13 +23,15 @@ struct HistoryFile {
         int moved;
         int ms;
         bool memorize = false;
+        bool lifted = false; // a task of held keys in which one was lifted
     };
-    void run(const QString& name, const std::vector<Played>& answers, qint64 at = 1000)
+    void run(const QString& name, const std::vector<Played>& answers, qint64 at = 1000,
+             const QString& exercise = QStringLiteral("random"))
     {
         HistoryStore store(path);
         QVERIFY(store.open().ok);
         HistoryStore::RunRow r;
-        r.exercise = QStringLiteral("random");
+        r.exercise = exercise;
         r.name = name;
         r.startedAt = at;
         r.levelMs = 1000;
@@ -44,6 +48,16 @@ struct HistoryFile {
             a.ms = p.ms;
             a.memorize = p.memorize;
             QVERIFY(store.addAnswer(a).ok);
+            if (exercise == QLatin1String("stillFingers")) {
+                HistoryStore::HeldTaskRow task;
+                task.runId = r.id;
+                task.seq = a.seq;
+                task.hand = p.hand;
+                task.held = QStringLiteral("%1,%2").arg(p.asked == 1 ? 2 : p.asked - 1).arg(p.asked == 5 ? 4 : p.asked + 1);
+                if (p.lifted)
+                    task.lifts.push_back({p.asked == 1 ? 2 : p.asked - 1, 400});
+                QVERIFY(store.addHeldTask(task).ok);
+            }
         }
     }
 };
@@ -90,6 +104,8 @@ private slots:
     void levelRule_data();
     void levelRule();
     void simulatedPianistWithAWeakRingFinger();
+    void simulatedFirstSessionAsksAFingerNotJudgedAsOftenAsTheOthers();
+    void simulatedSlowHandStatisticsFocusAndDrawsAgree();
     void simulatedLevelSettlesNearTheEdge();
 };
 
@@ -105,9 +121,9 @@ void PracticePlanTest::confidenceFromTheHistory()
         QVERIFY(!p.plan.confidence().confidence(0, 1));
     }
 
-    // Left thumb: 9 answers, then a tenth. Left index: the first correct answer starts the
-    // smoothed time, each next moves it a tenth of the way. Another pianist's answers and keys
-    // while a memory pattern showed do not count.
+    // Left thumb: 9 answers, then a tenth. Left index: its first ten correct answers are
+    // averaged into the smoothed time, each later one moves it a tenth of the way. Another
+    // pianist's answers and keys while a memory pattern showed do not count.
     std::vector<HistoryFile::Played> ana = repeated(9, {0, 1, 1, 300});
     ana.push_back({0, 2, 2, 100});
     ana.push_back({0, 2, 2, 200});
@@ -118,19 +134,30 @@ void PracticePlanTest::confidenceFromTheHistory()
 
     Plan p(history.path);
     FingerConfidence& c = p.plan.confidence();
-    c.setTarget(200);
     QVERIFY(c.load(QStringLiteral("Ana")));
     QCOMPARE(c.answers(0, 1), 9);
     QVERIFY(!c.confidence(0, 1)); // under ten answers: nothing to say yet
     QCOMPARE(c.answers(0, 2), 3);
-    QCOMPARE(*c.smoothedMs(0, 2), 110.0);
+    QCOMPARE(*c.smoothedMs(0, 2), 150.0); // the first ten right answers are averaged
     QCOMPARE(*c.accuracy(0, 2), 2.0 / 3);
     QCOMPARE(c.confusions(0, 2, 3), 1);
     QVERIFY(!c.smoothedMs(1, 2)); // the right hand never played
 
+    // Ten answers, but no other finger of the hand judged to measure it against.
     c.add(0, 1, 1, 300);
-    QCOMPARE(*c.confidence(0, 1), 200.0 / 300);
+    QVERIFY(!c.confidence(0, 1));
+    // Once the index finger is judged, the thumb is held to its time, 10% slower.
+    for (int i = 0; i < 7; ++i)
+        c.add(0, 2, 2, 200);
+    QCOMPARE(*c.restMs(0, 1), *c.smoothedMs(0, 2));
+    QCOMPARE(*c.targetMs(0, 1), 1.1 * *c.smoothedMs(0, 2));
+    QCOMPARE(*c.confidence(0, 1), *c.targetMs(0, 1) / 300);
     QVERIFY(!c.onTarget(0, 1));
+    QCOMPARE(*c.restWrong(0, 1), 1.0 / 10); // the index finger's one wrong answer in ten
+    c.add(0, 2, 2, 200);
+    QCOMPARE(*c.smoothedMs(0, 2), (100 + 9 * 200) / 10.0);
+    c.add(0, 2, 2, 300);
+    QCOMPARE(*c.smoothedMs(0, 2), 190 + 0.1 * (300 - 190));
 
     // A long history is read from its newest answers back, and gives what all of it would.
     HistoryFile longHistory;
@@ -148,15 +175,32 @@ void PracticePlanTest::confidenceFromTheHistory()
     QCOMPARE(*read.plan.confidence().accuracy(1, 2), *whole.plan.confidence().accuracy(1, 2));
     QCOMPARE(read.plan.confidence().confusions(1, 2, 3), whole.plan.confidence().confusions(1, 2, 3));
 
+    // A strike of still fingers after a held key was lifted waited for the key: it counts as
+    // right or wrong, never in the time (the one here took 22,996 ms).
+    HistoryFile still;
+    std::vector<HistoryFile::Played> strikes = repeated(12, {0, 1, 1, 400});
+    strikes.push_back({0, 1, 1, 22996, false, true});
+    strikes.push_back({0, 1, 2, 21000, false, true});
+    strikes.push_back({0, 2, 2, 380});
+    still.run(QStringLiteral("Ana"), strikes, 1000, QStringLiteral("stillFingers"));
+    Plan held(still.path);
+    QVERIFY(held.plan.confidence().load(QStringLiteral("Ana")));
+    QCOMPARE(held.plan.confidence().answers(0, 1), 14);
+    QCOMPARE(*held.plan.confidence().accuracy(0, 1), 13.0 / 14);
+    QCOMPARE(*held.plan.confidence().smoothedMs(0, 1), 400.0);
+    QCOMPARE(held.plan.confidence().sessionMedians(0, 1), std::vector<double>{400.0});
+    QCOMPARE(*held.plan.confidence().smoothedMs(0, 2), 380.0); // a clean strike is timed
+
     // Accuracy is over the last 50 answers only: 20 wrong ones pushed out by 50 right ones.
     Plan q(history.path);
+    q.feed(1, 2, 20, 150);
     q.feed(1, 3, 20, 150, 20, 4);
     QCOMPARE(*q.plan.confidence().accuracy(1, 3), 0.0);
     QCOMPARE(*q.plan.confidence().confidence(1, 3), 0.0); // ten answers, none right: no confidence at all
     q.feed(1, 3, 50, 150);
     QCOMPARE(*q.plan.confidence().accuracy(1, 3), 1.0);
     QCOMPARE(q.plan.confidence().confusions(1, 3, 4), 0);
-    QVERIFY(q.plan.confidence().onTarget(1, 3)); // 150 ms against the level's 1000 / 5
+    QVERIFY(q.plan.confidence().onTarget(1, 3)); // 150 ms, as the rest of its hand
 }
 
 void PracticePlanTest::weights_data()
@@ -171,16 +215,28 @@ void PracticePlanTest::weights_data()
 
     QTest::newRow("no history: all alike") << QList<QList<int>>{} << 1 << 5 << 0 << 0;
     QTest::newRow("shown finger never drawn again") << QList<QList<int>>{} << 1 << 5 << 3 << 0;
-    QTest::newRow("one finger only: it, even on display")
-        << QList<QList<int>>{{3, 20, 600, 5, 2}} << 3 << 3 << 3 << 3;
-    QTest::newRow("a finger never asked weighs as a confident one")
+    QTest::newRow("one finger only: nothing to measure it against")
+        << QList<QList<int>>{{3, 20, 600, 5, 2}} << 3 << 3 << 3 << 0;
+    QTest::newRow("a finger never asked weighs as an average one")
         << QList<QList<int>>{{1, 20, 150, 0, 0}, {2, 20, 150, 0, 0}, {3, 20, 150, 0, 0}, {5, 20, 150, 0, 0}} << 1 << 5 << 0 << 0;
+    QTest::newRow("a finger never asked weighs as an average one, beside a weak one")
+        << QList<QList<int>>{{1, 20, 150, 0, 0}, {2, 20, 300, 4, 1}, {3, 20, 150, 0, 0}, {5, 20, 180, 0, 0}} << 1 << 5 << 0 << 2;
     QTest::newRow("nine answers are too few to judge") << QList<QList<int>>{{4, 9, 900, 5, 3}} << 1 << 5 << 0 << 0;
     QTest::newRow("the weakest in focus")
         << QList<QList<int>>{{1, 20, 150, 0, 0}, {2, 20, 150, 0, 0}, {3, 20, 150, 0, 0}, {4, 20, 300, 3, 3}, {5, 20, 150, 0, 0}}
         << 1 << 5 << 0 << 4;
-    QTest::newRow("ties: the lower finger in focus")
-        << QList<QList<int>>{{2, 20, 400, 0, 0}, {4, 20, 400, 0, 0}} << 1 << 5 << 0 << 2;
+    QTest::newRow("a slow hand: its weakest finger, not the thumb")
+        << QList<QList<int>>{{1, 20, 950, 0, 0}, {2, 20, 930, 0, 0}, {3, 20, 960, 0, 0}, {4, 20, 1200, 3, 3}, {5, 20, 940, 0, 0}}
+        << 1 << 5 << 0 << 4;
+    QTest::newRow("two behind: the further one, not the lower")
+        << QList<QList<int>>{{1, 20, 1100, 0, 0}, {2, 20, 900, 0, 0}, {3, 20, 900, 0, 0}, {4, 20, 1300, 0, 0}, {5, 20, 900, 0, 0}}
+        << 1 << 5 << 0 << 4;
+    QTest::newRow("more often wrong, as fast: behind too")
+        << QList<QList<int>>{{1, 20, 400, 0, 0}, {2, 20, 400, 0, 0}, {3, 20, 400, 5, 4}, {4, 20, 400, 0, 0}, {5, 20, 400, 0, 0}}
+        << 1 << 5 << 0 << 3;
+    QTest::newRow("a hand that keeps up: none in focus")
+        << QList<QList<int>>{{1, 20, 900, 1, 2}, {2, 20, 950, 0, 0}, {3, 20, 880, 0, 0}, {4, 20, 980, 1, 3}, {5, 20, 910, 0, 0}}
+        << 1 << 5 << 0 << 0;
     QTest::newRow("confusion pair: after 4, its 3 back to back")
         << QList<QList<int>>{{1, 20, 150, 0, 0}, {2, 20, 150, 0, 0}, {3, 20, 150, 0, 0}, {4, 20, 150, 4, 3}, {5, 20, 150, 0, 0}}
         << 1 << 5 << 4 << 4;
@@ -188,10 +244,10 @@ void PracticePlanTest::weights_data()
         << QList<QList<int>>{{1, 20, 150, 0, 0}, {2, 20, 150, 0, 0}, {3, 20, 150, 0, 0}, {4, 20, 150, 4, 3}, {5, 20, 150, 0, 0}}
         << 1 << 5 << 3 << 4;
     QTest::newRow("tied confusions: each pair drilled")
-        << QList<QList<int>>{{1, 20, 150, 0, 0}, {2, 20, 150, 3, 1}, {3, 20, 150, 0, 0}, {4, 20, 150, 3, 3}, {5, 20, 150, 0, 0}}
+        << QList<QList<int>>{{1, 20, 150, 0, 0}, {2, 20, 150, 4, 1}, {3, 20, 150, 0, 0}, {4, 20, 150, 4, 3}, {5, 20, 150, 0, 0}}
         << 1 << 5 << 1 << 2;
     QTest::newRow("the range bounds the draw and the focus")
-        << QList<QList<int>>{{5, 20, 900, 5, 4}, {3, 20, 300, 0, 0}} << 2 << 4 << 2 << 3;
+        << QList<QList<int>>{{5, 20, 900, 5, 4}, {2, 20, 300, 0, 0}, {3, 20, 300, 0, 0}, {4, 20, 400, 0, 0}} << 2 << 4 << 2 << 4;
 }
 
 void PracticePlanTest::weights()
@@ -203,15 +259,24 @@ void PracticePlanTest::weights()
     QFETCH(int, focus);
     HistoryFile history;
     Plan p(history.path);
-    p.plan.setLevel(1000); // target 200 ms
     for (const QList<int>& f : feeds)
         p.feed(0, f[0], f[1], f[2], f[3], f[4]);
     const Weights w = p.plan.weights(0, first, last, shown);
+    const FingerConfidence& c = p.plan.confidence();
 
     QCOMPARE(p.plan.focus(0).value_or(0), focus);
     const auto pairs = p.plan.topConfusions(0);
     if (QByteArray(QTest::currentDataTag()).startsWith("tied"))
         QCOMPARE(pairs, (std::vector<std::pair<int, int>>{{2, 1}, {4, 3}}));
+    // The average judged finger of the range, which a finger not judged yet weighs.
+    double judgedSum = 0;
+    int judged = 0;
+    for (int f = first; f <= last; ++f) {
+        if (c.confidence(0, f)) {
+            judgedSum += *c.weakness(0, f);
+            ++judged;
+        }
+    }
     double confidentWeight = 0;
     for (int f = 1; f <= 5; ++f) {
         const double weight = w[std::size_t(f - 1)];
@@ -219,7 +284,7 @@ void PracticePlanTest::weights()
         QVERIFY2(drawable == (weight > 0), qPrintable(QStringLiteral("finger %1 weighs %2").arg(f).arg(weight)));
         if (!drawable)
             continue;
-        const bool known = p.plan.confidence().confidence(0, f).has_value();
+        const bool known = c.confidence(0, f).has_value();
         const bool paired = std::any_of(pairs.begin(), pairs.end(), [&](const std::pair<int, int>& pr) {
             return (shown == pr.first && f == pr.second) || (shown == pr.second && f == pr.first);
         });
@@ -227,20 +292,27 @@ void PracticePlanTest::weights()
             QCOMPARE(weight, PracticePlan::kPairWeight * (f == focus ? PracticePlan::kFocusWeight : 1.0));
         else if (f == focus)
             QVERIFY(weight >= PracticePlan::kFocusWeight);
-        else if (!known || p.plan.confidence().onTarget(0, f))
-            QCOMPARE(weight, 1.0); // no confidence yet, or on target: asked as often as the others
+        else if (!known)
+            QCOMPARE(weight, judged ? judgedSum / judged : 1.0); // asked as often as the average finger
+        else if (c.onTarget(0, f))
+            QCOMPARE(weight, 1.0);
         else
             QVERIFY(weight > 1.0 && weight <= PracticePlan::kMostWeight);
         if (f != focus && !paired && weight == 1.0)
             confidentWeight = 1.0;
+        // The finger in focus is the one furthest behind the rest of its hand.
+        if (focus && f != focus && known && !c.onTarget(0, f))
+            QVERIFY(*c.behind(0, f) <= *c.behind(0, focus));
     }
     if (focus && focus != shown && confidentWeight > 0)
         QVERIFY(w[std::size_t(focus - 1)] >= 2 * confidentWeight);
-    // The focus stays on its finger while it is below target, whatever else happens.
     if (focus) {
-        p.feed(0, focus == 1 ? 2 : 1, 20, 900);
+        QVERIFY(!c.onTarget(0, focus));
+        // Caught up with the rest of its hand, the finger leaves the focus.
+        p.feed(0, focus, 60, int(*c.restMs(0, focus)));
         p.plan.weights(0, first, last, 0);
-        QCOMPARE(p.plan.focus(0).value_or(0), focus);
+        QVERIFY(c.onTarget(0, focus));
+        QVERIFY(p.plan.focus(0) != focus);
     }
 }
 
@@ -413,27 +485,30 @@ void PracticePlanTest::levelRule()
 namespace {
 
 // A pianist for the simulations: each finger's time and how often it is wrong, the left ring
-// finger 150 ms slower and 15% wrong (moving the middle finger instead) at first, better by a
-// little every time it is asked.
+// finger slower and more often wrong (moving the middle finger instead) at first, better by a
+// little every time it is asked (unless `learning` is 1).
 struct Pianist {
     std::mt19937 engine{20261213};
+    double baseMs = 330;
+    double jitterMs = 25;
     double weakExtra = 150;
     double weakWrong = 0.15;
+    double learning = 0.985; // the share of the weak finger's extra time and errors left after each task
     double levelWrong(int levelMs) const { return 0.01 + 90.0 / levelMs; }
 
     // The finger that moves and the time it takes.
     std::pair<int, int> play(int hand, int asked, int levelMs, bool levelMatters)
     {
-        std::normal_distribution<double> jitter(0, 25);
+        std::normal_distribution<double> jitter(0, jitterMs);
         std::uniform_real_distribution<double> u(0, 1);
-        double ms = 330 + jitter(engine);
+        double ms = baseMs + jitter(engine);
         double wrong = levelMatters ? levelWrong(levelMs) : 0.01;
         const bool weak = hand == 0 && asked == 4;
         if (weak) {
             ms += weakExtra;
             wrong = std::max(wrong, weakWrong);
-            weakExtra *= 0.985;
-            weakWrong *= 0.985;
+            weakExtra *= learning;
+            weakWrong *= learning;
         }
         int moved = asked;
         if (u(engine) < wrong)
@@ -466,8 +541,11 @@ struct Simulation {
         std::array<std::pair<int, qint64>, 2> next{}; // the finger that will move, and when
         const auto nextAnswer = [&](Side side) {
             const int f = core.view(side).finger.toInt();
-            if (side == Side::Left)
+            if (side == Side::Left) {
                 ++asked[std::size_t(f)];
+                if (onLeftTask)
+                    onLeftTask(f);
+            }
             const auto [moved, ms] = pianist.play(int(side), f, core.timer(side).interval(), levelMatters);
             next[std::size_t(side)] = {moved, clock.ms + ms};
         };
@@ -484,6 +562,9 @@ struct Simulation {
         }
         return asked;
     }
+
+    // Told of each left-hand task as it is shown, with its finger.
+    std::function<void(int)> onLeftTask;
 
     struct Engine final : RandomSource {
         std::mt19937* e = nullptr;
@@ -577,6 +658,132 @@ void PracticePlanTest::simulatedLevelSettlesNearTheEdge()
     for (std::size_t i = 10; i < levels.size(); ++i)
         moves += levels[i] != levels[i - 1] ? 1 : 0;
     QVERIFY2(moves <= 3, qPrintable(QString::number(moves)));
+}
+
+namespace {
+// The pupil of the slow hand: every finger near 950 ms at Intermediate, 2% wrong, the left ring
+// finger 250 ms slower and 15% wrong (moving the middle finger), and staying so.
+void slowHand(Pianist& pianist)
+{
+    pianist.baseMs = 950;
+    pianist.jitterMs = 60;
+    pianist.weakExtra = 250;
+    pianist.weakWrong = 0.15;
+    pianist.learning = 1;
+}
+} // namespace
+
+void PracticePlanTest::simulatedFirstSessionAsksAFingerNotJudgedAsOftenAsTheOthers()
+{
+    // A first session, following the weak fingers from its first task: 80 tasks a hand. Each
+    // finger is judged after its tenth answer; until then it weighs as the average judged finger
+    // of its hand, so none is left behind while the others are weighed: at every draw a finger
+    // not judged weighs at least as much as the judged ones outside the focus, on average.
+    Simulation sim;
+    slowHand(sim.pianist);
+    sim.program.settings.LeftTaskCount = sim.program.settings.RightTaskCount = 80;
+    sim.core.setTimerInterval(1000);
+    sim.plan.setFollowWeakFingers(true);
+    int drawsWithBoth = 0; // draws with fingers judged and fingers not judged
+    QString shortchanged;  // the first draw that weighed a finger not judged below the others
+    sim.onLeftTask = [&](int shown) {
+        const Weights w = sim.plan.weights(0, 1, 5, shown); // those of the next draw, as it will make them
+        const auto pairs = sim.plan.topConfusions(0);
+        double judgedSum = 0;
+        int judged = 0;
+        std::vector<double> notJudged;
+        for (int f = 1; f <= 5; ++f) {
+            const bool paired = std::any_of(pairs.begin(), pairs.end(), [&](const std::pair<int, int>& p) {
+                return (shown == p.first && f == p.second) || (shown == p.second && f == p.first);
+            });
+            if (f == shown || paired || sim.plan.focus(0) == f)
+                continue;
+            if (sim.plan.confidence().confidence(0, f)) {
+                judgedSum += w[std::size_t(f - 1)];
+                ++judged;
+            } else {
+                notJudged.push_back(w[std::size_t(f - 1)]);
+            }
+        }
+        if (judged == 0 || notJudged.empty())
+            return;
+        ++drawsWithBoth;
+        for (double x : notJudged) {
+            if (x < judgedSum / judged - 1e-9 && shortchanged.isEmpty())
+                shortchanged = QStringLiteral("draw %1: a finger not judged weighs %2, the judged ones %3")
+                                   .arg(drawsWithBoth).arg(x).arg(judgedSum / judged);
+        }
+    };
+    const std::array<int, 6> asked = sim.run(false);
+    QVERIFY2(shortchanged.isEmpty(), qPrintable(shortchanged));
+    qInfo("first session, left hand asked 1: %d, 2: %d, 3: %d, 4: %d, 5: %d; %d draws weighed judged and unjudged fingers",
+          asked[1], asked[2], asked[3], asked[4], asked[5], drawsWithBoth);
+    QVERIFY(drawsWithBoth >= 10);
+    // The ring finger had its ten answers, was found behind its hand, and was asked most.
+    QVERIFY2(asked[4] >= 16, qPrintable(QString::number(asked[4])));
+    QCOMPARE(sim.plan.focus(0).value_or(0), 4);
+    for (int f : {1, 2, 5})
+        QVERIFY(asked[4] > asked[std::size_t(f)]);
+}
+
+void PracticePlanTest::simulatedSlowHandStatisticsFocusAndDrawsAgree()
+{
+    // Ten runs of 20 tasks a hand at Intermediate following the weak fingers, then a run of still
+    // fingers in which a held key was lifted before the thumb struck (22,996 ms). The statistics
+    // name the weakest finger from the history's medians, the plan its focus from its smoothed
+    // times: the same finger, the one the draws favoured, and the thumb's two times agree.
+    Simulation sim;
+    slowHand(sim.pianist);
+    sim.core.setTimerInterval(1000);
+    sim.plan.setFollowWeakFingers(true);
+    std::array<int, 6> asked{};
+    for (int r = 0; r < 10; ++r) {
+        const std::array<int, 6> run = sim.run(false);
+        for (int f = 1; f <= 5; ++f)
+            asked[std::size_t(f)] += run[std::size_t(f)];
+    }
+    std::vector<HistoryFile::Played> strikes;
+    for (int f = 1; f <= 5; ++f) {
+        const auto more = repeated(4, {0, f, f, 1100});
+        strikes.insert(strikes.end(), more.begin(), more.end());
+    }
+    strikes.push_back({0, 1, 1, 22996, false, true});
+    sim.history.run(QStringLiteral("Ana"), strikes, sim.program.clock.time.toMSecsSinceEpoch() + 3600000,
+                    QStringLiteral("stillFingers"));
+    qInfo("ten runs, left hand asked 1: %d, 2: %d, 3: %d, 4: %d, 5: %d", asked[1], asked[2], asked[3], asked[4], asked[5]);
+    // A finger is never asked twice running, so even in focus it gets at most every other task.
+    QVERIFY2(asked[4] >= 0.3 * 200, qPrintable(QString::number(asked[4])));
+    for (int f : {1, 2, 3, 5}) {
+        QVERIFY2(asked[4] >= 1.5 * asked[std::size_t(f)],
+                 qPrintable(QStringLiteral("finger 4 asked %1 times, finger %2 %3 times").arg(asked[4]).arg(f).arg(asked[std::size_t(f)])));
+    }
+    QCOMPARE(sim.plan.focus(0).value_or(0), 4);
+    QVERIFY(!sim.plan.focus(1)); // the right hand's fingers are alike
+
+    // The statistics window's figures, from the same file: every exercise, both hands.
+    HistoryStore reader(sim.history.path, HistoryStore::Access::ReadOnly);
+    QVERIFY(reader.open().ok);
+    HistoryStore::Filter filter;
+    filter.name = QStringLiteral("Ana");
+    Statistics::Accumulator accumulator(reader.runs(filter), Statistics::Hands::Both);
+    accumulator.leaveUntimed(Ties::liftedAnswers(reader, filter));
+    QVERIFY(reader.forEachAnswer(filter, [&](const HistoryStore::AnswerRow& a) {
+        accumulator.add(a);
+        return true;
+    }));
+    const Statistics::Figures figures = accumulator.finish();
+    QVERIFY2(figures.weakestFinger == std::make_pair(0, 4), qPrintable(figures.weakest));
+    FingerConfidence confidence(reader);
+    QVERIFY(confidence.load(QStringLiteral("Ana")));
+    const PracticeOutlook outlook = practiceOutlook(confidence);
+    QCOMPARE(outlook.focus[0].value_or(0), 4);
+    QVERIFY(!outlook.focus[1]);
+    QVERIFY2(outlook.focusText.contains(QStringLiteral("Left hand, finger 4: smoothed time")), qPrintable(outlook.focusText));
+    // One finger, one time: the thumb's smoothed time is near its median, the lifted strike in neither.
+    const double thumbMedian = *figures.fingers[0][0].medianMs;
+    const double thumbSmoothed = *outlook.smoothedMs[0][0];
+    qInfo("thumb: median %.0f ms, smoothed %.0f ms", thumbMedian, thumbSmoothed);
+    QVERIFY2(std::abs(thumbSmoothed - thumbMedian) < 0.1 * thumbMedian, qPrintable(QString::number(thumbSmoothed)));
 }
 
 QTEST_GUILESS_MAIN(PracticePlanTest)

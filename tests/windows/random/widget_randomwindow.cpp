@@ -5,6 +5,7 @@
 #include "cores/history/HistoryRecorder.h"
 #include "cores/history/PracticePlan.h"
 #include "cores/random/RandomCore.h"
+#include "data/HistoryStore.h"
 #include "support/AppFixture.h"
 #include "support/MenuCheck.h"
 #include "support/WidgetText.h"
@@ -14,9 +15,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -335,6 +339,31 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     QSettings stored(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat);
     m_app->context.userSettings = &stored;
     m_app->settings.UserName = QStringLiteral("Ana");
+    // Ana's history: her left ring finger 300 ms slower than the rest of the hand, and less sure.
+    m_app->context.historyPath = config.filePath(QStringLiteral("history.sqlite"));
+    {
+        HistoryStore store(m_app->context.historyPath);
+        QVERIFY(store.open().ok);
+        HistoryStore::RunRow run;
+        run.exercise = QStringLiteral("random");
+        run.name = QStringLiteral("Ana");
+        run.startedAt = 1000;
+        run.levelMs = 1000;
+        QVERIFY(store.addRun(run).ok);
+        int seq = 0;
+        for (int i = 0; i < 12; ++i) {
+            for (int finger = 1; finger <= 5; ++finger) {
+                HistoryStore::AnswerRow a;
+                a.runId = run.id;
+                a.seq = seq++;
+                a.hand = 0;
+                a.asked = finger;
+                a.released = finger == 4 && i < 2 ? 3 : finger;
+                a.ms = finger == 4 ? 700 : 400;
+                QVERIFY(store.addAnswer(a).ok);
+            }
+        }
+    }
     auto window = std::make_unique<RandomWindow>(m_app->context, *m_links);
     window->show();
     QAction* follow = menuAction(window.get(), "mnuFollowWeak");
@@ -343,7 +372,15 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     QVERIFY(!window->plan().followsWeakFingers() && !window->plan().adjustsLevel());
     QVERIFY(!window->findChild<QStatusBar*>()); // with the options off the window is as it was
 
+    // Before any run, the window says which finger each hand works on and why.
     follow->trigger();
+    auto* focus = window->findChild<QLabel*>(QStringLiteral("focusNote"));
+    QVERIFY(focus && focus->isVisible());
+    QVERIFY2(focus->text().contains(QStringLiteral("Left hand, finger 4: smoothed time 700 ms against 400 ms for the rest "
+                                                   "of the hand, 83% right against 100%")),
+             qPrintable(focus->text()));
+    QVERIFY2(focus->text().contains(QStringLiteral("Right hand: none yet")), qPrintable(focus->text()));
+    QCOMPARE(window->focusNote(), focus->text());
     adjust->trigger();
     QVERIFY(window->plan().followsWeakFingers() && window->plan().adjustsLevel());
     // Written at once, so a program killed later still remembers.
@@ -366,27 +403,59 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     QVERIFY(note && note->isVisible());
     QVERIFY2(note->text().contains(QStringLiteral("Advanced")) && note->text().contains(QStringLiteral("100%")),
              qPrintable(note->text()));
+    QVERIFY(focus->isVisible());
 
-    QCOMPARE(window->plan().target(), 700 / 5.0); // the level's pace, until the pianist sets a target
+    // Options > Level opens on the level the rule chose, so its OK keeps it.
+    const auto chooseLevel = [&window](int option) {
+        QString shown;
+        QTimer::singleShot(0, window.get(), [&shown, option] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != QLatin1String("frmLevel"))
+                return;
+            for (QRadioButton* button : dialog->findChildren<QRadioButton*>()) {
+                if (button->isChecked())
+                    shown = button->objectName();
+            }
+            if (option)
+                dialog->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(option))->setChecked(true);
+            dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        });
+        menuAction(window.get(), "mnuLevel")->trigger();
+        return shown;
+    };
+    QCOMPARE(chooseLevel(0), QStringLiteral("Option4"));
+    QCOMPARE(window->core().timer(Side::Left).interval(), 700);
+    QCOMPARE(chooseLevel(2), QStringLiteral("Option4"));
+    QCOMPARE(window->core().timer(Side::Left).interval(), 2000);
+    QCOMPARE(chooseLevel(0), QStringLiteral("Option2"));
 
-    // Switched off, the note goes; the next window (the next start of the program) finds both as
-    // they were left.
+    // Switched off, the level note goes and the dialog is its own again ("Intermediate" each
+    // time); the focus note stays until its item goes too.
     adjust->trigger();
+    QVERIFY(!note->isVisible());
+    QVERIFY(window->statusBar()->isVisible());
+    QCOMPARE(chooseLevel(0), QStringLiteral("Option3"));
+    QCOMPARE(window->core().timer(Side::Left).interval(), 1000);
+    follow->trigger();
     QVERIFY(!window->statusBar()->isVisible());
+    follow->trigger();
     adjust->trigger();
     window.reset();
-    stored.setValue(QStringLiteral("practice/targetMs"), 350);
+    // The next window (the next start of the program) finds both as they were left, and says the
+    // focus as soon as it is shown.
     window = std::make_unique<RandomWindow>(m_app->context, *m_links);
-    QCOMPARE(window->plan().target(), 350.0);
     QVERIFY(menuAction(window.get(), "mnuFollowWeak")->isChecked());
     QVERIFY(menuAction(window.get(), "mnuAdjustLevel")->isChecked());
     QVERIFY(window->plan().followsWeakFingers() && window->plan().adjustsLevel());
     QVERIFY(!window->findChild<QStatusBar*>());
+    window->show();
+    QTRY_VERIFY(window->focusNote().contains(QStringLiteral("Left hand, finger 4")));
     menuAction(window.get(), "mnuFollowWeak")->trigger();
     QCOMPARE(QSettings(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat)
                  .value(QStringLiteral("practice/followWeakFingers")).toBool(), false);
     window.reset();
     m_app->context.userSettings = nullptr;
+    m_app->context.historyPath.clear();
 }
 
 QTEST_MAIN(RandomWindowTest)

@@ -455,8 +455,8 @@ void StatisticsWindowTest::userMenuOpensStatisticsAndHistoryProblemsAreShown()
 void StatisticsWindowTest::practiceShowsEachFingerAgainstTheTargetAndForecastsOnlyALongHistory()
 {
     // Cy's left ring finger gets 20 ms faster each run, from 600 ms; the other left fingers
-    // answer in 150 ms, at the target of Intermediate (1000 ms / 5). With 9 runs there is no
-    // forecast; with 12 the line says 9 more (380 ms now).
+    // answer in 150 ms, so the ring finger's target is 165 ms (the rest of the hand's, 10%
+    // slower). With 9 runs there is no forecast; with 12 the line says 11 more (380 ms now).
     for (const int runs : {9, 12}) {
         StatisticsFixture f;
         {
@@ -477,11 +477,11 @@ void StatisticsWindowTest::practiceShowsEachFingerAgainstTheTargetAndForecastsOn
         w->show();
         StatisticsFixture::settle(w.get());
         const PracticeOutlook& p = w->practice();
-        QCOMPARE(p.targetMs, 200.0);
+        QCOMPARE(*p.targetMs[0][3], 165.0);
         QCOMPARE(p.focus[0].value_or(0), 4);
         QVERIFY(!p.focus[1]); // the right hand never played: nothing judged, nothing in focus
         QVERIFY(!p.confidence[1][0]);
-        QCOMPARE(*p.confidence[0][0], 200.0 / 150);
+        QCOMPARE(*p.confidence[0][0], 1.1); // as fast as the rest of its hand: 10% to spare
         QVERIFY(*p.confidence[0][3] < 1);
         auto* bars = w->findChild<QWidget*>(QStringLiteral("confidenceBars"));
         QVERIFY(bars && bars->isVisible());
@@ -492,7 +492,7 @@ void StatisticsWindowTest::practiceShowsEachFingerAgainstTheTargetAndForecastsOn
             QVERIFY(!p.forecast);
         } else {
             QVERIFY(forecast->isVisible());
-            QVERIFY2(forecast->text().contains(QStringLiteral("about 9 more runs")), qPrintable(forecast->text()));
+            QVERIFY2(forecast->text().contains(QStringLiteral("about 11 more runs")), qPrintable(forecast->text()));
         }
     }
 }
