@@ -1,9 +1,16 @@
 #include "cores/history/StatisticsWorker.h"
+#include "cores/history/HistoryRecorder.h"
+#include "support/Fakes.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <map>
 
 namespace {
 
@@ -55,6 +62,8 @@ private slots:
     void theNameIsChosenWhenAskedTo();
     void exportWritesTheCountedAnswers();
     void aMissingHistoryReadsEmptyAndIsNotCreated();
+    void unnamedPracticeIsFoldedIntoTheNameAndCountedThere();
+    void aFoldThatCannotBeWrittenSaysSoAndChangesNothing();
 };
 
 void StatisticsWorkerTest::onlyTheNewestRequestIsAnswered()

@@ -93,7 +93,8 @@ void RandomWindowTest::menuBarHasTheItemsInOrderWithTheirStates()
                    {"mnuEvenness", "&Evenness at tempo", true, false},
                    {"mnuStill", "S&till fingers", true, false}}},
         {"&User", {{"mnuUser", "&New", true, false}, {"mnuViewLog", "&View results", true, false},
-                   {"mnuStatistics", "&Statistics", true, false}}},
+                   {"mnuStatistics", "&Statistics", true, false},
+                   {"mnuFoldUnnamed", "&Add unnamed practice to a name…", false, false}}},
         {"&Options", {{"mnu3", "&Choose exercise", false, false}, {"mnuTask", "&Number of tasks", true, false},
                       {"mnu2", "N&umber of sequences", false, false}, {"mnuLevel", "&Level", true, false},
                       {"crta1", "", true, false}, {"mnuLComb", "&Left hand combinations", true, false},
@@ -335,6 +336,7 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     QSettings stored(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat);
     m_app->context.userSettings = &stored;
     m_app->settings.UserName = QStringLiteral("Ana");
+    m_app->settings.Pianist = QStringLiteral("Ana");
     auto window = std::make_unique<RandomWindow>(m_app->context, *m_links);
     window->show();
     QAction* follow = menuAction(window.get(), "mnuFollowWeak");
