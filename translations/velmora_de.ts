@@ -584,6 +584,60 @@ wird geschrieben, wenn eine Übung endet.</translation>
             <numerusform>%n Klaviertöne wurden gespielt, während dieses Fenster nicht zu sehen war.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Kept without a name</source>
+        <translation>Ohne Namen aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Kept for %1</source>
+        <translation>Aufbewahrt für %1</translation>
+    </message>
+    <message>
+        <source>Whose practice the history keeps</source>
+        <translation>Wessen Übung der Verlauf aufbewahrt</translation>
+    </message>
+    <message>
+        <source>&amp;Add unnamed practice to a name…</source>
+        <translation>Übung ohne N&amp;amen einem Namen hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Add unnamed practice to %1…</source>
+        <translation>Übung ohne N&amp;amen zu %1 hinzufügen…</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindows</name>
+    <message>
+        <source>Velmora could not remember the name in
+&quot;%1&quot;.
+
+This session&apos;s practice is kept under it; at the next start the history&apos;s name is the one remembered before.</source>
+        <translation>Velmora konnte sich den Namen nicht merken in
+&quot;%1&quot;.
+
+Die Übung dieser Sitzung wird unter ihm aufbewahrt; beim nächsten Start ist der Name des Verlaufs der zuvor gemerkte.</translation>
+    </message>
+    <message>
+        <source>Add unnamed practice</source>
+        <translation>Übung ohne Namen hinzufügen</translation>
+    </message>
+    <message>
+        <source>The history keeps no practice without a name.</source>
+        <translation>Der Verlauf bewahrt keine Übung ohne Namen auf.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) kept without a name will count as %1&apos;s practice, in the statistics and in the practice that follows the weak fingers.
+
+This cannot be undone. Add them to %1?</source>
+        <translation>
+            <numerusform>%n ohne Namen aufbewahrter Durchgang zählt dann als Übung von %1, in der Statistik und in der Übung, die den schwachen Fingern folgt.
+
+Das lässt sich nicht rückgängig machen. Zu %1 hinzufügen?</numerusform>
+            <numerusform>%n ohne Namen aufbewahrte Durchgänge zählen dann als Übung von %1, in der Statistik und in der Übung, die den schwachen Fingern folgt.
+
+Das lässt sich nicht rückgängig machen. Zu %1 hinzufügen?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FingerCombinationDialog</name>
@@ -774,6 +828,14 @@ wurde gelöscht oder ersetzt, während Velmora ihn benutzte. Ein neuer Verlauf w
     <message>
         <source>The exercise goes on.</source>
         <translation>Die Übung geht weiter.</translation>
+    </message>
+    <message>
+        <source>Velmora could not add the practice without a name to %1 in the history of answers</source>
+        <translation>Velmora konnte die Übung ohne Namen im Verlauf der Antworten nicht %1 zurechnen</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1397,10 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     <message>
         <source>Blue: hold down (dashed: not yet down). Orange: strike. Red: lifted.</source>
         <translation>Blau: niederhalten (gestrichelt: noch nicht unten). Orange: anschlagen. Rot: gehoben.</translation>
+    </message>
+    <message>
+        <source>&amp;Add unnamed practice to a name…</source>
+        <translation>Übung ohne N&amp;amen einem Namen hinzufügen…</translation>
     </message>
 </context>
 <context>

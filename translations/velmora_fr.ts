@@ -584,6 +584,60 @@ est écrit à la fin d&apos;un exercice.</translation>
             <numerusform>%n notes de piano ont été jouées pendant que cette fenêtre était hors de vue.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Kept without a name</source>
+        <translation>Conservé sans nom</translation>
+    </message>
+    <message>
+        <source>Kept for %1</source>
+        <translation>Conservé pour %1</translation>
+    </message>
+    <message>
+        <source>Whose practice the history keeps</source>
+        <translation>La pratique de qui l&apos;historique conserve</translation>
+    </message>
+    <message>
+        <source>&amp;Add unnamed practice to a name…</source>
+        <translation>&amp;Ajouter la pratique sans nom à un nom…</translation>
+    </message>
+    <message>
+        <source>&amp;Add unnamed practice to %1…</source>
+        <translation>&amp;Ajouter la pratique sans nom à %1…</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindows</name>
+    <message>
+        <source>Velmora could not remember the name in
+&quot;%1&quot;.
+
+This session&apos;s practice is kept under it; at the next start the history&apos;s name is the one remembered before.</source>
+        <translation>Velmora n&apos;a pas pu retenir le nom dans
+&quot;%1&quot;.
+
+La pratique de cette session est conservée sous ce nom ; au prochain démarrage, le nom de l&apos;historique sera celui retenu auparavant.</translation>
+    </message>
+    <message>
+        <source>Add unnamed practice</source>
+        <translation>Ajouter la pratique sans nom</translation>
+    </message>
+    <message>
+        <source>The history keeps no practice without a name.</source>
+        <translation>L&apos;historique ne conserve aucune pratique sans nom.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) kept without a name will count as %1&apos;s practice, in the statistics and in the practice that follows the weak fingers.
+
+This cannot be undone. Add them to %1?</source>
+        <translation>
+            <numerusform>%n série conservée sans nom comptera comme pratique de %1, dans les statistiques et dans la pratique qui suit les doigts faibles.
+
+C&apos;est définitif. L&apos;ajouter à %1 ?</numerusform>
+            <numerusform>%n séries conservées sans nom compteront comme pratique de %1, dans les statistiques et dans la pratique qui suit les doigts faibles.
+
+C&apos;est définitif. Les ajouter à %1 ?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FingerCombinationDialog</name>
@@ -774,6 +828,14 @@ a été supprimé ou remplacé pendant que Velmora l&apos;utilisait. Un nouvel h
     <message>
         <source>The exercise goes on.</source>
         <translation>L&apos;exercice continue.</translation>
+    </message>
+    <message>
+        <source>Velmora could not add the practice without a name to %1 in the history of answers</source>
+        <translation>Velmora n&apos;a pas pu ajouter la pratique sans nom à %1 dans l&apos;historique des réponses</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1397,10 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     <message>
         <source>Blue: hold down (dashed: not yet down). Orange: strike. Red: lifted.</source>
         <translation>Bleu : tenir (pointillé : pas encore enfoncé). Orange : frapper. Rouge : levé.</translation>
+    </message>
+    <message>
+        <source>&amp;Add unnamed practice to a name…</source>
+        <translation>&amp;Ajouter la pratique sans nom à un nom…</translation>
     </message>
 </context>
 <context>

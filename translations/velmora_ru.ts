@@ -586,6 +586,63 @@ is written when an exercise ends.</source>
             <numerusform>%n нот на пианино было сыграно, пока это окно было скрыто.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Kept without a name</source>
+        <translation>Сохраняется без имени</translation>
+    </message>
+    <message>
+        <source>Kept for %1</source>
+        <translation>Сохраняется для %1</translation>
+    </message>
+    <message>
+        <source>Whose practice the history keeps</source>
+        <translation>Чьи занятия хранит история</translation>
+    </message>
+    <message>
+        <source>&amp;Add unnamed practice to a name…</source>
+        <translation>&amp;Добавить занятия без имени к имени…</translation>
+    </message>
+    <message>
+        <source>&amp;Add unnamed practice to %1…</source>
+        <translation>&amp;Добавить занятия без имени к %1…</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindows</name>
+    <message>
+        <source>Velmora could not remember the name in
+&quot;%1&quot;.
+
+This session&apos;s practice is kept under it; at the next start the history&apos;s name is the one remembered before.</source>
+        <translation>Velmora не удалось запомнить имя в
+&quot;%1&quot;.
+
+Занятия этого сеанса сохраняются под ним; при следующем запуске имя истории будет прежним запомненным.</translation>
+    </message>
+    <message>
+        <source>Add unnamed practice</source>
+        <translation>Добавить занятия без имени</translation>
+    </message>
+    <message>
+        <source>The history keeps no practice without a name.</source>
+        <translation>В истории нет занятий без имени.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n run(s) kept without a name will count as %1&apos;s practice, in the statistics and in the practice that follows the weak fingers.
+
+This cannot be undone. Add them to %1?</source>
+        <translation>
+            <numerusform>%n подход, сохранённый без имени, будет засчитан как занятия %1 — в статистике и в практике, следующей за слабыми пальцами.
+
+Отменить это нельзя. Добавить к %1?</numerusform>
+            <numerusform>%n подхода, сохранённых без имени, будут засчитаны как занятия %1 — в статистике и в практике, следующей за слабыми пальцами.
+
+Отменить это нельзя. Добавить к %1?</numerusform>
+            <numerusform>%n подходов, сохранённых без имени, будут засчитаны как занятия %1 — в статистике и в практике, следующей за слабыми пальцами.
+
+Отменить это нельзя. Добавить к %1?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FingerCombinationDialog</name>
@@ -776,6 +833,14 @@ was deleted or replaced while Velmora was using it. A new history was started.</
     <message>
         <source>The exercise goes on.</source>
         <translation>Упражнение продолжается.</translation>
+    </message>
+    <message>
+        <source>Velmora could not add the practice without a name to %1 in the history of answers</source>
+        <translation>Velmora не удалось добавить занятия без имени к %1 в истории ответов</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Ничего не изменено.</translation>
     </message>
 </context>
 <context>
@@ -1337,6 +1402,10 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     <message>
         <source>Blue: hold down (dashed: not yet down). Orange: strike. Red: lifted.</source>
         <translation>Синий: держать нажатой (пунктир: ещё не нажата). Оранжевый: удар. Красный: поднят.</translation>
+    </message>
+    <message>
+        <source>&amp;Add unnamed practice to a name…</source>
+        <translation>&amp;Добавить занятия без имени к имени…</translation>
     </message>
 </context>
 <context>

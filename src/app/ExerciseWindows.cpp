@@ -9,6 +9,7 @@
 #include "data/HistoryStore.h"
 #include "log/ResultsLog.h"
 #include "settings/Module1.h"
+#include "settings/PianistSetting.h"
 #include "kit/WindowFront.h"
 #include "windows/evenness/EvennessWindow.h"
 #include "windows/memory/MemoryWindow.h"
@@ -17,6 +18,10 @@
 #include "windows/sequential/SequentialWindow.h"
 #include "windows/statistics/StatisticsWindow.h"
 #include "windows/user/NameDialog.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
 
 namespace {
 
@@ -67,6 +72,10 @@ ExerciseWindows::ExerciseWindows(AppContext& context)
       m_piano(context.piano ? std::make_unique<PianoCommands>(*context.piano) : nullptr),
       m_random(std::make_unique<RandomWindow>(context, *this))
 {
+    // The history's pianist outlives a restart; the results log's name does not (it stays as
+    // Module1 starts it).
+    if (m_context.userSettings)
+        m_context.settings.Pianist = PianistSetting::remembered(*m_context.userSettings);
     adopt(m_random.get());
 }
 
@@ -84,8 +93,54 @@ void ExerciseWindows::adopt(ExerciseWindow* window)
 {
     if (m_piano)
         m_piano->attach(window);
-    if (m_context.history)
+    if (m_context.history) {
         keepHistory(*window, *m_context.history);
+        window->showPianist(m_context.settings.Pianist);
+    }
+}
+
+void ExerciseWindows::pianistChanged()
+{
+    if (m_context.userSettings && !PianistSetting::remember(*m_context.userSettings, m_context.settings.Pianist)) {
+        m_random->showProblem(tr("Velmora could not remember the name in\n\"%1\".\n\nThis session's practice is "
+                                 "kept under it; at the next start the history's name is the one remembered before.")
+                                  .arg(QDir::toNativeSeparators(m_context.userSettings->fileName())));
+    }
+    if (!m_context.history)
+        return;
+    m_random->showPianist(m_context.settings.Pianist);
+    for (const auto& [id, window] : m_others)
+        window->showPianist(m_context.settings.Pianist);
+}
+
+void ExerciseWindows::addUnnamedPractice(QWidget* from)
+{
+    HistoryRecorder* history = m_context.history;
+    const QString name = m_context.settings.Pianist;
+    if (!history || name.isEmpty())
+        return;
+    const QString title = tr("Add unnamed practice");
+    QString problem;
+    const int runs = history->unnamedRuns(problem);
+    if (runs < 0) {
+        QMessageBox::warning(from, title, problem);
+        return;
+    }
+    if (runs == 0) {
+        QMessageBox::information(from, title, tr("The history keeps no practice without a name."));
+        return;
+    }
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        from, title,
+        tr("%n run(s) kept without a name will count as %1's practice, in the statistics and in the practice "
+           "that follows the weak fingers.\n\nThis cannot be undone. Add them to %1?", nullptr, runs)
+            .arg(name),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    int moved = 0;
+    if (!history->foldUnnamedInto(name, moved, problem))
+        QMessageBox::warning(from, title, problem);
 }
 
 void ExerciseWindows::keepHistory(ExerciseWindow& window, HistoryRecorder& history)
@@ -167,6 +222,7 @@ QDialog* ExerciseWindows::nameDialog()
     if (!m_nameDialog) {
         RandomWindow* random = m_random.get();
         m_nameDialog = new NameDialog(m_context.settings, random);
+        connect(m_nameDialog, &NameDialog::confirmed, this, &ExerciseWindows::pianistChanged);
         connect(m_nameDialog, &NameDialog::confirmed, random, [random] {
             // Confirming the name brings the random test into view beside the window that asked.
             random->show();
@@ -196,7 +252,7 @@ void ExerciseWindows::showStatistics()
     if (!m_statistics) {
         Module1& settings = m_context.settings;
         m_statistics = std::make_unique<StatisticsWindow>(StatisticsSources{
-            m_context.history ? m_context.history->path() : HistoryStore::defaultPath(), m_context.log.path(), m_clock, [&settings] { return settings.UserName; }, m_context.history,
+            m_context.history ? m_context.history->path() : HistoryStore::defaultPath(), m_context.log.path(), m_clock, [&settings] { return settings.Pianist; }, m_context.history,
             [this] { showHelp(); }});
     }
     m_statistics->show();

@@ -59,6 +59,10 @@ public:
     void showKeyLayout(QWidget* from, bool modal, const QList<QRect>& first, const QList<QRect>& then) override;
     void showAbout(QWidget* from) override;
     void showStatistics() override;
+    // Asks, then keeps the history's runs of no name under the pianist's name; a failure is shown.
+    void addUnnamedPractice(QWidget* from) override;
+    // The pianist whose practice is kept, as every window says it (after User > New's OK).
+    void pianistChanged();
     // The statistics window, once User > Statistics has opened it.
     StatisticsWindow* statisticsWindow() const { return m_statistics.get(); }
 

@@ -607,6 +607,29 @@ HistoryStore::Outcome HistoryStore::finishRun(qint64 runId, qint64 endedAt, int 
     return {};
 }
 
+HistoryStore::Outcome HistoryStore::renameRuns(const QStringList& names, const QString& to, int& moved)
+{
+    moved = 0;
+    if (!m_open)
+        return {false, m_lastError};
+    if (names.isEmpty())
+        return {};
+    // One statement is one transaction: the runs move together or not at all.
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    QStringList marks;
+    for (qsizetype n = 0; n < names.size(); ++n)
+        marks << QStringLiteral("?");
+    q.prepare(QStringLiteral("UPDATE runs SET name = ? WHERE name IN (%1)").arg(marks.join(QLatin1Char(','))));
+    q.addBindValue(to);
+    for (const QString& name : names)
+        q.addBindValue(name.isNull() ? QLatin1String("") : name);
+    if (!q.exec())
+        return {false, m_lastError = q.lastError().databaseText()};
+    moved = q.numRowsAffected();
+    noteLog();
+    return {};
+}
+
 void HistoryStore::checkpoint()
 {
     if (!m_open)

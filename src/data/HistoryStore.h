@@ -169,6 +169,9 @@ public:
     Outcome finishRun(qint64 runId, qint64 endedAt, int total, int lost);
     // A whole evenness run: its row in runs (run.id filled), its notes and figures, all or none.
     Outcome addEvennessRun(RunRow& run, const EvennessRun& evenness);
+    // Every run kept under one of `names` is kept under `to` from now on, all of them or none;
+    // `moved` says how many.
+    Outcome renameRuns(const QStringList& names, const QString& to, int& moved);
     // Copies the write-ahead log into the file: a moment when a flush is not felt.
     void checkpoint();
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QTimer>
@@ -75,6 +76,33 @@ ExerciseWindow::ExerciseWindow(WindowContext& context, WindowLinks& links, const
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
+
+void ExerciseWindow::showPianist(const QString& name)
+{
+    if (!m_keptFor) {
+        // In the menu bar's corner: a line that takes the menus' row, never the exercise's picture.
+        m_keptFor = new QLabel(this);
+        m_keptFor->setObjectName(QStringLiteral("keptFor"));
+        m_keptFor->setContentsMargins(8, 0, 8, 0);
+        m_keptFor->setTextFormat(Qt::PlainText);
+        m_keptFor->setForegroundRole(QPalette::PlaceholderText);
+        menuBar()->setCornerWidget(m_keptFor, Qt::TopRightCorner);
+    }
+    const QString text = name.isEmpty() ? tr("Kept without a name") : tr("Kept for %1").arg(name);
+    // A long name is cut short here; the menus keep their room.
+    const int room = 280;
+    m_keptFor->setText(m_keptFor->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    m_keptFor->setToolTip(text);
+    m_keptFor->setAccessibleName(tr("Whose practice the history keeps"));
+    m_keptFor->setAccessibleDescription(text);
+    m_keptFor->show();
+    if (QAction* fold = action("mnuFoldUnnamed")) {
+        QString shown = name;
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        fold->setText(name.isEmpty() ? tr("&Add unnamed practice to a name…") : tr("&Add unnamed practice to %1…").arg(shown));
+        fold->setEnabled(!name.isEmpty());
+    }
+}
 
 void ExerciseWindow::addLabels(const QList<LabelSpec>& labels)
 {
@@ -213,6 +241,7 @@ void ExerciseWindow::connectCommonCommands()
                 }
             });
     connect(action("mnuStatistics"), &QAction::triggered, this, [this] { m_links.showStatistics(); });
+    connect(action("mnuFoldUnnamed"), &QAction::triggered, this, [this] { m_links.addUnnamedPractice(this); });
     for (const ExerciseKind& kind : ExerciseTable::all()) {
         if (!kind.menuItem || kind.id == m_exercise)
             continue;

@@ -63,6 +63,9 @@ public:
     // modeless, so the exercise goes on. One box at a time: a different problem while it is open
     // is added below the ones it shows, never put in their place.
     void showProblem(const QString& message);
+    // Whose practice the history keeps (empty: no name), said at the right of the menu bar and in
+    // the User menu's item that adds unnamed practice to it. Told only where a history is kept.
+    void showPianist(const QString& name);
 
 protected:
     // The window's core; the window renders it and forwards keys and commands to it.
@@ -100,6 +103,7 @@ private:
     ExerciseCore* m_core = nullptr;
     KeyFilter* m_keys = nullptr;
     QPointer<QMessageBox> m_problem;
+    QLabel* m_keptFor = nullptr;
     QStringList m_problems; // what the open box shows
     int m_unseenNotes = 0;
     QObject* m_seenWatch = nullptr;

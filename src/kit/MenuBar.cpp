@@ -82,6 +82,8 @@ MenuEntry userMenu()
         {"mnuUser", QObject::tr("&New")},
         {"mnuViewLog", QObject::tr("&View results")},
         {"mnuStatistics", QObject::tr("&Statistics")},
+        // Named and enabled by the window once it knows whose practice it keeps.
+        {"mnuFoldUnnamed", QObject::tr("&Add unnamed practice to a name…"), {}, MenuEntry::Disabled},
     }};
 }
 

@@ -30,6 +30,7 @@ void buildMenuBar(QMainWindow* window, const QList<MenuEntry>& menus);
 MenuEntry testMenu(const char* separatorName, const QList<MenuEntry>& switchItems, const QString& ownExercise);
 
 // The "&User" and "&Help" menus, alike in every exercise window but for the blanks before "F1".
+// User ends with "Add unnamed practice to …", disabled until a pianist is named.
 MenuEntry userMenu();
 MenuEntry helpMenu(int blanksBeforeF1);
 

@@ -27,4 +27,7 @@ public:
     virtual void showAbout(QWidget* from) = 0;
     // User > Statistics: the program's one statistics window, modeless.
     virtual void showStatistics() = 0;
+    // User > Add unnamed practice to …: asks, then keeps the history's runs of no name under the
+    // pianist's name. Nothing where no history is kept.
+    virtual void addUnnamedPractice(QWidget* /*from*/) {}
 };

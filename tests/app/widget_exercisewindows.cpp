@@ -12,6 +12,14 @@
 #include "support/TestPaths.h"
 #include "windows/user/NameDialog.h"
 #include "windows/still/StillWindow.h"
+#include "windows/statistics/StatisticsWindow.h"
+#include "cores/history/HistoryRecorder.h"
+#include "data/HistoryStore.h"
+#include "support/Fakes.h"
+
+#include <QComboBox>
+#include <QMessageBox>
+#include <QSettings>
 
 #include <QAction>
 #include <QActionGroup>
@@ -39,6 +47,7 @@ private slots:
     void exerciseChooserOpensOnTheFirstExerciseThenWithoutSelection();
     void sequentialDialogsAreModeless();
     void nameConfirmedFromSequentialWindowShowsTheRandomOneToo();
+    void historysPianistOutlivesARestartTheLogsNameDoesNot();
     void levelDialogPacesTheTimersOfItsExercise_data();
     void levelDialogPacesTheTimersOfItsExercise();
     void sequentialLevelOpensOnTheRandomTestsLevelWhileItIsAdjusted();
@@ -81,7 +90,8 @@ void ExerciseWindowsTest::sequentialMenuBarDiffersWhereItShould()
                    {"mnuEvenness", "&Evenness at tempo", true, false},
                    {"mnuStill", "S&till fingers", true, false}}},
         {"&User", {{"mnuUser", "&New", true, false}, {"mnuViewLog", "&View results", true, false},
-                   {"mnuStatistics", "&Statistics", true, false}}},
+                   {"mnuStatistics", "&Statistics", true, false},
+                   {"mnuFoldUnnamed", "&Add unnamed practice to a name…", false, false}}},
         {"&Options", {{"mnuChooseexe", "&Choose exercise", true, false}, {"mnu1", "N&umber of tasks", false, false},
                       {"mnuTask", "&Number of sequences", true, false}, {"mnuLevel", "&Level", true, false},
                       {"crta1", "", true, false}, {"mnuLComb", "&Left hand combinations", false, false},
@@ -102,7 +112,8 @@ void ExerciseWindowsTest::memoryMenuBarHasTheNotesChoice()
                    {"mnuEvenness", "&Evenness at tempo", true, false},
                    {"mnuStill", "S&till fingers", true, false}}},
         {"&User", {{"mnuUser", "&New", true, false}, {"mnuViewLog", "&View results", true, false},
-                   {"mnuStatistics", "&Statistics", true, false}}},
+                   {"mnuStatistics", "&Statistics", true, false},
+                   {"mnuFoldUnnamed", "&Add unnamed practice to a name…", false, false}}},
         {"&Options", {{"mnuExe", "&Choose exercise", false, false}, {"mnu1", "N&umber of tasks", false, false},
                       {"mnuTask", "&Number of memory tasks", true, false}, {"mnuNPT", "Notes per task", true, false},
                       {"mnuLevel", "&Level", true, false}, {"crta1", "", true, false},
@@ -265,6 +276,100 @@ void ExerciseWindowsTest::nameConfirmedFromSequentialWindowShowsTheRandomOneToo(
     QCOMPARE(m_app->settings.UserName, QStringLiteral("Ana"));
     QVERIFY(m_windows->random().isVisible());
     QVERIFY(seq.isVisible());
+}
+
+void ExerciseWindowsTest::historysPianistOutlivesARestartTheLogsNameDoesNot()
+{
+    // Two sessions of the program over one settings file and one history file.
+    m_windows.reset();
+    QTemporaryDir home;
+    const QString ini = home.filePath(QStringLiteral("practice.ini"));
+    const QString historyPath = home.filePath(QStringLiteral("history.sqlite"));
+    const auto keptFor = [](const ExerciseWindow& w) {
+        const auto* line = w.findChild<QLabel*>(QStringLiteral("keptFor"));
+        return line && line->isVisibleTo(&w) ? line->text() : QStringLiteral("(no line)");
+    };
+    const auto runNames = [&historyPath] {
+        HistoryStore store(historyPath, HistoryStore::Access::ReadOnly);
+        QStringList names;
+        if (store.open().ok) {
+            for (const HistoryStore::RunRow& run : store.runs({}))
+                names << run.name;
+        }
+        names.sort(); // runs of one moment come in no particular order
+        return names;
+    };
+    FakeMonotonicClock steady;
+    const auto session = [&](Module1& settings, QSettings& stored, HistoryRecorder& history) {
+        return AppContext{{settings, m_app->context.files, m_app->log, m_app->sound, m_app->random, m_app->launcher,
+                           m_app->timers.factory(), nullptr, historyPath, &stored},
+                          *m_app->registry, m_app->help, m_app->context.searchPath, &history};
+    };
+    {
+        Module1 settings;
+        QSettings stored(ini, QSettings::IniFormat);
+        HistoryRecorder history(historyPath, m_app->clock, steady);
+        AppContext context = session(settings, stored, history);
+        ExerciseWindows windows(context);
+        RandomWindow& random = windows.random();
+        random.show();
+        QCOMPARE(keptFor(random), QStringLiteral("Kept without a name"));
+        QVERIFY(!act(random, "mnuFoldUnnamed")->isEnabled());
+        act(random, "mnuStart")->trigger(); // played before any name was given
+        act(random, "mnuReset")->trigger();
+        auto* name = qobject_cast<NameDialog*>(windows.nameDialog());
+        QVERIFY(name);
+        name->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Anna"));
+        name->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        QCOMPARE(settings.UserName, QStringLiteral("Anna"));
+        QCOMPARE(keptFor(random), QStringLiteral("Kept for Anna"));
+        windows.showSequential(&random);
+        QCOMPARE(keptFor(windows.sequential()), QStringLiteral("Kept for Anna"));
+        act(random, "mnuStart")->trigger();
+        act(random, "mnuReset")->trigger();
+        QCOMPARE(runNames(), QStringList({QString(), QStringLiteral("Anna")}));
+    }
+    // The restart: a fresh program over the same files.
+    Module1 settings;
+    QSettings stored(ini, QSettings::IniFormat);
+    HistoryRecorder history(historyPath, m_app->clock, steady);
+    AppContext context = session(settings, stored, history);
+    ExerciseWindows windows(context);
+    RandomWindow& random = windows.random();
+    random.show();
+    // The results log starts with its name forgotten, as it always has; the history does not.
+    QCOMPARE(settings.UserName, Module1{}.UserName);
+    QCOMPARE(settings.Pianist, QStringLiteral("Anna"));
+    QCOMPARE(keptFor(random), QStringLiteral("Kept for Anna"));
+    QAction* fold = act(random, "mnuFoldUnnamed");
+    QVERIFY(fold->isEnabled());
+    QCOMPARE(fold->text(), QStringLiteral("&Add unnamed practice to Anna…"));
+    act(random, "mnuStart")->trigger();
+    act(random, "mnuReset")->trigger();
+    QCOMPARE(runNames(), QStringList({QString(), QStringLiteral("Anna"), QStringLiteral("Anna")}));
+
+    // Folding asks first; Yes moves the run of no name to Anna.
+    QString asked;
+    const std::function<void()> answerYes = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(20, answerYes);
+            return;
+        }
+        asked = box->text();
+        box->button(QMessageBox::Yes)->click();
+    };
+    QTimer::singleShot(0, answerYes);
+    fold->trigger();
+    QVERIFY2(asked.contains(QStringLiteral("Anna")), qPrintable(asked));
+    QCOMPARE(runNames(), QStringList({QStringLiteral("Anna"), QStringLiteral("Anna"), QStringLiteral("Anna")}));
+
+    // Statistics opens on the pianist, and no one of no name is left to choose.
+    windows.showStatistics();
+    auto* names = windows.statisticsWindow()->findChild<QComboBox*>(QStringLiteral("cboName"));
+    QVERIFY(names);
+    QTRY_COMPARE(names->count(), 1);
+    QCOMPARE(names->currentData().toString(), QStringLiteral("Anna"));
 }
 
 ExerciseWindow& ExerciseWindowsTest::window(const QString& name)

@@ -83,6 +83,7 @@ struct Rig {
     explicit Rig(bool memoryTest) : memory(memoryTest)
     {
         settings.UserName = QStringLiteral("Ana");
+        settings.Pianist = QStringLiteral("Ana");
         settings.LeftSequenceCount = settings.RightSequenceCount = 8;
         ExerciseServices services{settings, sound, log, timers.factory()};
         if (memory)

@@ -242,6 +242,7 @@ void HistoryFaultsTest::fullDiskDropsAnswersAndNeverMarksTheRunWhole()
     FakeProgram p; // the results log lives elsewhere, on a disk with room
     askEveryFinger(p, 4);
     p.settings.UserName = QStringLiteral("Ana");
+    p.settings.Pianist = QStringLiteral("Ana");
     FakeMonotonicClock steady;
     const QString path = QDir(mountPoint.path()).filePath(QStringLiteral("history.sqlite"));
     HistoryRecorder recorder(path, p.clock, steady);
@@ -389,6 +390,7 @@ void HistoryFaultsTest::runTheLogEndedButTheHistoryDidNotIsEndedAtTheNextStart()
     FakeProgram p;
     askEveryFinger(p, 2);
     p.settings.UserName = QStringLiteral("Ana");
+    p.settings.Pianist = QStringLiteral("Ana");
     FakeMonotonicClock steady;
     const QString path = p.dir.file(QStringLiteral("history.sqlite"));
     const auto play = [&](RandomCore& core, int keys) {

@@ -19,6 +19,7 @@ struct Services : FakeProgram {
     Services()
     {
         settings.UserName = QStringLiteral("Ana");
+        settings.Pianist = QStringLiteral("Ana");
         settings.LeftTaskCount = settings.RightTaskCount = 20;
         settings.LeftSequenceCount = settings.RightSequenceCount = 8;
         settings.LeftFingerSpan = settings.RightFingerSpan = QStringLiteral("5");

@@ -28,7 +28,7 @@ inline void compareMenuBar(const QMainWindow& window, const MenuBarCheck& expect
         for (int i = 0; i < items.size(); ++i) {
             const MenuItemCheck& want = expected[m].second[i];
             QCOMPARE(items[i]->objectName(), QString::fromLatin1(want.name));
-            QCOMPARE(items[i]->text(), QString::fromLatin1(want.caption));
+            QCOMPARE(items[i]->text(), QString::fromUtf8(want.caption));
             QCOMPARE(items[i]->isSeparator(), QByteArray(want.name).startsWith("crta"));
             QCOMPARE(items[i]->isEnabled(), want.enabled);
             QCOMPARE(items[i]->isChecked(), want.checked);

@@ -12,7 +12,7 @@ enum class Side;
 // stay empty.
 struct RunInfo {
     QString exercise;   // its id in the exercise table
-    QString name;       // the name typed in User > New, as one line
+    QString name;       // the pianist: the last name confirmed in User > New, as one line
     int levelMs = 0;    // the pacing interval
     int leftCount = 0;  // tasks, sequences or memory tasks of each hand
     int rightCount = 0;

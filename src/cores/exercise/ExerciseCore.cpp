@@ -87,7 +87,8 @@ RunInfo ExerciseCore::runInfo(const QString& exercise, qint16 leftCount, qint16 
 {
     RunInfo run;
     run.exercise = exercise;
-    run.name = nameLine();
+    // The history's pianist, who outlives a restart; the results log's name starts afresh.
+    run.name = oneLineName(settings().Pianist);
     run.levelMs = hand(Side::Left).timer->interval();
     run.leftCount = leftCount;
     run.rightCount = rightCount;

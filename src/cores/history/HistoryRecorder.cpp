@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
@@ -159,6 +160,50 @@ bool HistoryRecorder::keepEvennessRun(HistoryStore::RunRow& run, const HistorySt
                             tr("The run is shown but not kept.")));
         return false;
     }
+    emit recorded();
+    return true;
+}
+
+QStringList HistoryRecorder::unnamed()
+{
+    return {QLatin1String(""), QStringLiteral("Anonymous")};
+}
+
+int HistoryRecorder::unnamedRuns(QString& problem)
+{
+    // A question is no reason to start a history file.
+    if (!m_store.isOpen() && !QFileInfo::exists(m_store.path()))
+        return 0;
+    const HistoryStore::Outcome opened = m_store.ensureOpen();
+    if (!opened.ok) {
+        problem = opened.error;
+        return -1;
+    }
+    // Counted for the question only: the move itself takes whatever is there when it is made.
+    int count = 0;
+    for (const QString& name : unnamed()) {
+        HistoryStore::Filter filter;
+        filter.name = name;
+        count += int(m_store.runs(filter).size());
+    }
+    return count;
+}
+
+bool HistoryRecorder::foldUnnamedInto(const QString& name, int& moved, QString& problem)
+{
+    moved = 0;
+    const HistoryStore::Outcome opened = m_store.ensureOpen();
+    HistoryStore::Outcome renamed = opened;
+    if (opened.ok)
+        renamed = m_store.renameRuns(unnamed(), name, moved);
+    if (!renamed.ok) {
+        problem = writeProblem(tr("Velmora could not add the practice without a name to %1 in the history of answers").arg(name),
+                               renamed.error, tr("Nothing was changed."));
+        return false;
+    }
+    // A run being played keeps its new name if its file has to be written again.
+    if (m_runId != 0 && unnamed().contains(m_run.name))
+        m_run.name = name;
     emit recorded();
     return true;
 }

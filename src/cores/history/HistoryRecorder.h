@@ -39,6 +39,15 @@ public:
     // The results log: a run it holds as ended that the history does not (the program was
     // killed between the two) is ended from it when the history is first opened.
     void setResultsLogPath(const QString& path) { m_logPath = path; }
+    // Practice kept without a name: runs of no name, or of the results log's "Anonymous" (what an
+    // empty name box once gave them).
+    static QStringList unnamed();
+    // How many runs are kept without a name; -1 when the history could not be read, with the
+    // reason in `problem` (for the user). None when there is no history yet.
+    int unnamedRuns(QString& problem);
+    // Keeps every run of no name under `name`, all or none, and tells the readers (recorded()).
+    // False with the reason in `problem` (for the user) when the history could not be written.
+    bool foldUnnamedInto(const QString& name, int& moved, QString& problem);
     // Answers of the current run that could not be written.
     int lostAnswers() const { return m_lost; }
 

@@ -352,7 +352,7 @@ void EvennessWindow::finish(bool endedEarly, const QString& why)
     if (m_keeper) {
         HistoryStore::RunRow run;
         run.exercise = ExerciseTable::evenness().id;
-        run.name = context().settings.UserName;
+        run.name = context().settings.Pianist;
         run.startedAt = m_startedAtMs;
         run.levelMs = int(m_core.intervalUs() / 1000);
         run.leftCount = m_core.handInRun(Side::Left) ? m_core.runSettings().notesPerHand : 0;

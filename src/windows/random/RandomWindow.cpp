@@ -41,7 +41,7 @@ RandomWindow::RandomWindow(WindowContext& context, WindowLinks& links, QWidget* 
     m_history = std::make_unique<HistoryStore>(context.historyPath, HistoryStore::Access::ReadOnly);
     Module1& settings = context.settings;
     m_plan = new PracticePlan(*m_history, context.random, m_clock,
-                              [&settings] { return ExerciseCore::oneLineName(settings.UserName); }, this);
+                              [&settings] { return ExerciseCore::oneLineName(settings.Pianist); }, this);
     m_core = new RandomCore({context.settings, context.sound, context.log, context.timers}, *m_plan, this);
     m_core->setAnswerListener(m_plan);
     createMenus();

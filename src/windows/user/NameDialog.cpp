@@ -2,6 +2,8 @@
 
 #include "kit/AccessibleText.h"
 
+#include "cores/exercise/ExerciseCore.h"
+
 #include "settings/Module1.h"
 
 #include <QEvent>
@@ -64,6 +66,9 @@ void NameDialog::OKButton_Click()
     const QString name = m_text->text();
     // The name goes into the results log, whose entries stay in English whatever the language.
     m_settings.UserName = name.isEmpty() ? QStringLiteral("Anonymous") : name;
+    // The history keeps it too, as the one line the runs are kept under; an empty box is
+    // practice without a name there, not a pianist called "Anonymous".
+    m_settings.Pianist = ExerciseCore::oneLineName(name);
     finish(Accepted);
     emit confirmed();
 }

@@ -7,7 +7,7 @@ class QPushButton;
 struct Module1;
 
 // frmLog: the user's name for the results log. OK (or Enter) stores the typed text in UserName,
-// "Anonymous" when the box is empty, hides the dialog and emits confirmed(); the program answers
+// "Anonymous" when the box is empty, and the history's pianist in Pianist (empty for an empty box), hides the dialog and emits confirmed(); the program answers
 // by showing the random test window. There is no Cancel.
 //
 // Lifetime Kept (see FixedDialog): hidden after OK, so the typed name is still in the box next

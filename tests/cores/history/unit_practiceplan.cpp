@@ -337,6 +337,7 @@ void PracticePlanTest::drawFollowsTheWeightsWithinTheTestsRules()
     program.settings.RightFirstFinger = QStringLiteral("1");
     program.settings.RightFingerSpan = QStringLiteral("5");
     program.settings.UserName = QStringLiteral("Ana");
+    program.settings.Pianist = QStringLiteral("Ana");
     HistoryStore store(history.path, HistoryStore::Access::ReadOnly);
     std::mt19937 engine(7);
     struct Engine final : RandomSource {
@@ -382,6 +383,7 @@ void PracticePlanTest::optionOffLeavesTheDrawAndTheLogAsTheyWere()
         program.settings.LeftFirstFinger = program.settings.RightFirstFinger = QStringLiteral("1");
         program.settings.LeftFingerSpan = program.settings.RightFingerSpan = QStringLiteral("5");
         program.settings.UserName = QStringLiteral("Ana");
+        program.settings.Pianist = QStringLiteral("Ana");
         program.random.setValues(values);
         HistoryFile history;
         HistoryStore store(history.path, HistoryStore::Access::ReadOnly);
@@ -527,6 +529,7 @@ struct Simulation {
         program.settings.LeftFirstFinger = program.settings.RightFirstFinger = QStringLiteral("1");
         program.settings.LeftFingerSpan = program.settings.RightFingerSpan = QStringLiteral("5");
         program.settings.UserName = QStringLiteral("Ana");
+        program.settings.Pianist = QStringLiteral("Ana");
         chance.e = &pianist.engine;
         // The history keeps every answer, as in the program: the plan reads it when it starts to follow.
         core.setAnswerObserver(&recorder);

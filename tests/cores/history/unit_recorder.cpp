@@ -22,6 +22,7 @@ struct Fixture : FakeProgram {
     Fixture()
     {
         settings.UserName = QStringLiteral("Ana");
+        settings.Pianist = QStringLiteral("Ana");
         settings.SoundFile = dir.file(QStringLiteral("XYL.WAV"));
         recorder = std::make_unique<HistoryRecorder>(historyPath(), clock, steady);
     }

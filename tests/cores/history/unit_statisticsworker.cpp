@@ -1,9 +1,16 @@
 #include "cores/history/StatisticsWorker.h"
+#include "cores/history/HistoryRecorder.h"
+#include "support/Fakes.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <map>
 
 namespace {
 
@@ -55,6 +62,8 @@ private slots:
     void theNameIsChosenWhenAskedTo();
     void exportWritesTheCountedAnswers();
     void aMissingHistoryReadsEmptyAndIsNotCreated();
+    void unnamedPracticeIsFoldedIntoTheNameAndCountedThere();
+    void aFoldThatCannotBeWrittenSaysSoAndChangesNothing();
 };
 
 void StatisticsWorkerTest::onlyTheNewestRequestIsAnswered()
@@ -126,6 +135,101 @@ void StatisticsWorkerTest::aMissingHistoryReadsEmptyAndIsNotCreated()
     QCOMPARE(result.figures.answers, 0);
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("velmora"))));
+}
+
+namespace {
+
+// The answers Statistics counts for a name, read from the file as the window reads it.
+int answersOf(const QString& path, const QString& name)
+{
+    StatisticsWorker worker(path, QString());
+    QSignalSpy computed(&worker, &StatisticsWorker::computed);
+    const int generation = worker.compute(forName(name));
+    if (!computed.wait(10000) && computed.isEmpty())
+        return -1;
+    const auto result = computed.last().at(0).value<StatisticsWorker::Result>();
+    return result.generation == generation ? result.figures.answers : -1;
+}
+
+std::map<QString, int> runsByName(const QString& path)
+{
+    HistoryStore store(path, HistoryStore::Access::ReadOnly);
+    std::map<QString, int> runs;
+    if (!store.open().ok)
+        return runs;
+    for (const HistoryStore::RunRow& run : store.runs({}))
+        ++runs[run.name];
+    return runs;
+}
+
+} // namespace
+
+void StatisticsWorkerTest::unnamedPracticeIsFoldedIntoTheNameAndCountedThere()
+{
+    History h;
+    {
+        HistoryStore store(h.path);
+        QVERIFY(store.open().ok);
+        // Before a name was confirmed: no name; after an empty box: the results log's word for none.
+        History::add(store, QString(), 3000, 3);
+        History::add(store, QString(), 3500, 4);
+        History::add(store, QStringLiteral("Anonymous"), 4000, 1);
+    }
+    const int anaBefore = answersOf(h.path, QStringLiteral("Ana"));
+    const int boBefore = answersOf(h.path, QStringLiteral("Bo"));
+    QVERIFY(anaBefore > 0);
+    QCOMPARE(answersOf(h.path, QString()), 7);
+
+    FakeClock wall;
+    FakeMonotonicClock steady;
+    HistoryRecorder recorder(h.path, wall, steady);
+    QString problem;
+    QCOMPARE(recorder.unnamedRuns(problem), 3);
+    QSignalSpy told(&recorder, &HistoryRecorder::recorded);
+    int moved = 0;
+    QVERIFY2(recorder.foldUnnamedInto(QStringLiteral("Ana"), moved, problem), qPrintable(problem));
+    QCOMPARE(moved, 3);
+    QCOMPARE(told.count(), 1); // the statistics window reads again on it
+
+    // Exactly the unnamed runs moved: Bo's is still his, and no run of no name is left.
+    const std::map<QString, int> expected{{QStringLiteral("Ana"), 4}, {QStringLiteral("Bo"), 1}};
+    QCOMPARE(runsByName(h.path), expected);
+    QCOMPARE(answersOf(h.path, QStringLiteral("Ana")), anaBefore + 3 + 4 + 1);
+    QCOMPARE(answersOf(h.path, QStringLiteral("Bo")), boBefore);
+    QCOMPARE(recorder.unnamedRuns(problem), 0);
+}
+
+void StatisticsWorkerTest::aFoldThatCannotBeWrittenSaysSoAndChangesNothing()
+{
+    History h;
+    {
+        HistoryStore store(h.path);
+        QVERIFY(store.open().ok);
+        History::add(store, QString(), 3000, 3);
+    }
+    FakeClock wall;
+    FakeMonotonicClock steady;
+    HistoryRecorder recorder(h.path, wall, steady);
+    QString problem;
+    QCOMPARE(recorder.unnamedRuns(problem), 1);
+    {
+        // Another program holds the file's write lock for longer than the recorder waits.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        other.setDatabaseName(h.path);
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        int moved = -1;
+        QVERIFY(!recorder.foldUnnamedInto(QStringLiteral("Ana"), moved, problem));
+        QCOMPARE(moved, 0);
+        QVERIFY2(problem.contains(h.path), qPrintable(problem)); // names the file for the user
+        lock.exec(QStringLiteral("ROLLBACK"));
+        lock.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    const std::map<QString, int> unchanged{{QString(), 1}, {QStringLiteral("Ana"), 1}, {QStringLiteral("Bo"), 1}};
+    QCOMPARE(runsByName(h.path), unchanged);
 }
 
 QTEST_GUILESS_MAIN(StatisticsWorkerTest)

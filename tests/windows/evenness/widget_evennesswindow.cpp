@@ -95,6 +95,7 @@ void EvennessWindowTest::init()
 {
     m_app = std::make_unique<AppFixture>();
     m_app->settings.UserName = QStringLiteral("Ana");
+    m_app->settings.Pianist = QStringLiteral("Ana");
     QVERIFY(QFile::copy(TestPaths::programFile(QStringLiteral("piano.mdb")), m_app->dir.file(QStringLiteral("piano.mdb"))));
     m_links = std::make_unique<RecordingLinks>();
     m_history = m_app->dir.file(QStringLiteral("history.sqlite"));

@@ -97,7 +97,8 @@ void RandomWindowTest::menuBarHasTheItemsInOrderWithTheirStates()
                    {"mnuEvenness", "&Evenness at tempo", true, false},
                    {"mnuStill", "S&till fingers", true, false}}},
         {"&User", {{"mnuUser", "&New", true, false}, {"mnuViewLog", "&View results", true, false},
-                   {"mnuStatistics", "&Statistics", true, false}}},
+                   {"mnuStatistics", "&Statistics", true, false},
+                   {"mnuFoldUnnamed", "&Add unnamed practice to a name…", false, false}}},
         {"&Options", {{"mnu3", "&Choose exercise", false, false}, {"mnuTask", "&Number of tasks", true, false},
                       {"mnu2", "N&umber of sequences", false, false}, {"mnuLevel", "&Level", true, false},
                       {"crta1", "", true, false}, {"mnuLComb", "&Left hand combinations", true, false},
@@ -339,6 +340,7 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     QSettings stored(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat);
     m_app->context.userSettings = &stored;
     m_app->settings.UserName = QStringLiteral("Ana");
+    m_app->settings.Pianist = QStringLiteral("Ana");
     // Ana's history: her left ring finger 300 ms slower than the rest of the hand, and less sure.
     m_app->context.historyPath = config.filePath(QStringLiteral("history.sqlite"));
     {

@@ -243,6 +243,7 @@ void StillWindowTest::runEndShowsTiesAgainstTheRandomTestFromTheHistory()
         QVERIFY(store.addAnswer(a).ok);
     }
     m_app->settings.UserName = QStringLiteral("Ana");
+    m_app->settings.Pianist = QStringLiteral("Ana");
     m_app->settings.LeftTaskCount = m_app->settings.RightTaskCount = 1;
     FakeMonotonicClock steady;
     HistoryRecorder recorder(path, m_app->clock, steady);
