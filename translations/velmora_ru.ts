@@ -2006,8 +2006,8 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>%1 подъёмов/100</translation>
     </message>
     <message>
-        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (random test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.</source>
-        <translation>Остальные удерживаются: медиана %1 мс из %2 чистых ударов. Ничего не удерживается (случайный тест): медиана %3 мс из %4 ответов. Подъёмы: %5 за %6 заданий с удержанием.</translation>
+        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (the free tasks of the same runs): median %3 ms of %4 strikes. Tie: held − free; negative means faster with the others held. Noise: ±%7 ms; in bold only when the tie is larger. Lifts: %5 in %6 tasks held.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2050,14 @@ Still fingers needs a keyboard that reports every key held (&quot;n-key rollover
         <translation>Клавиши держащих пальцев (%1) не пришли, хотя другие клавиши пришли: эта клавиатура компьютера не может сообщить о стольких одновременно нажатых клавишах (она сообщала не больше %2 сразу).
 
 Для упражнения «Неподвижные пальцы» нужна клавиатура, сообщающая о каждой нажатой клавише (NKRO), или фортепиано: Настройки &gt; MIDI-вход….</translation>
+    </message>
+    <message>
+        <source>Let go of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free: no key held</source>
+        <translation>Свободно: ни одна клавиша не удерживается</translation>
     </message>
 </context>
 <context>
@@ -2101,10 +2109,6 @@ Still fingers needs a keyboard that reports every key held (&quot;n-key rollover
         <translation>Заданий в этом подходе: %1.</translation>
     </message>
     <message>
-        <source>The tie is how much slower a finger strikes while the others hold than with nothing held (the random test).</source>
-        <translation>Связь — насколько медленнее палец ударяет, когда остальные держат, чем когда ничего не удерживается (случайный тест).</translation>
-    </message>
-    <message>
         <source>Hand</source>
         <translation>Рука</translation>
     </message>
@@ -2143,6 +2147,10 @@ Still fingers needs a keyboard that reports every key held (&quot;n-key rollover
     <message>
         <source>What the marks on the fingertips mean</source>
         <translation>Что означают отметки на кончиках пальцев</translation>
+    </message>
+    <message>
+        <source>The tie is how much slower a finger strikes while the others hold than in this run&apos;s free tasks (nothing held, timed the same way); a negative tie: faster with the others held. In bold where it is larger than its noise (two standard errors).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
