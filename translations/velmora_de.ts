@@ -1994,7 +1994,7 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     </message>
     <message>
         <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (the free tasks of the same runs): median %3 ms of %4 strikes. Tie: held − free; negative means faster with the others held. Noise: ±%7 ms; in bold only when the tie is larger. Lifts: %5 in %6 tasks held.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit gehaltenen anderen: Median %1 ms aus %2 sauberen Anschlägen. Nichts gehalten (die freien Aufgaben derselben Durchgänge): Median %3 ms aus %4 Anschlägen. Bindung: gehalten − frei; negativ heißt schneller mit gehaltenen anderen. Rauschen: ±%7 ms; fett nur, wenn die Bindung größer ist. Hebungen: %5 in %6 Halteaufgaben.</translation>
     </message>
 </context>
 <context>
@@ -2040,7 +2040,7 @@ Ruhige Finger braucht eine Tastatur, die jede gehaltene Taste meldet („n-key r
     </message>
     <message>
         <source>Let go of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lassen Sie %1 los</translation>
     </message>
     <message>
         <source>Free: no key held</source>
@@ -2137,7 +2137,7 @@ Ruhige Finger braucht eine Tastatur, die jede gehaltene Taste meldet („n-key r
     </message>
     <message>
         <source>The tie is how much slower a finger strikes while the others hold than in this run&apos;s free tasks (nothing held, timed the same way); a negative tie: faster with the others held. In bold where it is larger than its noise (two standard errors).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bindung ist, um wie viel langsamer ein Finger anschlägt, während die anderen halten, als in den freien Aufgaben dieses Durchgangs (nichts gehalten, gleich gemessen); eine negative Bindung: schneller mit gehaltenen anderen. Fett, wo sie größer als ihr Rauschen ist (zwei Standardfehler).</translation>
     </message>
 </context>
 <context>

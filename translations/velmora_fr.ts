@@ -1994,7 +1994,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (the free tasks of the same runs): median %3 ms of %4 strikes. Tie: held − free; negative means faster with the others held. Noise: ±%7 ms; in bold only when the tie is larger. Lifts: %5 in %6 tasks held.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec les autres tenus : médiane %1 ms sur %2 frappes propres. Rien de tenu (les tâches libres des mêmes séries) : médiane %3 ms sur %4 frappes. Lien : tenu − libre ; négatif signifie plus rapide avec les autres tenus. Bruit : ±%7 ms ; en gras seulement quand le lien est plus grand. Levées : %5 sur %6 tâches tenues.</translation>
     </message>
 </context>
 <context>
@@ -2040,7 +2040,7 @@ L&apos;exercice Doigts immobiles demande un clavier qui signale chaque touche te
     </message>
     <message>
         <source>Let go of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relâchez %1</translation>
     </message>
     <message>
         <source>Free: no key held</source>
@@ -2137,7 +2137,7 @@ L&apos;exercice Doigts immobiles demande un clavier qui signale chaque touche te
     </message>
     <message>
         <source>The tie is how much slower a finger strikes while the others hold than in this run&apos;s free tasks (nothing held, timed the same way); a negative tie: faster with the others held. In bold where it is larger than its noise (two standard errors).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien est de combien un doigt frappe plus lentement pendant que les autres tiennent que dans les tâches libres de cette série (rien de tenu, chronométré de la même façon) ; un lien négatif : plus rapide avec les autres tenus. En gras là où il dépasse son bruit (deux erreurs types).</translation>
     </message>
 </context>
 <context>

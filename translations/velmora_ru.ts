@@ -2007,7 +2007,7 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     </message>
     <message>
         <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (the free tasks of the same runs): median %3 ms of %4 strikes. Tie: held − free; negative means faster with the others held. Noise: ±%7 ms; in bold only when the tie is larger. Lifts: %5 in %6 tasks held.</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда остальные держат: медиана %1 мс из %2 чистых ударов. Ничего не удерживается (свободные задания тех же прогонов): медиана %3 мс из %4 ударов. Связь: с удержанием − свободно; отрицательная значит быстрее, когда остальные держат. Шум: ±%7 мс; жирным, только если связь больше. Подъёмы: %5 в %6 заданиях с удержанием.</translation>
     </message>
 </context>
 <context>
@@ -2053,7 +2053,7 @@ Still fingers needs a keyboard that reports every key held (&quot;n-key rollover
     </message>
     <message>
         <source>Let go of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отпустите %1</translation>
     </message>
     <message>
         <source>Free: no key held</source>
@@ -2150,7 +2150,7 @@ Still fingers needs a keyboard that reports every key held (&quot;n-key rollover
     </message>
     <message>
         <source>The tie is how much slower a finger strikes while the others hold than in this run&apos;s free tasks (nothing held, timed the same way); a negative tie: faster with the others held. In bold where it is larger than its noise (two standard errors).</source>
-        <translation type="unfinished"></translation>
+        <translation>Связь — насколько медленнее палец ударяет, когда остальные держат, чем в свободных заданиях этого прогона (ничего не удерживается, время измеряется так же); отрицательная связь: быстрее, когда остальные держат. Жирным там, где она больше своего шума (две стандартные ошибки).</translation>
     </message>
 </context>
 <context>
