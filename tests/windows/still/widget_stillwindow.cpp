@@ -164,6 +164,7 @@ void StillWindowTest::pianoStrikesByNoteOnAndLiftsByNoteOff()
     StillCore& core = m_window->core();
     core.Start();
     m_window->fingerPlayed({Side::Left, 2}, 70, 0);
+    QTRY_VERIFY(core.isArmed(Side::Left)); // live once the hand has stayed in position
     m_window->fingerLetGo({Side::Left, 2}, 0);
     QCOMPARE(core.liftCount(Side::Left), 1);
     m_window->fingerPlayed({Side::Left, 2}, 70, 0);
