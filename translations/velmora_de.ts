@@ -2077,8 +2077,8 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>%1 Hebungen/100</translation>
     </message>
     <message>
-        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (random test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.</source>
-        <translation>Mit gehaltenen anderen: Median %1 ms aus %2 sauberen Anschlägen. Nichts gehalten (Zufallstest): Median %3 ms aus %4 Antworten. Hebungen: %5 in %6 Halteaufgaben.</translation>
+        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (the free tasks of the same runs): median %3 ms of %4 strikes. Tie: held − free; negative means faster with the others held. Noise: ±%7 ms; in bold only when the tie is larger. Lifts: %5 in %6 tasks held.</source>
+        <translation>Mit gehaltenen anderen: Median %1 ms aus %2 sauberen Anschlägen. Nichts gehalten (die freien Aufgaben derselben Durchgänge): Median %3 ms aus %4 Anschlägen. Bindung: gehalten − frei; negativ heißt schneller mit gehaltenen anderen. Rauschen: ±%7 ms; fett nur, wenn die Bindung größer ist. Hebungen: %5 in %6 Halteaufgaben.</translation>
     </message>
     <message>
         <source>Each finger&apos;s smoothed time against its target, the rest of its hand&apos;s</source>
@@ -2134,6 +2134,14 @@ Still fingers needs a keyboard that reports every key held (&quot;n-key rollover
 
 Ruhige Finger braucht eine Tastatur, die jede gehaltene Taste meldet („n-key rollover“), oder ein Klavier: Optionen &gt; MIDI-Eingang….</translation>
     </message>
+    <message>
+        <source>Let go of %1</source>
+        <translation>Lassen Sie %1 los</translation>
+    </message>
+    <message>
+        <source>Free: no key held</source>
+        <translation>Frei: keine Taste gehalten</translation>
+    </message>
 </context>
 <context>
     <name>StillWindow</name>
@@ -2184,10 +2192,6 @@ Ruhige Finger braucht eine Tastatur, die jede gehaltene Taste meldet („n-key r
         <translation>Dieser Durchgang: %1 Aufgaben.</translation>
     </message>
     <message>
-        <source>The tie is how much slower a finger strikes while the others hold than with nothing held (the random test).</source>
-        <translation>Die Bindung ist, um wie viel langsamer ein Finger anschlägt, während die anderen halten, als wenn nichts gehalten wird (der Zufallstest).</translation>
-    </message>
-    <message>
         <source>Hand</source>
         <translation>Hand</translation>
     </message>
@@ -2226,6 +2230,10 @@ Ruhige Finger braucht eine Tastatur, die jede gehaltene Taste meldet („n-key r
     <message>
         <source>What the marks on the fingertips mean</source>
         <translation>Was die Zeichen auf den Fingerspitzen bedeuten</translation>
+    </message>
+    <message>
+        <source>The tie is how much slower a finger strikes while the others hold than in this run&apos;s free tasks (nothing held, timed the same way); a negative tie: faster with the others held. In bold where it is larger than its noise (two standard errors).</source>
+        <translation>Die Bindung ist, um wie viel langsamer ein Finger anschlägt, während die anderen halten, als in den freien Aufgaben dieses Durchgangs (nichts gehalten, gleich gemessen); eine negative Bindung: schneller mit gehaltenen anderen. Fett, wo sie größer als ihr Rauschen ist (zwei Standardfehler).</translation>
     </message>
 </context>
 <context>

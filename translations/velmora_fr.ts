@@ -2077,8 +2077,8 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <translation>%1 levées/100</translation>
     </message>
     <message>
-        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (random test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.</source>
-        <translation>Les autres tenus : médiane %1 ms sur %2 frappes nettes. Rien de tenu (test aléatoire) : médiane %3 ms sur %4 réponses. Levées : %5 en %6 tâches tenues.</translation>
+        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (the free tasks of the same runs): median %3 ms of %4 strikes. Tie: held − free; negative means faster with the others held. Noise: ±%7 ms; in bold only when the tie is larger. Lifts: %5 in %6 tasks held.</source>
+        <translation>Avec les autres tenus : médiane %1 ms sur %2 frappes propres. Rien de tenu (les tâches libres des mêmes séries) : médiane %3 ms sur %4 frappes. Lien : tenu − libre ; négatif signifie plus rapide avec les autres tenus. Bruit : ±%7 ms ; en gras seulement quand le lien est plus grand. Levées : %5 sur %6 tâches tenues.</translation>
     </message>
     <message>
         <source>Each finger&apos;s smoothed time against its target, the rest of its hand&apos;s</source>
@@ -2134,6 +2134,14 @@ Still fingers needs a keyboard that reports every key held (&quot;n-key rollover
 
 L&apos;exercice Doigts immobiles demande un clavier qui signale chaque touche tenue (« n-key rollover »), ou un piano : Options &gt; Entrée MIDI….</translation>
     </message>
+    <message>
+        <source>Let go of %1</source>
+        <translation>Relâchez %1</translation>
+    </message>
+    <message>
+        <source>Free: no key held</source>
+        <translation>Libre : aucune touche tenue</translation>
+    </message>
 </context>
 <context>
     <name>StillWindow</name>
@@ -2184,10 +2192,6 @@ L&apos;exercice Doigts immobiles demande un clavier qui signale chaque touche te
         <translation>Cette série : %1 tâches.</translation>
     </message>
     <message>
-        <source>The tie is how much slower a finger strikes while the others hold than with nothing held (the random test).</source>
-        <translation>Le lien, c&apos;est de combien un doigt frappe plus lentement quand les autres tiennent que quand rien n&apos;est tenu (le test aléatoire).</translation>
-    </message>
-    <message>
         <source>Hand</source>
         <translation>Main</translation>
     </message>
@@ -2226,6 +2230,10 @@ L&apos;exercice Doigts immobiles demande un clavier qui signale chaque touche te
     <message>
         <source>What the marks on the fingertips mean</source>
         <translation>Ce que signifient les marques au bout des doigts</translation>
+    </message>
+    <message>
+        <source>The tie is how much slower a finger strikes while the others hold than in this run&apos;s free tasks (nothing held, timed the same way); a negative tie: faster with the others held. In bold where it is larger than its noise (two standard errors).</source>
+        <translation>Le lien est de combien un doigt frappe plus lentement pendant que les autres tiennent que dans les tâches libres de cette série (rien de tenu, chronométré de la même façon) ; un lien négatif : plus rapide avec les autres tenus. En gras là où il dépasse son bruit (deux erreurs types).</translation>
     </message>
 </context>
 <context>

@@ -2095,8 +2095,8 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>%1 подъёмов/100</translation>
     </message>
     <message>
-        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (random test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.</source>
-        <translation>Остальные удерживаются: медиана %1 мс из %2 чистых ударов. Ничего не удерживается (случайный тест): медиана %3 мс из %4 ответов. Подъёмы: %5 за %6 заданий с удержанием.</translation>
+        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (the free tasks of the same runs): median %3 ms of %4 strikes. Tie: held − free; negative means faster with the others held. Noise: ±%7 ms; in bold only when the tie is larger. Lifts: %5 in %6 tasks held.</source>
+        <translation>Когда остальные держат: медиана %1 мс из %2 чистых ударов. Ничего не удерживается (свободные задания тех же прогонов): медиана %3 мс из %4 ударов. Связь: с удержанием − свободно; отрицательная значит быстрее, когда остальные держат. Шум: ±%7 мс; жирным, только если связь больше. Подъёмы: %5 в %6 заданиях с удержанием.</translation>
     </message>
     <message>
         <source>Each finger&apos;s smoothed time against its target, the rest of its hand&apos;s</source>
@@ -2152,6 +2152,14 @@ Still fingers needs a keyboard that reports every key held (&quot;n-key rollover
 
 Для упражнения «Неподвижные пальцы» нужна клавиатура, сообщающая о каждой нажатой клавише (NKRO), или фортепиано: Настройки &gt; MIDI-вход….</translation>
     </message>
+    <message>
+        <source>Let go of %1</source>
+        <translation>Отпустите %1</translation>
+    </message>
+    <message>
+        <source>Free: no key held</source>
+        <translation>Свободно: ни одна клавиша не удерживается</translation>
+    </message>
 </context>
 <context>
     <name>StillWindow</name>
@@ -2202,10 +2210,6 @@ Still fingers needs a keyboard that reports every key held (&quot;n-key rollover
         <translation>Заданий в этом подходе: %1.</translation>
     </message>
     <message>
-        <source>The tie is how much slower a finger strikes while the others hold than with nothing held (the random test).</source>
-        <translation>Связь — насколько медленнее палец ударяет, когда остальные держат, чем когда ничего не удерживается (случайный тест).</translation>
-    </message>
-    <message>
         <source>Hand</source>
         <translation>Рука</translation>
     </message>
@@ -2244,6 +2248,10 @@ Still fingers needs a keyboard that reports every key held (&quot;n-key rollover
     <message>
         <source>What the marks on the fingertips mean</source>
         <translation>Что означают отметки на кончиках пальцев</translation>
+    </message>
+    <message>
+        <source>The tie is how much slower a finger strikes while the others hold than in this run&apos;s free tasks (nothing held, timed the same way); a negative tie: faster with the others held. In bold where it is larger than its noise (two standard errors).</source>
+        <translation>Связь — насколько медленнее палец ударяет, когда остальные держат, чем в свободных заданиях этого прогона (ничего не удерживается, время измеряется так же); отрицательная связь: быстрее, когда остальные держат. Жирным там, где она больше своего шума (две стандартные ошибки).</translation>
     </message>
 </context>
 <context>

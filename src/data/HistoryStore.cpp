@@ -563,7 +563,7 @@ HistoryStore::Outcome HistoryStore::addHeldTask(const HeldTaskRow& task)
         q.addBindValue(task.runId);
         q.addBindValue(task.seq);
         q.addBindValue(task.hand);
-        q.addBindValue(task.held);
+        q.addBindValue(task.held.isNull() ? QStringLiteral("") : task.held); // a free task holds "", never NULL
         ok = q.exec();
     }
     for (std::size_t n = 0; ok && n < task.lifts.size(); ++n) {

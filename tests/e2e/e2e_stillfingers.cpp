@@ -7,6 +7,8 @@
 #include "support/TestPaths.h"
 
 #include <QDir>
+#include <array>
+#include <cstdlib>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -158,6 +160,8 @@ void StillFingersRun::heldWithRealKeysStruckByTheFree()
     QVERIFY(xdotool({"keydown", "Num_Lock", "KP_Divide", "KP_Multiply", "KP_Subtract"}).ok);
     QVERIFY(settle());
     for (int task = 1; task <= kTasks; ++task) {
+        // A task goes live once the hand has stayed in position 200 ms (by the keys' stamps).
+        QTest::qWait(400);
         if (task == 2) { // the left middle finger lets go, and holds again
             QVERIFY(xdotool({"keyup", "c"}).ok);
             QVERIFY(settle());
@@ -186,30 +190,59 @@ void StillFingersRun::heldAndStruckOnThePiano()
         return;
     QVERIFY2(startRun(), "no tasks appeared after Del");
 
-    const auto played = [this] {
-        QVERIFY(m_piano.keys->drain(2000));
-        XKeys::sleepMs(15); // out of JACK within a period; then the program's queue is behind the ping
-        QVERIFY(settle());
-    };
+    // Every event at an exact frame of the server's clock (48 frames a millisecond), so the times
+    // kept are known to the millisecond however late the program handles them. Left holds 1..4
+    // and strikes 5, right holds 2..5 and strikes 1; each task goes live 200 ms after its hand is in
+    // position (held keys down, the others up).
+    const std::uint32_t base = m_piano.keys->frameNow() + 48 * 300;
+    const auto at = [&](int ms, std::vector<std::uint8_t> bytes) { QVERIFY(m_piano.keys->sendAt(base + std::uint32_t(48 * ms), bytes)); };
+    const auto on = [](int note) { return std::vector<std::uint8_t>{0x90, std::uint8_t(note), 80}; };
+    const auto off = [](int note) { return std::vector<std::uint8_t>{0x80, std::uint8_t(note), 0}; };
     for (int finger = 1; finger <= 4; ++finger) {
-        QVERIFY(m_piano.keys->noteOn(kLeftNotes[finger], 70));
-        QVERIFY(m_piano.keys->noteOn(kRightNotes[finger + 1], 70));
+        at(0, on(kLeftNotes[finger]));
+        at(0, on(kRightNotes[finger + 1]));
     }
-    played();
-    for (int task = 1; task <= kTasks; ++task) {
-        if (task == 2) { // note-off of a held key: a lift; struck again, it holds again
-            QVERIFY(m_piano.keys->noteOff(kLeftNotes[3]));
-            played();
-            QVERIFY(m_piano.keys->noteOn(kLeftNotes[3], 70));
-            played();
-        }
-        QVERIFY(m_piano.keys->noteOn(kLeftNotes[5], 90));
-        QVERIFY(m_piano.keys->noteOn(kRightNotes[1], 90));
-        QVERIFY(m_piano.keys->noteOff(kLeftNotes[5]));
-        QVERIFY(m_piano.keys->noteOff(kRightNotes[1]));
-        played();
-    }
+    at(600, on(kLeftNotes[5])); // both first tasks: live at 200, struck at 600
+    at(600, on(kRightNotes[1]));
+    at(650, off(kLeftNotes[5])); // in position again: the second tasks go live at 850
+    at(650, off(kRightNotes[1]));
+    at(1000, off(kLeftNotes[3])); // left: a lift 150 ms into its live task, held again
+    at(1100, on(kLeftNotes[3]));
+    at(1300, on(kRightNotes[1])); // right: struck at 1300
+    at(1350, off(kRightNotes[1]));
+    at(1400, off(kRightNotes[3])); // right: its third task not yet live: no lift, and it waits
+    at(1500, on(kLeftNotes[5]));   // left: the lifted task struck
+    at(1550, off(kLeftNotes[5]));  // left's third task live at 1750
+    at(2100, on(kLeftNotes[5]));   // left's last strike: its end sound plays, blocking the program
+    at(2150, off(kLeftNotes[5]));
+    at(2200, on(kRightNotes[3]));  // while it plays, the right's held key 0.1 s later: live at 2400,
+    at(2600, on(kRightNotes[1]));  // and its strike 0.4 s after the key
+    at(2650, off(kRightNotes[1]));
+    QVERIFY(m_piano.keys->drain(10000));
     checkRun();
+    if (QTest::currentTestFailed())
+        return;
+    // From the moment each task went live to its strike, as the frames say.
+    HistoryStore store(m_program->historyPath(), HistoryStore::Access::ReadOnly);
+    QVERIFY(store.open().ok);
+    std::array<QList<int>, 2> ms;
+    for (const HistoryStore::AnswerRow& a : store.answers({}))
+        ms[std::size_t(a.hand)] << a.ms;
+    const auto near = [](const QList<int>& got, const QList<int>& want) {
+        if (got.size() != want.size())
+            return false;
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            if (std::abs(got[i] - want[i]) > 2)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY2(near(ms[0], {400, 650, 350}), qPrintable(QStringLiteral("left %1").arg(QStringList{QString::number(ms[0].value(0)), QString::number(ms[0].value(1)), QString::number(ms[0].value(2))}.join(' '))));
+    QVERIFY2(near(ms[1], {400, 450, 200}), qPrintable(QStringLiteral("right %1").arg(QStringList{QString::number(ms[1].value(0)), QString::number(ms[1].value(1)), QString::number(ms[1].value(2))}.join(' '))));
+    for (const HistoryStore::HeldTaskRow& task : store.heldTasks({})) {
+        for (const auto& lift : task.lifts)
+            QVERIFY2(std::abs(lift.ms - 150) <= 2, qPrintable(QString::number(lift.ms)));
+    }
 }
 
 void StillFingersRun::pianoThatGoesAwayLetsItsKeysGo()

@@ -17,12 +17,12 @@
 //   only: spread 6.0 over 32 intervals, left 4 at +1.0 (8 notes). The day: left spread
 //   √((64·8² + 32·6²) / 96) = 7.39, left 4 (16·7 + 8·1) / 24 = +5.0.
 //   Still fingers: left 4 struck holding 3 and 5 at 400 and 420, and once at 900 with 3 lifted:
-//   median 410 (halfway between the two), tie 410 − 320 = +90 ms; left 3 lifted once in 3 tasks
+//   median 410 (halfway between the two); free (nothing held) at 340, 300 and 320: tie 410 − 320 = +90 ms; left 3 lifted once in 3 tasks
 //   (33.3 per 100), left 5 never.
 // 11-03: Bo's evenness run (left spread 50, left 4 at +30): never among Ana's.
 // 11-04: evenness run, both hands: left spread 9.0, right too few notes to judge; left 4 +3.0.
-//   Still fingers: left 4 at 360 holding 3 and 5 (tie +40), right 2 at 500 holding 1 and 3 (tie
-//   +100). Then a random run, Ana's latest run with answers.
+//   Still fingers: left 4 at 360 holding 3 and 5 (free at 320: tie +40), right 2 at 500 holding 1
+//   and 3 (free at 400: tie +100). Then a random run, Ana's latest run with answers.
 namespace overtime {
 
 inline qint64 at(int month, int day, int hour)
@@ -139,6 +139,8 @@ inline void fill(HistoryStore& store)
     h.held(first, 0, QStringLiteral("3,5"), 4, 420);
     h.held(first, 0, QStringLiteral("3,5"), 4, 900, {{3, 150}});
     h.held(first, 0, QStringLiteral("3,5"), 4, 400);
+    for (int ms : {340, 300, 320})
+        h.held(first, 0, QString(), 4, ms);
     h.evenness(ana, at(11, 2, 15), {hand(0, 33, 6.0)}, {{0, 4, 8, 1.0}});
 
     h.evenness(QStringLiteral("Bo"), at(11, 3, 10), {hand(0, 65, 50.0)}, {{0, 4, 16, 30.0}});
@@ -147,6 +149,8 @@ inline void fill(HistoryStore& store)
     const qint64 second = h.run(QStringLiteral("stillFingers"), ana, at(11, 4, 11));
     h.held(second, 0, QStringLiteral("3,5"), 4, 360);
     h.held(second, 1, QStringLiteral("1,3"), 2, 500);
+    h.held(second, 0, QString(), 4, 320);
+    h.held(second, 1, QString(), 2, 400);
     const qint64 latest = h.run(QStringLiteral("random"), ana, at(11, 4, 12));
     h.answer(latest, 0, 1, 1, 250);
 }

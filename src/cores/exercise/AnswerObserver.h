@@ -56,6 +56,13 @@ public:
     virtual void runStarted(const RunInfo& run) = 0;
     // A hand's new task is on display (after Start, and after each of its answers).
     virtual void taskShown(Side side) = 0;
+    // A task that waits for the hand to take its position went live delayMs before this call: its
+    // answer is timed from then. Those who do not care take it as shown now.
+    virtual void taskLive(Side side, int delayMs)
+    {
+        (void)delayMs;
+        taskShown(side);
+    }
     virtual void answered(const Answer& answer) = 0;
     // Exercises with held keys tell this just before the answer it belongs to.
     virtual void heldTask(const HeldTask&) {}
@@ -71,6 +78,7 @@ public:
     bool empty() const { return !keeper && !listener; }
     void runStarted(const RunInfo& run) override { each([&](AnswerObserver& o) { o.runStarted(run); }); }
     void taskShown(Side side) override { each([&](AnswerObserver& o) { o.taskShown(side); }); }
+    void taskLive(Side side, int delayMs) override { each([&](AnswerObserver& o) { o.taskLive(side, delayMs); }); }
     void answered(const Answer& answer) override { each([&](AnswerObserver& o) { o.answered(answer); }); }
     void heldTask(const HeldTask& task) override { each([&](AnswerObserver& o) { o.heldTask(task); }); }
     void runEnded(int total) override { each([&](AnswerObserver& o) { o.runEnded(total); }); }

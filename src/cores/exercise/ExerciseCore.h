@@ -131,6 +131,8 @@ protected:
     // The end of a hand's run: its finger label goes blank, its status says so, its keys wait for
     // the next Start, and the end sound plays; the second hand to end writes the run's entry.
     void endHand(Hand& h);
+    // Another timer of the exercise's kind (real, or the tests' manual one).
+    std::unique_ptr<PacingTimer> makeTimer() { return m_services.timers(); }
     // A new task or note: its points count down from 5 over a full timer period each.
     void restartPacing(Hand& h);
     // Scores and total of a new run; the displays keep their values until the next answer.

@@ -213,6 +213,13 @@ void HistoryRecorder::taskShown(Side side)
     m_shownAt[std::size_t(side)] = m_clock.milliseconds();
 }
 
+void HistoryRecorder::taskLive(Side side, int delayMs)
+{
+    // From the key's own stamp: a task that went live while the program was busy (the end sound
+    // of the other hand plays blocking) is timed from then, not from when it was handled.
+    m_shownAt[std::size_t(side)] = m_clock.milliseconds() - std::max(0, delayMs);
+}
+
 void HistoryRecorder::answered(const Answer& answer)
 {
     // Belongs to this answer or to none: never carried on to a later one.

@@ -160,6 +160,11 @@ void PracticePlan::taskShown(Side side)
     m_shownAt[std::size_t(side)] = m_clock.milliseconds();
 }
 
+void PracticePlan::taskLive(Side side, int delayMs)
+{
+    m_shownAt[std::size_t(side)] = m_clock.milliseconds() - std::max(0, delayMs);
+}
+
 void PracticePlan::answered(const Answer& answer)
 {
     if (answer.memorize || !answer.asked)

@@ -69,6 +69,7 @@ public:
 
     void runStarted(const RunInfo& run) override;
     void taskShown(Side side) override;
+    void taskLive(Side side, int delayMs) override;
     void answered(const Answer& answer) override;
     void runEnded(int total) override;
 

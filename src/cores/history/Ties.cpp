@@ -7,27 +7,25 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
 namespace Ties {
 
-Free readFree(HistoryStore& store, const QString& name)
+std::optional<double> medianError(const std::vector<int>& ms)
 {
-    Free free;
-    HistoryStore::Filter randomRuns;
-    randomRuns.name = name;
-    randomRuns.exercise = ExerciseTable::random().id;
-    const bool read = store.forEachAnswer(randomRuns, [&](const HistoryStore::AnswerRow& a) {
-        if (!a.memorize && a.hand >= 0 && a.hand <= 1 && a.asked && a.asked == a.released && *a.asked >= 1 && *a.asked <= 5)
-            free.ms[std::size_t(a.hand)][std::size_t(*a.asked - 1)].push_back(a.ms);
-        return true;
-    });
-    if (store.isOpen() && !read) {
-        free.ok = false;
-        free.error = store.lastError();
-    }
-    return free;
+    if (ms.size() < 2)
+        return std::nullopt;
+    double mean = 0;
+    for (int v : ms)
+        mean += v;
+    mean /= double(ms.size());
+    double squares = 0;
+    for (int v : ms)
+        squares += (v - mean) * (v - mean);
+    const double sd = std::sqrt(squares / double(ms.size() - 1));
+    return 1.253 * sd / std::sqrt(double(ms.size()));
 }
 
 std::set<std::pair<qint64, int>> liftedAnswers(HistoryStore& store, const HistoryStore::Filter& filter)
@@ -46,11 +44,6 @@ std::set<std::pair<qint64, int>> liftedAnswers(HistoryStore& store, const Histor
 
 Result compute(HistoryStore& store, const HistoryStore::Filter& held)
 {
-    return compute(store, held, readFree(store, held.name));
-}
-
-Result compute(HistoryStore& store, const HistoryStore::Filter& held, const Free& free)
-{
     Result result;
     HistoryStore::Filter stillRuns = held;
     stillRuns.exercise = ExerciseTable::stillFingers().id;
@@ -60,9 +53,12 @@ Result compute(HistoryStore& store, const HistoryStore::Filter& held, const Free
         tasks.emplace(std::make_pair(task.runId, task.seq), std::move(task));
 
     std::array<std::array<std::vector<int>, 5>, 2> heldTimes;
+    std::array<std::array<std::vector<int>, 5>, 2> freeTimes;
     for (const auto& [key, task] : tasks) {
         if (task.hand < 0 || task.hand > 1)
             continue;
+        if (task.held.isEmpty())
+            continue; // a free task: its strike is the other side of the tie
         ++result.tasks;
         ++result.handTasks[std::size_t(task.hand)];
         auto& hand = result.fingers[std::size_t(task.hand)];
@@ -80,14 +76,15 @@ Result compute(HistoryStore& store, const HistoryStore::Filter& held, const Free
         const auto task = tasks.find({a.runId, a.seq});
         if (task == tasks.end() || !task->second.lifts.empty() || a.hand < 0 || a.hand > 1)
             return true;
+        auto& times = task->second.held.isEmpty() ? freeTimes : heldTimes;
         if (a.asked && a.asked == a.released && *a.asked >= 1 && *a.asked <= 5)
-            heldTimes[std::size_t(a.hand)][std::size_t(*a.asked - 1)].push_back(a.ms);
+            times[std::size_t(a.hand)][std::size_t(*a.asked - 1)].push_back(a.ms);
         return true;
     });
 
-    if (!free.ok || (store.isOpen() && !heldRead)) {
+    if (store.isOpen() && !heldRead) {
         result.ok = false;
-        result.error = free.ok ? store.lastError() : free.error;
+        result.error = store.lastError();
         return result;
     }
     for (std::size_t hand = 0; hand < 2; ++hand) {
@@ -95,10 +92,16 @@ Result compute(HistoryStore& store, const HistoryStore::Filter& held, const Free
             FingerTie& tie = result.fingers[hand][f];
             tie.heldStrikes = int(heldTimes[hand][f].size());
             tie.heldMedianMs = medianOf(heldTimes[hand][f]);
-            tie.freeAnswers = int(free.ms[hand][f].size());
-            tie.freeMedianMs = medianOf(free.ms[hand][f]);
+            tie.freeStrikes = int(freeTimes[hand][f].size());
+            tie.freeMedianMs = medianOf(freeTimes[hand][f]);
             if (tie.heldMedianMs && tie.freeMedianMs)
                 tie.tieMs = *tie.heldMedianMs - *tie.freeMedianMs;
+            const std::optional<double> heldError = medianError(heldTimes[hand][f]);
+            const std::optional<double> freeError = medianError(freeTimes[hand][f]);
+            if (tie.tieMs && heldError && freeError) {
+                tie.noiseMs = 2.0 * std::sqrt(*heldError * *heldError + *freeError * *freeError);
+                tie.finding = std::abs(*tie.tieMs) > *tie.noiseMs;
+            }
             if (tie.tasksHolding > 0)
                 tie.liftsPer100 = 100.0 * tie.lifts / tie.tasksHolding;
         }
@@ -125,12 +128,6 @@ OverTime overTime(HistoryStore& store, const HistoryStore::Filter& held)
         if (spans.empty() || spans.back().first != first)
             spans.emplace_back(first, out.weekly ? first.addDays(6) : first);
     }
-    const Free free = readFree(store, held.name);
-    if (!free.ok) {
-        out.ok = false;
-        out.error = free.error;
-        return out;
-    }
     for (const auto& [first, last] : spans) {
         HistoryStore::Filter period = stillRuns;
         const qint64 from = first.startOfDay().toMSecsSinceEpoch();
@@ -143,7 +140,7 @@ OverTime overTime(HistoryStore& store, const HistoryStore::Filter& held)
         p.last = last;
         p.label = out.weekly ? QStringLiteral("%1 – %2").arg(first.toString(QStringLiteral("MM-dd")), last.toString(QStringLiteral("MM-dd")))
                              : first.toString(QStringLiteral("MM-dd"));
-        p.ties = compute(store, period, free);
+        p.ties = compute(store, period);
         if (!p.ties.ok) {
             out.ok = false;
             out.error = p.ties.error;

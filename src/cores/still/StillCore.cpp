@@ -84,6 +84,23 @@ QString StillOptions::describe(Side side) const
 StillCore::StillCore(ExerciseServices services, RandomSource& random, std::function<qint64()> now, QObject* parent)
     : ExerciseCore(std::move(services), parent), m_random(random), m_now(std::move(now))
 {
+    for (Side side : {Side::Left, Side::Right}) {
+        Keys& k = m_keys[std::size_t(side)];
+        k.settle = makeTimer();
+        k.settle->setInterval(kSettleMs);
+        connect(k.settle.get(), &PacingTimer::timeout, this, [this, side] {
+            Hand& h = hand(side);
+            Keys& ks = keys(h);
+            ks.settle->stop();
+            settleBy(h, m_now());
+            if (!ks.armed && !ks.everArmed && ks.inPosition && acceptsKeys(h)) {
+                // Woken early: wait out the rest.
+                ks.settle->setInterval(int(std::clamp<qint64>(ks.positionAt + kSettleMs - m_now(), 1, kSettleMs)));
+                ks.settle->start();
+            }
+            notify();
+        });
+    }
 }
 
 void StillCore::setOptions(const StillOptions& options)
@@ -106,6 +123,12 @@ quint8 StillCore::missingMask(Side side) const
     return quint8(k.held & ~k.down);
 }
 
+quint8 StillCore::strayMask(Side side) const
+{
+    const Keys& k = m_keys[std::size_t(side)];
+    return quint8(k.down & ~k.held & kAllFingers);
+}
+
 void StillCore::Start()
 {
     for (Side side : {Side::Left, Side::Right}) {
@@ -122,12 +145,8 @@ void StillCore::Start()
     playSound();
     for (Side side : {Side::Left, Side::Right})
         nextTask(hand(side));
+    // Keys already down from before the Start hold a first task once they have stayed.
     reportRunStarted();
-    // Keys already down from before the Start may hold a first task at once.
-    for (Side side : {Side::Left, Side::Right}) {
-        if (!hand(side).ended)
-            tryArm(hand(side), 0);
-    }
     notify();
 }
 
@@ -153,6 +172,11 @@ void StillCore::drawTask(Hand& h)
         strike = draw();
     k.strike = strike;
 
+    // The task about to be shown is number presented + 1.
+    if ((h.presented + 1) % kFreeEvery == 0) {
+        k.held = 0;
+        return;
+    }
     switch (m_options.choice) {
     case HeldChoice::Neighbours:
         k.held = quint8((strike > 1 ? bit(strike - 1) : 0) | (strike < kFingers ? bit(strike + 1) : 0));
@@ -174,6 +198,8 @@ void StillCore::nextTask(Hand& h)
     k.pressedWhileArmed = 0;
     k.lifts.clear();
     k.pressesWaiting = 0;
+    k.inPosition = false;
+    k.settle->stop();
     h.timer->stop();
     if (h.presented >= taskCount(h)) {
         k.held = 0;
@@ -186,35 +212,64 @@ void StillCore::nextTask(Hand& h)
     h.view.finger = h.task;
     h.view.points = QStringLiteral("5");
     (void)checkedAdd(h.presented, 1);
+    k.shownAt = m_now();
+    trackPosition(h, k.shownAt);
     updateStatus(h);
 }
 
 void StillCore::advance(Hand& h)
 {
     nextTask(h);
-    if (!h.ended)
-        tryArm(h, 0);
 }
 
-void StillCore::tryArm(Hand& h, int delayMs)
+void StillCore::trackPosition(Hand& h, qint64 at)
 {
     Keys& k = keys(h);
-    if (k.armed || h.ended || (k.held & ~k.down)) {
-        updateStatus(h);
+    if (h.ended || !h.started)
+        return;
+    const bool placed = inPosition(k);
+    if (k.everArmed) {
+        // After a lift the task is live again as soon as the hand is back: its time runs on.
+        if (!k.armed && placed) {
+            k.armed = true;
+            k.pressedWhileArmed = 0;
+            k.pressesWaiting = 0;
+        }
         return;
     }
+    if (placed && !k.inPosition) {
+        k.inPosition = true;
+        k.positionAt = std::max(at, k.shownAt);
+        k.settle->setInterval(int(std::clamp<qint64>(k.positionAt + kSettleMs - m_now(), 1, kSettleMs)));
+        k.settle->start();
+    } else if (!placed && k.inPosition) {
+        k.inPosition = false;
+        k.settle->stop();
+    }
+}
+
+void StillCore::settleBy(Hand& h, qint64 at)
+{
+    const Keys& k = keys(h);
+    if (!k.armed && !k.everArmed && k.inPosition && !h.ended && at >= k.positionAt + kSettleMs)
+        goLive(h, k.positionAt + kSettleMs);
+}
+
+void StillCore::goLive(Hand& h, qint64 at)
+{
+    Keys& k = keys(h);
+    k.settle->stop();
     k.armed = true;
+    k.everArmed = true;
     k.pressedWhileArmed = 0;
     k.pressesWaiting = 0;
-    if (!k.everArmed) {
-        // The task's time and points run from the moment the held keys are all down.
-        k.everArmed = true;
-        k.armedAt = m_now() - delayMs;
-        restartPacing(h);
-        h.view.points = QStringLiteral("5");
-        if (AnswerObserver* observer = answerObserver())
-            observer->taskShown(h.side);
-    }
+    // The task's time and points run from here, by the keys' own stamps: a task that went live
+    // while the program was busy is timed from when it did.
+    k.armedAt = at;
+    restartPacing(h);
+    h.view.points = QStringLiteral("5");
+    if (AnswerObserver* observer = answerObserver())
+        observer->taskLive(h.side, int(std::clamp<qint64>(m_now() - at, 0, INT_MAX)));
     updateStatus(h);
 }
 
@@ -224,13 +279,18 @@ void StillCore::updateStatus(Hand& h)
     if (h.ended || !h.started)
         return;
     const quint8 missing = quint8(k.held & ~k.down);
+    const quint8 stray = quint8(k.down & ~k.held & kAllFingers);
     // The plural names up to four fingers: short enough for the status line at 1024x768.
     if (!k.lifts.isEmpty() && missing)
         h.view.status = (std::popcount(unsigned(missing)) == 1 ? tr("Lifted %1: hold it down again") : tr("Lifted %1: hold them again")).arg(fingerList(missing));
     else if (missing)
         h.view.status = tr("Hold %1 down").arg(fingerList(missing));
+    else if (stray && !k.armed)
+        h.view.status = tr("Let go of %1").arg(fingerList(stray));
     else if (!k.lifts.isEmpty())
         h.view.status = tr("Held again: no points this task");
+    else if (!k.held)
+        h.view.status = tr("Free: no key held");
     else
         h.view.status = tr("Holding %1").arg(fingerList(k.held));
 }
@@ -252,14 +312,17 @@ void StillCore::keyDown(Side side, int finger, KeySource source, std::optional<i
         ++m_computerKeysDown;
         m_mostComputerKeysDown = std::max(m_mostComputerKeysDown, m_computerKeysDown);
     }
+    const qint64 at = m_now() - delayMs;
+    if (acceptsKeys(h))
+        settleBy(h, at); // the hand may have stayed long enough before this key
     k.down |= bit(finger);
     if (!acceptsKeys(h))
         return;
     if (wasDown && source == KeySource::ComputerKey)
         return; // a repeat of a key already down says nothing new
     if (!k.armed) {
-        if (k.held & bit(finger))
-            tryArm(h, delayMs);
+        trackPosition(h, at);
+        updateStatus(h);
         if (!k.armed) {
             ++k.pressesWaiting;
             if (source == KeySource::ComputerKey)
@@ -285,19 +348,32 @@ void StillCore::keyUp(Side side, int finger, KeySource source, int delayMs)
     const bool wasDown = k.down & bit(finger);
     if (source == KeySource::ComputerKey && wasDown)
         --m_computerKeysDown;
+    const qint64 at = m_now() - delayMs;
+    if (acceptsKeys(h))
+        settleBy(h, at);
     k.down &= quint8(~bit(finger));
     if (!acceptsKeys(h) || !wasDown)
         return;
     if (k.held & bit(finger)) {
-        if (k.armed)
+        // Once live, every held key let go is a lift, each kept and each said; before, the hand
+        // is only not yet in position (the keys of the task before are let go).
+        if (k.everArmed)
             lift(h, finger, delayMs);
         else
-            updateStatus(h);
+            trackPosition(h, at);
+        updateStatus(h);
         notify();
         return;
     }
-    if (source == KeySource::ComputerKey && k.armed && (k.pressedWhileArmed & bit(finger)))
+    if (source == KeySource::ComputerKey && k.armed && (k.pressedWhileArmed & bit(finger))) {
         answer(h, finger, std::nullopt, delayMs);
+        return;
+    }
+    if (!k.armed) {
+        trackPosition(h, at);
+        updateStatus(h);
+        notify();
+    }
 }
 
 void StillCore::keyGone(Side side, int finger)
@@ -311,14 +387,19 @@ void StillCore::keyGone(Side side, int finger)
     k.down &= quint8(~bit(finger));
     if (!acceptsKeys(h))
         return;
-    if ((k.held & bit(finger)) && k.armed) {
+    if ((k.held & bit(finger)) && (k.armed || k.everArmed)) {
+        // No finger moved: the task waits for its position again, and its time and points start
+        // afresh once the hand is there. A lift already made stands.
         k.armed = false;
         k.everArmed = false;
+        k.inPosition = false;
+        k.settle->stop();
         k.pressedWhileArmed = 0;
         k.pressesWaiting = 0;
         h.timer->stop();
         h.view.points = QStringLiteral("5");
     }
+    trackPosition(h, m_now());
     updateStatus(h);
     notify();
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class RandomSource;
 
@@ -29,13 +30,23 @@ struct StillOptions {
 // note-on alone (its note-off only matters for a held key: that is its lift).
 enum class KeySource { ComputerKey, Piano };
 
-// Still fingers (each hand's number of tasks is the random test's setting): each task asks one finger to strike while others hold their keys down. A task
-// waits until its held keys are down, then its points count down as in the random test. Releasing
-// a held key during the task is a lift: the answer earns nothing and the hand waits until the key
-// is down again. A finger neither asked nor held is a wrong answer.
+// Still fingers (each hand's number of tasks is the random test's setting): each task asks one
+// finger to strike while others hold their keys down. A task goes live once the hand is in its
+// position (its held keys down, its other keys up) and has stayed there kSettleMs; then its time
+// runs and its points count down as in the random test. So the keys of the task before, let go
+// after its strike, are never a lift. Every release of a held key after the task went live is a
+// lift: the answer earns nothing and the hand waits until it is back in position. A finger
+// neither asked nor held is a wrong answer. Every kFreeEvery-th task holds nothing (a free
+// task), timed the same way from an open hand: what the held strikes are compared with.
 class StillCore final : public ExerciseCore {
     Q_OBJECT
 public:
+    // How long the hand stays in position before the task goes live: longer than letting go of
+    // the keys of the task before takes, shorter than anyone reads and strikes a new finger.
+    static constexpr int kSettleMs = 200;
+    // Every fourth task is free: nothing held.
+    static constexpr int kFreeEvery = 4;
+
     // `now`: the monotonic clock in ms, the one key stamps are measured against.
     StillCore(ExerciseServices services, RandomSource& random, std::function<qint64()> now,
               QObject* parent = nullptr);
@@ -58,8 +69,12 @@ public:
     quint8 downMask(Side side) const { return m_keys[std::size_t(side)].down; }
     quint8 missingMask(Side side) const;
     int striking(Side side) const { return m_keys[std::size_t(side)].strike; }
-    // All held keys are down: the strike is timed and judged.
+    // The hand is in position and the task is live: the strike is timed and judged.
     bool isArmed(Side side) const { return m_keys[std::size_t(side)].armed; }
+    // The task holds nothing: the strike is compared with the held ones.
+    bool isFree(Side side) const { return !hand(side).ended && hand(side).started && m_keys[std::size_t(side)].held == 0; }
+    // Keys down that the task wants up.
+    quint8 strayMask(Side side) const;
     // This task had a lift: its answer earns nothing.
     bool wasLifted(Side side) const { return !m_keys[std::size_t(side)].lifts.isEmpty(); }
     // The task on display, counted from 1.
@@ -87,6 +102,10 @@ private:
         bool everArmed = false;
         QList<HeldTask::Lift> lifts;
         int pressesWaiting = 0; // presses while the task waited for its held keys
+        qint64 shownAt = 0;     // when the task appeared
+        bool inPosition = false;
+        qint64 positionAt = 0;  // since when the hand has been in position (not before shownAt)
+        std::unique_ptr<PacingTimer> settle;
     };
     Keys& keys(const Hand& h) { return m_keys[std::size_t(h.side)]; }
 
@@ -98,7 +117,13 @@ private:
 
     void nextTask(Hand& h);
     void drawTask(Hand& h);
-    void tryArm(Hand& h, int delayMs);
+    // The hand's keys changed at `at`: whether it is in position, since when, and the settle timer.
+    void trackPosition(Hand& h, qint64 at);
+    // Goes live if the hand has been in position long enough by `at` (the clock of m_now).
+    void settleBy(Hand& h, qint64 at);
+    void goLive(Hand& h, qint64 at);
+    bool inPosition(const Keys& k) const { return (k.down & kAllFingers) == k.held; }
+    static constexpr quint8 kAllFingers = 0x3e;
     void lift(Hand& h, int finger, int delayMs);
     void answer(Hand& h, int finger, std::optional<int> velocity, int delayMs);
     void updateStatus(Hand& h);

@@ -1102,14 +1102,20 @@ void StatisticsWindow::renderTies()
                     lines << tr("%1 lifts/100").arg(QString::number(*t.liftsPer100, 'f', 1));
                 QTableWidgetItem* item = cell(lines.join(QLatin1Char('\n')));
                 if (!lines.isEmpty()) {
-                    item->setToolTip(tr("With the others held: median %1 ms of %2 clean strikes. Nothing held (random "
-                                        "test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.")
+                    item->setToolTip(tr("With the others held: median %1 ms of %2 clean strikes. Nothing held (the free "
+                                        "tasks of the same runs): median %3 ms of %4 strikes. Tie: held − free; negative "
+                                        "means faster with the others held. Noise: ±%7 ms; in bold only when the tie is "
+                                        "larger. Lifts: %5 in %6 tasks held.")
                                          .arg(orDash(t.heldMedianMs))
                                          .arg(t.heldStrikes)
                                          .arg(orDash(t.freeMedianMs))
-                                         .arg(t.freeAnswers)
+                                         .arg(t.freeStrikes)
                                          .arg(t.lifts)
-                                         .arg(t.tasksHolding));
+                                         .arg(t.tasksHolding)
+                                         .arg(orDash(t.noiseMs ? std::optional<double>(std::round(*t.noiseMs)) : std::nullopt)));
+                    QFont font = item->font();
+                    font.setBold(t.finding);
+                    item->setFont(font);
                 }
                 any[std::size_t(hand * 5 + finger)] = any[std::size_t(hand * 5 + finger)] || !lines.isEmpty();
                 m_tiesTable->setItem(int(row), 1 + hand * 5 + finger, item);

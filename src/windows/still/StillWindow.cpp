@@ -250,8 +250,9 @@ void StillWindow::showResults(const Ties::Result& ties)
     QString html = QStringLiteral("<p><b>%1</b></p><table cellspacing=0 cellpadding=4 align=center>")
                        .arg((ties.tasks == 1 ? tr("This run: 1 task.") : tr("This run: %1 tasks.").arg(ties.tasks))
                             + QLatin1Char(' ')
-                            + tr("The tie is how much slower a finger strikes while the others hold than with nothing "
-                                 "held (the random test)."));
+                            + tr("The tie is how much slower a finger strikes while the others hold than in this run's "
+                                 "free tasks (nothing held, timed the same way); a negative tie: faster with the others "
+                                 "held. In bold where it is larger than its noise (two standard errors)."));
     html += QStringLiteral("<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th><th>%6</th></tr>")
                 .arg(tr("Hand"), tr("Finger"), tr("Median, others held"), tr("Median, nothing held"), tr("Tie"),
                      tr("Lifts per 100 tasks held"));
@@ -260,11 +261,15 @@ void StillWindow::showResults(const Ties::Result& ties)
             const Ties::FingerTie& t = ties.fingers[std::size_t(hand)][std::size_t(finger - 1)];
             if (t.heldStrikes == 0 && t.tasksHolding == 0)
                 continue;
-            const QString tie = t.tieMs ? (*t.tieMs >= 0 ? QStringLiteral("+") : QString()) + tr("%1 ms").arg(number(*t.tieMs))
-                                        : QStringLiteral("–");
+            QString tie = t.tieMs ? (*t.tieMs >= 0 ? QStringLiteral("+") : QString()) + tr("%1 ms").arg(number(*t.tieMs))
+                                  : QStringLiteral("–");
+            if (t.finding)
+                tie = QStringLiteral("<b>") + tie + QStringLiteral("</b>");
+            else if (t.tieMs && t.noiseMs)
+                tie += QStringLiteral(" (±%1)").arg(number(std::round(*t.noiseMs)));
             const QString lifts = t.liftsPer100 ? QString::number(*t.liftsPer100, 'f', 1) : QStringLiteral("–");
             html += QStringLiteral("<tr><td>%1</td><td align=center>%2</td><td align=right>%3</td><td align=right>%4</td>"
-                                   "<td align=right><b>%5</b></td><td align=right>%6</td></tr>")
+                                   "<td align=right>%5</td><td align=right>%6</td></tr>")
                         .arg(hand == 0 ? tr("left") : tr("right"))
                         .arg(finger)
                         .arg(ms(t.heldMedianMs), ms(t.freeMedianMs), tie, lifts);

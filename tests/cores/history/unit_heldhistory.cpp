@@ -60,7 +60,8 @@ void HeldHistoryTest::everyTaskKeepsWhichHeldAndItsLiftsBesideItsAnswer()
     f.core->Start();
     f.core->keyDown(Side::Left, 3, KeySource::ComputerKey);
     f.after(100);
-    f.core->keyDown(Side::Left, 5, KeySource::ComputerKey); // held: the task's time starts here
+    f.core->keyDown(Side::Left, 5, KeySource::ComputerKey); // in position
+    f.after(200); // and long enough: the task is live, its time starts here
     f.after(200);
     f.core->keyUp(Side::Left, 3, KeySource::ComputerKey);
     f.after(50);
@@ -71,7 +72,7 @@ void HeldHistoryTest::everyTaskKeepsWhichHeldAndItsLiftsBesideItsAnswer()
     f.core->keyUp(Side::Left, 4, KeySource::ComputerKey, 20); // stamped 20 ms before it was handled
     f.core->keyDown(Side::Right, 1, KeySource::Piano, 80);
     f.core->keyDown(Side::Right, 3, KeySource::Piano, 80);
-    f.after(300);
+    f.after(500); // live after 200 of them
     f.core->keyDown(Side::Right, 2, KeySource::Piano, 90);
     QVERIFY(f.core->hasEnded(Side::Left) && f.core->hasEnded(Side::Right));
 
@@ -80,7 +81,7 @@ void HeldHistoryTest::everyTaskKeepsWhichHeldAndItsLiftsBesideItsAnswer()
     const std::vector<HistoryStore::AnswerRow> answers = store.answers({});
     QCOMPARE(answers.size(), std::size_t(2));
     QCOMPARE(answers[0].asked, std::optional<int>(4));
-    QCOMPARE(answers[0].ms, 480); // from all held down to the strike's stamp
+    QCOMPARE(answers[0].ms, 480); // from the task going live to the strike's stamp
     QCOMPARE(answers[0].points, 0);
     QCOMPARE(answers[1].ms, 300);
     QCOMPARE(answers[1].points, 5);
@@ -183,9 +184,9 @@ void HeldHistoryTest::tiesSetCleanHeldStrikesAgainstTheSameNamesRandomTest()
         QVERIFY(store.addHeldTask(t).ok);
     };
 
-    // Nothing held: left 4 correct at 300, 320, 340; a wrong key and another name's run do not count.
+    // The random test times from the digit appearing, another clock: never compared.
     const qint64 random = run(QStringLiteral("random"), QStringLiteral("Ana"), 1000);
-    for (int ms : {340, 300, 320})
+    for (int ms : {140, 100, 120})
         answer(random, 0, 4, 4, ms);
     answer(random, 0, 4, 3, 50);
     const qint64 other = run(QStringLiteral("random"), QStringLiteral("Ben"), 1500);
@@ -198,18 +199,35 @@ void HeldHistoryTest::tiesSetCleanHeldStrikesAgainstTheSameNamesRandomTest()
     held(still, answer(still, 0, 4, 4, 400), 0, QStringLiteral("3,5"));
     held(still, answer(still, 0, 4, 2, 200), 0, QStringLiteral("3,5"));
     held(still, answer(still, 1, 2, 2, 500), 1, QStringLiteral("1,3"), {{1, 10}, {1, 90}});
+    // Free tasks of the same run (nothing held): 4 at 340, 300 and 320, a wrong one left out.
+    for (int ms : {340, 300, 320})
+        held(still, answer(still, 0, 4, 4, ms), 0, QString());
+    held(still, answer(still, 0, 4, 5, 100), 0, QString());
+    // The right 4: held at 300 and 500, free at 350 and 390: a tie of +30 lost in its noise.
+    for (int ms : {300, 500})
+        held(still, answer(still, 1, 4, 4, ms), 1, QStringLiteral("5"));
+    for (int ms : {350, 390})
+        held(still, answer(still, 1, 4, 4, ms), 1, QString());
 
     HistoryStore::Filter filter;
     filter.name = QStringLiteral("Ana");
     const Ties::Result ties = Ties::compute(store, filter);
     QVERIFY(ties.ok);
-    QCOMPARE(ties.tasks, 5);
+    QCOMPARE(ties.tasks, 7); // free tasks hold nothing: not counted
     const Ties::FingerTie& four = ties.fingers[0][3];
     QCOMPARE(four.heldStrikes, 2);
     QCOMPARE(four.heldMedianMs, std::optional<double>(410)); // halfway between the two
-    QCOMPARE(four.freeAnswers, 3);
+    QCOMPARE(four.freeStrikes, 3); // of the free tasks, not of the random test
     QCOMPARE(four.freeMedianMs, std::optional<double>(320));
     QCOMPARE(four.tieMs, std::optional<double>(90));
+    // Noise: 2·√(se² + se²), se = 1.253·SD/√n: held SD 14.1 of 2, free SD 20 of 3: ±38.3.
+    QVERIFY(four.noiseMs);
+    QCOMPARE(qRound(*four.noiseMs * 10), 383);
+    QVERIFY(four.finding);
+    const Ties::FingerTie& rightFour = ties.fingers[1][3];
+    QCOMPARE(rightFour.tieMs, std::optional<double>(30));
+    QCOMPARE(qRound(*rightFour.noiseMs), 256);
+    QVERIFY(!rightFour.finding);
     QCOMPARE(ties.fingers[0][2].tasksHolding, 4);
     QCOMPARE(ties.fingers[0][2].liftsPer100, std::optional<double>(25.0));
     QCOMPARE(ties.fingers[0][4].liftsPer100, std::optional<double>(0.0));

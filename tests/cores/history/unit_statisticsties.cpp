@@ -68,7 +68,7 @@ void TiesOverTimeTest::periodsOfTheChosenNameAndPeriod_data()
     const QString day2 = QStringLiteral("11-02 tasks 3 | L4 +90 | lifts L3 33.3 L5 0.0");
     const QString day4 = QStringLiteral("11-04 tasks 2 | L4 +40 R2 +100 | lifts L3 0.0 L5 0.0 R1 0.0 R3 0.0");
     QTest::newRow("all of Ana's, by day") << QStringLiteral("Ana") << qint64(0) << false << QStringList{day2, day4};
-    // The free times come from the random test of all time, not only the period's.
+    // The free times are the period's own free tasks.
     QTest::newRow("a period that holds no random run") << QStringLiteral("Ana") << overtime::at(11, 3, 0) << false << QStringList{day4};
     QTest::newRow("the last run") << QStringLiteral("Ana") << qint64(0) << true << QStringList{day4};
     QTest::newRow("a name without held tasks") << QStringLiteral("Bo") << qint64(0) << false << QStringList{};
@@ -103,6 +103,7 @@ void TiesOverTimeTest::runsSpanningMoreThanTwoWeeksAreCountedByWeek()
         // A Tuesday three weeks earlier, and a Sunday night that still belongs to the week of 11-02.
         const qint64 early = h.run(QStringLiteral("stillFingers"), QStringLiteral("Ana"), overtime::at(10, 13, 10));
         h.held(early, 0, QStringLiteral("3,5"), 4, 330);
+        h.held(early, 0, QString(), 4, 320);
         const qint64 sunday = h.run(QStringLiteral("stillFingers"), QStringLiteral("Ana"), overtime::at(11, 8, 23));
         h.held(sunday, 0, QStringLiteral("3,5"), 4, 410, {{5, 20}});
     }
@@ -114,7 +115,7 @@ void TiesOverTimeTest::runsSpanningMoreThanTwoWeeksAreCountedByWeek()
     QVERIFY(overTime.ok);
     QVERIFY(overTime.weekly);
     // The week of 11-02: left 4 clean at 400, 420, 360 (the lifted 900 and 410 left out): median
-    // 400, tie +80; left 3 lifted once in 5 tasks, left 5 once in 5.
+    // 400; free at 300, 320, 340, 320: median 320, tie +80; left 3 lifted once in 5 tasks, left 5 once in 5.
     QCOMPARE(describe(overTime), (QStringList{QStringLiteral("10-12 – 10-18 tasks 1 | L4 +10 | lifts L3 0.0 L5 0.0"),
                                                QStringLiteral("11-02 – 11-08 tasks 6 | L4 +80 R2 +100 | lifts L3 20.0 L5 20.0 R1 0.0 R3 0.0")}));
     QCOMPARE(overTime.periods[1].first, QDate(2026, 11, 2));

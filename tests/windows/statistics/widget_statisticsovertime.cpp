@@ -131,10 +131,10 @@ void StatisticsOverTimeTest::showsEvennessAndTiesPerDayBesideTheAnswers()
     QCOMPARE(f.find<QLabel>("lblTiesTitle")->text(), QStringLiteral("Ties between fingers (tasks: 5)"));
     QCOMPARE(headings(ties), (QStringList{QStringLiteral("Tasks"), QStringLiteral("Left 3"), QStringLiteral("Left 4"), QStringLiteral("Left 5"),
                                           QStringLiteral("Right 1"), QStringLiteral("Right 2"), QStringLiteral("Right 3")}));
-    QCOMPARE(shown(ties), (QStringList{QStringLiteral("11-02: 3 | 33.3 lifts/100 | +90 ms | 0.0 lifts/100 |  |  | "),
+    QCOMPARE(shown(ties), (QStringList{QStringLiteral("11-02: 3 | 33.3 lifts/100 | *+90 ms* | 0.0 lifts/100 |  |  | "),
                                        QStringLiteral("11-04: 2 | 0.0 lifts/100 | +40 ms | 0.0 lifts/100 | 0.0 lifts/100 | +100 ms | 0.0 lifts/100")}));
     QVERIFY(ties->item(0, 4)->toolTip().contains(QStringLiteral("median 410 ms of 2 clean strikes")));
-    QVERIFY(ties->item(0, 4)->toolTip().contains(QStringLiteral("median 320 ms of 3 answers")));
+    QVERIFY(ties->item(0, 4)->toolTip().contains(QStringLiteral("median 320 ms of 3 strikes")));
 
     // The answers' own sections stay as they were beside them.
     QVERIFY(f.find<QTableWidget>("tblFingers")->isVisible());

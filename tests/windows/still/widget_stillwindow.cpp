@@ -130,7 +130,7 @@ void StillWindowTest::heldKeysStrikeAndLiftThroughTheComputerKeys()
 
     sendKey(*m_window, QEvent::KeyPress, Qt::Key_V, 2000);
     QCOMPARE(picture.look(0, 2), Look::Held);
-    QVERIFY(core.isArmed(Side::Left));
+    QTRY_VERIFY(core.isArmed(Side::Left)); // live once the hand has stayed in position
     // Held down, the key repeats; none of it is a lift or an answer.
     for (quint64 t = 2500; t < 2800; t += 40) {
         sendKey(*m_window, QEvent::KeyRelease, Qt::Key_V, t, true);
@@ -164,6 +164,7 @@ void StillWindowTest::pianoStrikesByNoteOnAndLiftsByNoteOff()
     StillCore& core = m_window->core();
     core.Start();
     m_window->fingerPlayed({Side::Left, 2}, 70, 0);
+    QTRY_VERIFY(core.isArmed(Side::Left)); // live once the hand has stayed in position
     m_window->fingerLetGo({Side::Left, 2}, 0);
     QCOMPARE(core.liftCount(Side::Left), 1);
     m_window->fingerPlayed({Side::Left, 2}, 70, 0);
@@ -378,6 +379,7 @@ void StillWindowTest::fingertipsShowTheirLookAtEverySize()
     sendKey(*m_window, QEvent::KeyPress, Qt::Key_V, 2000);
     QCOMPARE(m_window->picture()->look(0, 2), Look::Held);
     check("held");
+    QTRY_VERIFY(m_window->core().isArmed(Side::Left)); // live once the hand has stayed in position
     sendKey(*m_window, QEvent::KeyRelease, Qt::Key_V, 3000);
     QTRY_COMPARE(m_window->picture()->look(0, 2), Look::Lifted);
     check("lifted");
