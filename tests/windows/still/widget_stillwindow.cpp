@@ -19,6 +19,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 void sendKey(QWidget& window, QEvent::Type type, int key, quint64 timestamp, bool autoRepeat = false,
@@ -30,6 +32,15 @@ void sendKey(QWidget& window, QEvent::Type type, int key, quint64 timestamp, boo
 }
 
 using Look = HeldHandsPicture::Look;
+
+// A task goes live once the hand has stayed in position StillCore::kSettleMs. The windows' timers
+// are manual here: wait that long, then deliver the tick of the hand's settle timer, made after the
+// window's two pacing timers (`first`: how many timers the fixture had made before the window).
+void settle(ManualTimers& timers, std::size_t first, Side side)
+{
+    QTest::qWait(StillCore::kSettleMs + 20);
+    timers.created[first + 2 + std::size_t(side)]->fire();
+    }
 
 // Pixels of `image` within a few levels of `colour`.
 int pixelsNear(const QImage& image, QColor colour)
@@ -72,7 +83,7 @@ private slots:
     void pianoStrikesByNoteOnAndLiftsByNoteOff();
     void heldFingersDialogRefusesSetsThatLeaveNothingToDo();
     void keyboardLimitIsShownInTheWindow();
-    void runEndShowsTiesAgainstTheRandomTestFromTheHistory();
+    void runEndShowsTiesAgainstTheFreeTasksOfTheRun();
     void heldChoiceIsRememberedAndAnUnusableSetIgnored();
     void fingertipsShowTheirLookAtEverySize();
 
@@ -130,7 +141,9 @@ void StillWindowTest::heldKeysStrikeAndLiftThroughTheComputerKeys()
 
     sendKey(*m_window, QEvent::KeyPress, Qt::Key_V, 2000);
     QCOMPARE(picture.look(0, 2), Look::Held);
-    QTRY_VERIFY(core.isArmed(Side::Left)); // live once the hand has stayed in position
+    QVERIFY(!core.isArmed(Side::Left));
+    settle(m_app->timers, 0, Side::Left);
+    QVERIFY(core.isArmed(Side::Left));
     // Held down, the key repeats; none of it is a lift or an answer.
     for (quint64 t = 2500; t < 2800; t += 40) {
         sendKey(*m_window, QEvent::KeyRelease, Qt::Key_V, t, true);
@@ -153,6 +166,7 @@ void StillWindowTest::heldKeysStrikeAndLiftThroughTheComputerKeys()
     sendKey(*m_window, QEvent::KeyPress, Qt::Key_PageDown, 4000);
     sendKey(*m_window, QEvent::KeyPress, Qt::Key_Slash, 4010, false, Qt::KeypadModifier);
     QCOMPARE(picture.look(1, 2), Look::Striking);
+    settle(m_app->timers, 0, Side::Right);
     sendKey(*m_window, QEvent::KeyPress, Qt::Key_NumLock, 4100);
     sendKey(*m_window, QEvent::KeyRelease, Qt::Key_NumLock, 4150);
     QTRY_COMPARE(core.RightScore(), qint16(5));
@@ -164,7 +178,8 @@ void StillWindowTest::pianoStrikesByNoteOnAndLiftsByNoteOff()
     StillCore& core = m_window->core();
     core.Start();
     m_window->fingerPlayed({Side::Left, 2}, 70, 0);
-    QTRY_VERIFY(core.isArmed(Side::Left)); // live once the hand has stayed in position
+    settle(m_app->timers, 0, Side::Left);
+    QVERIFY(core.isArmed(Side::Left));
     m_window->fingerLetGo({Side::Left, 2}, 0);
     QCOMPARE(core.liftCount(Side::Left), 1);
     m_window->fingerPlayed({Side::Left, 2}, 70, 0);
@@ -223,53 +238,85 @@ void StillWindowTest::keyboardLimitIsShownInTheWindow()
     QVERIFY(box->text().contains(QStringLiteral("n-key rollover")));
 }
 
-void StillWindowTest::runEndShowsTiesAgainstTheRandomTestFromTheHistory()
+void StillWindowTest::runEndShowsTiesAgainstTheFreeTasksOfTheRun()
 {
     const QString path = m_app->dir.file(QStringLiteral("history.sqlite"));
-    {
-        // The left thumb's answers in the random test, nothing held: 200 and 205 ms, median 202.5.
-        HistoryStore store(path);
-        QVERIFY(store.open().ok);
-        HistoryStore::RunRow run;
-        run.exercise = QStringLiteral("random");
-        run.name = QStringLiteral("Ana");
-        QVERIFY(store.addRun(run).ok);
-        HistoryStore::AnswerRow a;
-        a.runId = run.id;
-        a.asked = a.released = 1;
-        a.ms = 200;
-        QVERIFY(store.addAnswer(a).ok);
-        a.seq = 1;
-        a.ms = 205;
-        QVERIFY(store.addAnswer(a).ok);
-    }
     m_app->settings.UserName = QStringLiteral("Ana");
     m_app->settings.Pianist = QStringLiteral("Ana");
-    m_app->settings.LeftTaskCount = m_app->settings.RightTaskCount = 1;
+    m_app->settings.LeftTaskCount = StillCore::kFreeEvery; // three held tasks, then a free one
+    m_app->settings.RightTaskCount = 1;
     FakeMonotonicClock steady;
     HistoryRecorder recorder(path, m_app->clock, steady);
+    const std::size_t first = m_app->timers.created.size();
     StillWindow window(m_app->context, *m_links, path);
+    // The left thumb strikes while 2 to 5 hold, the right index finger while 1, 3, 4 and 5 hold:
+    // one finger left to strike, so every draw is known.
+    StillOptions options;
+    options.choice = HeldChoice::Chosen;
+    options.chosen = {QList<int>{2, 3, 4, 5}, QList<int>{1, 3, 4, 5}};
+    window.core().setOptions(options);
     window.core().setAnswerObserver(&recorder);
     window.show();
     window.core().Start();
     QVERIFY(!window.results()->isVisible());
-    window.fingerPlayed({Side::Left, 2}, 60, 0);
-    steady.ms += 230;
-    window.fingerPlayed({Side::Left, 1}, 60, 0); // the thumb, 2 held: 230 ms
-    window.fingerPlayed({Side::Right, 1}, 60, 0);
-    window.fingerPlayed({Side::Right, 3}, 60, 0);
+    for (int f = 2; f <= 5; ++f)
+        window.fingerPlayed({Side::Left, f}, 60, 0);
+    for (int ms : {230, 260, 240}) {
+        settle(m_app->timers, first, Side::Left);
+        steady.ms += ms;
+        window.fingerPlayed({Side::Left, 1}, 60, 0);
+        window.fingerLetGo({Side::Left, 1}, 0);
+    }
+    QVERIFY(window.core().isFree(Side::Left));
+    for (int f = 2; f <= 5; ++f)
+        window.fingerLetGo({Side::Left, f}, 0); // nothing held: the free task's position
+    settle(m_app->timers, first, Side::Left);
+    steady.ms += 200;
+    window.fingerPlayed({Side::Left, 1}, 60, 0);
+    window.fingerLetGo({Side::Left, 1}, 0);
+
+    for (int f : {1, 3, 4, 5})
+        window.fingerPlayed({Side::Right, f}, 60, 0);
+    settle(m_app->timers, first, Side::Right);
     window.fingerLetGo({Side::Right, 1}, 0); // a lift of the right thumb
     window.fingerPlayed({Side::Right, 1}, 60, 0);
     window.fingerPlayed({Side::Right, 2}, 60, 0);
     QTRY_VERIFY(window.results()->isVisible());
     QVERIFY(!window.picture()->isVisible());
+
+    // What the window shows is what the history keeps: the left thumb's times as stored (the
+    // settle timer's tick comes a little after the task went live, which moves them by as much).
+    QList<int> left;
+    {
+        HistoryStore store(path, HistoryStore::Access::ReadOnly);
+        QVERIFY(store.open().ok);
+        HistoryStore::Filter filter;
+        filter.name = QStringLiteral("Ana");
+        QVERIFY(store.forEachAnswer(filter, [&](const HistoryStore::AnswerRow& a) {
+            if (a.hand == 0)
+                left.prepend(a.ms);
+            return true;
+        }));
+    }
+    QCOMPARE(left.size(), 4);
+    QList<int> held = left.mid(0, 3);
+    std::sort(held.begin(), held.end());
+    QVERIFY2(held[1] >= 240 && left[3] >= 200, qPrintable(QStringLiteral("%1").arg(held[1])));
     const QString text = window.results()->text();
-    QVERIFY2(text.contains(QStringLiteral("<td>left</td><td align=center>1</td><td align=right>230 ms</td><td align=right>202.5 ms</td>"
-                                          "<td align=right><b>+27.5 ms</b></td>")),
+    const QString row = QStringLiteral("<td>left</td><td align=center>1</td><td align=right>%1 ms</td><td align=right>%2 ms</td>"
+                                       "<td align=right>%3%4 ms")
+                            .arg(held[1])
+                            .arg(left[3])
+                            .arg(held[1] - left[3] >= 0 ? QStringLiteral("+") : QString())
+                            .arg(held[1] - left[3]);
+    QVERIFY2(text.contains(row), qPrintable(row + QLatin1Char('\n') + text));
+    // Fingers 2 to 5 held three tasks and never let go.
+    QVERIFY2(text.contains(QStringLiteral("<td>left</td><td align=center>3</td><td align=right>–</td><td align=right>–</td>"
+                                          "<td align=right>–</td><td align=right>0.0</td>")),
              qPrintable(text));
     // The right thumb held once and lifted once.
     QVERIFY2(text.contains(QStringLiteral("<td>right</td><td align=center>1</td><td align=right>–</td><td align=right>–</td>"
-                                          "<td align=right><b>–</b></td><td align=right>100.0</td>")),
+                                          "<td align=right>–</td><td align=right>100.0</td>")),
              qPrintable(text));
     // The next Start puts the hands back.
     window.findChild<QAction*>(QStringLiteral("mnuStart"))->trigger();
@@ -379,7 +426,8 @@ void StillWindowTest::fingertipsShowTheirLookAtEverySize()
     sendKey(*m_window, QEvent::KeyPress, Qt::Key_V, 2000);
     QCOMPARE(m_window->picture()->look(0, 2), Look::Held);
     check("held");
-    QTRY_VERIFY(m_window->core().isArmed(Side::Left)); // live once the hand has stayed in position
+    settle(m_app->timers, 0, Side::Left);
+    QVERIFY(m_window->core().isArmed(Side::Left));
     sendKey(*m_window, QEvent::KeyRelease, Qt::Key_V, 3000);
     QTRY_COMPARE(m_window->picture()->look(0, 2), Look::Lifted);
     check("lifted");
