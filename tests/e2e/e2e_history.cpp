@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -306,11 +307,16 @@ void HistoryRun::damagedMidRunIsSetAsideAndEachAnswerKeptOnce()
             box = QString::fromLatin1(id);
     }
     QVERIFY2(!box.isEmpty(), "no message was shown");
-    QVERIFY(xdotool({"windowactivate", "--sync", box}, 5000).ok);
-    QGuiApplication::clipboard()->clear();
-    chord({QStringLiteral("Control_L"), QStringLiteral("c")});
-    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text().contains(QLatin1String("history")), 5000);
-    const QString message = QGuiApplication::clipboard()->text();
+    // Its text selected with the mouse, as a user would to copy it (the exercise keeps the keys).
+    const QByteArray geometry = xdotool({"getwindowgeometry", "--shell", box}).output;
+    const int width = QRegularExpression(QStringLiteral("WIDTH=(\\d+)")).match(QString::fromLatin1(geometry)).captured(1).toInt();
+    const int height = QRegularExpression(QStringLiteral("HEIGHT=(\\d+)")).match(QString::fromLatin1(geometry)).captured(1).toInt();
+    QVERIFY(xdotool({"mousemove", "--sync", "--window", box, "64", "12"}).ok);
+    QVERIFY(xdotool({"mousedown", "1"}).ok);
+    QVERIFY(xdotool({"mousemove", "--sync", "--window", box, QString::number(width - 4), QString::number(height - 4)}).ok);
+    QVERIFY(xdotool({"mouseup", "1"}).ok);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text(QClipboard::Selection).contains(QLatin1String("history")), 5000);
+    const QString message = QGuiApplication::clipboard()->text(QClipboard::Selection);
     QCOMPARE(message.count(QStringLiteral("The history of answers")), 1); // said once
     QVERIFY2(message.contains(QStringLiteral("\"%1\"\nwas damaged (").arg(path)), qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
