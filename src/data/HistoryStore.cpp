@@ -595,6 +595,10 @@ HistoryStore::Outcome HistoryStore::addAnswer(const AnswerRow& a, const HeldTask
     if (!ok)
         return {false, m_lastError};
     noteLog();
+    // An owner that never chose its moment (nothing ran its event loop): the log is copied here,
+    // as SQLite would have, rather than grow without end.
+    if (m_logFrames >= 4 * kCheckpointFrames)
+        checkpoint();
     return {};
 }
 
@@ -712,6 +716,23 @@ HistoryStore::Outcome HistoryStore::addHeldTask(const HeldTaskRow& task)
     return {};
 }
 
+std::optional<bool> HistoryStore::runKept(const RunRow& run)
+{
+    if (!m_open)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT 1 FROM runs WHERE id = ? AND started_at = ? AND name = ? AND exercise = ?"));
+    q.addBindValue(run.id);
+    q.addBindValue(run.startedAt);
+    q.addBindValue(run.name.isNull() ? QStringLiteral("") : run.name);
+    q.addBindValue(run.exercise.isNull() ? QStringLiteral("") : run.exercise);
+    if (!q.exec()) {
+        m_lastError = q.lastError().databaseText();
+        return std::nullopt;
+    }
+    return q.next();
+}
+
 HistoryStore::Outcome HistoryStore::restoreRun(RunRow& run, const std::vector<TaskRow>& tasks)
 {
     if (!m_open)
@@ -726,16 +747,12 @@ HistoryStore::Outcome HistoryStore::restoreRun(RunRow& run, const std::vector<Ta
         return {false, m_lastError};
     };
     // The file opened again after its log went may hold the run already, with some of its answers.
-    q.prepare(QStringLiteral("SELECT 1 FROM runs WHERE id = ? AND started_at = ? AND name = ? AND exercise = ?"));
-    q.addBindValue(run.id);
-    q.addBindValue(run.startedAt);
-    q.addBindValue(run.name.isNull() ? QStringLiteral("") : run.name);
-    q.addBindValue(run.exercise.isNull() ? QStringLiteral("") : run.exercise);
-    if (!q.exec())
-        return failed(q);
-    const bool there = q.next();
-    q.finish();
+    const std::optional<bool> there = runKept(run);
     if (!there) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return {false, m_lastError};
+    }
+    if (!*there) {
         if (const Outcome added = addRun(run); !added.ok) {
             QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
             return added;

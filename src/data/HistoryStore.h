@@ -196,6 +196,8 @@ public:
     // its log went): the run is found by its id, start, name and exercise, or added (run.id
     // filled); each task not yet there is added, and the run's end (or none) set. One transaction.
     Outcome restoreRun(RunRow& run, const std::vector<TaskRow>& tasks);
+    // Whether the file holds this run (its id, start, name and exercise); none when it cannot be read.
+    std::optional<bool> runKept(const RunRow& run);
     // A whole evenness run: its row in runs (run.id filled), its notes and figures, all or none.
     Outcome addEvennessRun(RunRow& run, const EvennessRun& evenness);
     // Whether the write-ahead log has grown enough to be copied into the file (only where this

@@ -306,6 +306,9 @@ void HistoryFaultsTest::deletedFileIsStartedAgainWithTheRunsAnswers_data()
     QTest::addColumn<int>("keysBefore");
     QTest::newRow("all three files, mid-run") << QStringList{"", "-wal", "-shm"} << 3;
     QTest::newRow("the file alone, mid-run") << QStringList{""} << 3;
+    // The file stays and holds what the program's log held when it closed: the run is not
+    // written twice.
+    QTest::newRow("the log alone, mid-run") << QStringList{"-wal"} << 3;
     QTest::newRow("all three files, between runs") << QStringList{"", "-wal", "-shm"} << 0;
 }
 

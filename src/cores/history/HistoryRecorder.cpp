@@ -178,11 +178,13 @@ bool HistoryRecorder::keepEvennessRun(HistoryStore::RunRow& run, const HistorySt
     if (const HistoryStore::FileCheck file = m_store.checkFile(); file.state != HistoryStore::FileState::Kept && !startAgain(file))
         return false;
     HistoryStore::Outcome written = m_store.addEvennessRun(run, evenness);
-    // Written into a file that went or was damaged meanwhile: written again into the new one.
+    // Written into a file that went or was damaged meanwhile: written again into the new one,
+    // unless the file opened again kept it (its log went, the file stayed).
     if (const HistoryStore::FileCheck file = m_store.checkFile(); written.ok && file.state != HistoryStore::FileState::Kept) {
         if (!startAgain(file))
             return false;
-        written = m_store.addEvennessRun(run, evenness);
+        if (m_store.runKept(run) != true)
+            written = m_store.addEvennessRun(run, evenness);
     }
     if (!written.ok) {
         report(writeProblem(tr("Velmora could not keep this run in the history of answers in"), written.error,
