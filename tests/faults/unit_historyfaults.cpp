@@ -363,15 +363,17 @@ void HistoryFaultsTest::damagedMidRunIsSetAsideAndEachAnswerKeptOnce_data()
     QTest::addColumn<bool>("reader");    // sqlite3 opens the file after the damage
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("earlierRunSetAside"); // the set-aside file still holds the run before
-    QTest::newRow("emptied, sqlite3 reading it then") << "truncate -s 0 \"$0\"" << true << "emptied to 0 bytes" << false;
-    QTest::newRow("emptied") << "truncate -s 0 \"$0\"" << false << "emptied to 0 bytes" << false;
-    QTest::newRow("cut short") << "truncate -s 4096 \"$0\"" << false << "cut short" << false;
-    QTest::newRow("random bytes over the log")
-        << "head -c \"$(stat -c %s \"$0-wal\")\" /dev/urandom > \"$0-wal\"" << false << "write-ahead log was overwritten" << true;
-    // Its header whole: found when the log is read back whole, before it is copied into the file.
+    QTest::addColumn<bool>("atTheNextAnswer");    // else when the log is read back whole
+    QTest::newRow("emptied, sqlite3 reading it then") << "truncate -s 0 \"$0\"" << true << "emptied to 0 bytes" << false << true;
+    QTest::newRow("emptied") << "truncate -s 0 \"$0\"" << false << "emptied to 0 bytes" << false << true;
+    QTest::newRow("cut short") << "truncate -s 4096 \"$0\"" << false << "cut short" << false << true;
+    QTest::newRow("random bytes over the log") << "head -c \"$(stat -c %s \"$0-wal\")\" /dev/urandom > \"$0-wal\"" << false
+                                               << "write-ahead log was overwritten" << true << true;
+    // Its header whole: found when the log is read back whole, before it is copied into the file
+    // (here at the run's end).
     QTest::newRow("random bytes inside the log")
         << "dd if=/dev/urandom of=\"$0-wal\" bs=4120 seek=1 count=1 conv=notrunc status=none" << false
-        << "write-ahead log was overwritten" << true;
+        << "write-ahead log was overwritten" << true << false;
 }
 
 void HistoryFaultsTest::damagedMidRunIsSetAsideAndEachAnswerKeptOnce()
@@ -380,6 +382,7 @@ void HistoryFaultsTest::damagedMidRunIsSetAsideAndEachAnswerKeptOnce()
     QFETCH(bool, reader);
     QFETCH(QString, reason);
     QFETCH(bool, earlierRunSetAside);
+    QFETCH(bool, atTheNextAnswer);
     if (reader && QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
         QSKIP("the sqlite3 tool is not installed (scripts/setup-debian.sh installs it)");
     FakeProgram p;
@@ -419,6 +422,8 @@ void HistoryFaultsTest::damagedMidRunIsSetAsideAndEachAnswerKeptOnce()
         QCOMPARE(outside(damage, path), QString());
         if (reader) // an emptied file makes SQLite delete the log beside it
             outside(QStringLiteral("sqlite3 \"$0\" 'SELECT count(*) FROM answers' >/dev/null 2>&1; true"), path);
+        core.keyReleased(Side::Left, core.Leva().toInt());
+        QCOMPARE(problems.size(), atTheNextAnswer ? 1 : 0);
         playToTheEnd(core);
         total = core.TotalScore();
         const Statistics::Figures figures = counted();
