@@ -822,12 +822,8 @@ wurde gelöscht oder ersetzt, während Velmora ihn benutzte. Ein neuer Verlauf w
         <translation>Der Durchgang wird gezeigt, aber nicht aufbewahrt.</translation>
     </message>
     <message>
-        <source>Velmora could not write which fingers held to the history of answers</source>
-        <translation>Velmora konnte nicht in den Verlauf der Antworten schreiben, welche Finger hielten</translation>
-    </message>
-    <message>
-        <source>The exercise goes on.</source>
-        <translation>Die Übung geht weiter.</translation>
+        <source>This run&apos;s answers are kept in the new history.</source>
+        <translation>Die Antworten dieses Durchgangs werden im neuen Verlauf aufbewahrt.</translation>
     </message>
     <message>
         <source>Velmora could not add the practice without a name to %1 in the history of answers</source>
@@ -899,6 +895,22 @@ beiseitegelegt und ein neuer Verlauf begonnen.</translation>
     <message>
         <source>it is damaged (%1) and could not be set aside.</source>
         <translation>sie ist beschädigt (%1) und konnte nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>it was emptied to 0 bytes while Velmora was writing to it</source>
+        <translation>er wurde auf 0 Byte geleert, während Velmora in ihn schrieb</translation>
+    </message>
+    <message>
+        <source>it was cut short while Velmora was writing to it</source>
+        <translation>er wurde gekürzt, während Velmora in ihn schrieb</translation>
+    </message>
+    <message>
+        <source>its beginning was overwritten while Velmora was writing to it</source>
+        <translation>sein Anfang wurde überschrieben, während Velmora in ihn schrieb</translation>
+    </message>
+    <message>
+        <source>its write-ahead log was overwritten while Velmora was writing to it</source>
+        <translation>sein Write-Ahead-Log wurde überschrieben, während Velmora in ihn schrieb</translation>
     </message>
 </context>
 <context>

@@ -822,12 +822,8 @@ a été supprimé ou remplacé pendant que Velmora l&apos;utilisait. Un nouvel h
         <translation>La série est affichée mais n&apos;est pas conservée.</translation>
     </message>
     <message>
-        <source>Velmora could not write which fingers held to the history of answers</source>
-        <translation>Velmora n&apos;a pas pu écrire dans l&apos;historique des réponses quels doigts ont tenu</translation>
-    </message>
-    <message>
-        <source>The exercise goes on.</source>
-        <translation>L&apos;exercice continue.</translation>
+        <source>This run&apos;s answers are kept in the new history.</source>
+        <translation>Les réponses de cette série sont conservées dans le nouvel historique.</translation>
     </message>
     <message>
         <source>Velmora could not add the practice without a name to %1 in the history of answers</source>
@@ -899,6 +895,22 @@ et un nouvel historique a été commencé.</translation>
     <message>
         <source>it is damaged (%1) and could not be set aside.</source>
         <translation>il est endommagé (%1) et n&apos;a pas pu être mis de côté.</translation>
+    </message>
+    <message>
+        <source>it was emptied to 0 bytes while Velmora was writing to it</source>
+        <translation>il a été vidé à 0 octet pendant que Velmora y écrivait</translation>
+    </message>
+    <message>
+        <source>it was cut short while Velmora was writing to it</source>
+        <translation>il a été tronqué pendant que Velmora y écrivait</translation>
+    </message>
+    <message>
+        <source>its beginning was overwritten while Velmora was writing to it</source>
+        <translation>son début a été écrasé pendant que Velmora y écrivait</translation>
+    </message>
+    <message>
+        <source>its write-ahead log was overwritten while Velmora was writing to it</source>
+        <translation>son journal d&apos;écriture anticipée (write-ahead log) a été écrasé pendant que Velmora y écrivait</translation>
     </message>
 </context>
 <context>

@@ -827,12 +827,8 @@ was deleted or replaced while Velmora was using it. A new history was started.</
         <translation>Подход показан, но не сохранён.</translation>
     </message>
     <message>
-        <source>Velmora could not write which fingers held to the history of answers</source>
-        <translation>Velmora не удалось записать в историю ответов, какие пальцы держали</translation>
-    </message>
-    <message>
-        <source>The exercise goes on.</source>
-        <translation>Упражнение продолжается.</translation>
+        <source>This run&apos;s answers are kept in the new history.</source>
+        <translation>Ответы этого подхода сохранены в новой истории.</translation>
     </message>
     <message>
         <source>Velmora could not add the practice without a name to %1 in the history of answers</source>
@@ -904,6 +900,22 @@ and a new history was started.</source>
     <message>
         <source>it is damaged (%1) and could not be set aside.</source>
         <translation>он повреждён (%1), и его не удалось отложить.</translation>
+    </message>
+    <message>
+        <source>it was emptied to 0 bytes while Velmora was writing to it</source>
+        <translation>она была опустошена до 0 байт, пока Velmora в неё записывала</translation>
+    </message>
+    <message>
+        <source>it was cut short while Velmora was writing to it</source>
+        <translation>она была обрезана, пока Velmora в неё записывала</translation>
+    </message>
+    <message>
+        <source>its beginning was overwritten while Velmora was writing to it</source>
+        <translation>её начало было перезаписано, пока Velmora в неё записывала</translation>
+    </message>
+    <message>
+        <source>its write-ahead log was overwritten while Velmora was writing to it</source>
+        <translation>её журнал упреждающей записи (write-ahead log) был перезаписан, пока Velmora в неё записывала</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include <QTemporaryFile>
 #include <QUuid>
 #include <QVariant>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -117,7 +118,63 @@ bool tablesReadable(QSqlQuery& q)
     return readable;
 }
 
+#ifdef VELMORA_SQLITE_HANDLE
+// The connection's own SQLite handle, where Qt's driver uses the same library as this program.
+sqlite3* nativeHandle(const QSqlDatabase& db)
+{
+    if (!db.isValid() || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+// The file SQLite has open for `op` (the database or its log), or none when it has none open.
+sqlite3_file* openFileOf(sqlite3* db, int op)
+{
+    sqlite3_file* file = nullptr;
+    if (!db || sqlite3_file_control(db, "main", op, &file) != SQLITE_OK || !file || !file->pMethods)
+        return nullptr;
+    return file;
+}
+
+quint32 bigEndian32(const unsigned char* p)
+{
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+}
+
+// The write-ahead log's running checksum over `bytes` (a multiple of 8), its words read in the
+// byte order the log's magic number names.
+void logChecksum(const unsigned char* bytes, qint64 size, bool bigEndianWords, quint32 sum[2])
+{
+    quint32 s1 = sum[0], s2 = sum[1];
+    for (qint64 i = 0; i < size; i += 8) {
+        const quint32 a = bigEndianWords ? bigEndian32(bytes + i) : qFromLittleEndian<quint32>(bytes + i);
+        const quint32 b = bigEndianWords ? bigEndian32(bytes + i + 4) : qFromLittleEndian<quint32>(bytes + i + 4);
+        s1 += a + s2;
+        s2 += b + s1;
+    }
+    sum[0] = s1;
+    sum[1] = s2;
+}
+#endif
+
 } // namespace
+
+#ifdef VELMORA_SQLITE_HANDLE
+struct HistoryStoreCommits {
+    static int committed(void* store, sqlite3*, const char*, int frames)
+    {
+        auto* self = static_cast<HistoryStore*>(store);
+        // Fewer than before: the log was started again from its beginning, after a whole checkpoint.
+        if (frames < self->m_logFrames)
+            self->m_nextCheckpoint = HistoryStore::kCheckpointFrames;
+        self->m_logFrames = frames;
+        return SQLITE_OK;
+    }
+};
+#endif
 
 HistoryStore::HistoryStore(QString path, Access access)
     : m_path(std::move(path)),
@@ -128,7 +185,9 @@ HistoryStore::HistoryStore(QString path, Access access)
 
 HistoryStore::~HistoryStore()
 {
-    close();
+    // The last connection to close copies the log into the file: not a damaged log, nor into a
+    // file that is no longer at the path.
+    close(check(true).state == FileState::Kept);
 }
 
 QString HistoryStore::defaultPath()
@@ -139,26 +198,33 @@ QString HistoryStore::defaultPath()
         .filePath(QStringLiteral("velmora/history.sqlite"));
 }
 
-QByteArray HistoryStore::identity(const QString& path)
+QByteArray HistoryStore::identity(const QString& path, qint64* size)
 {
 #ifdef Q_OS_UNIX
     // stat() only: opening the file would cost the program its locks on it.
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return {};
+    if (size)
+        *size = qint64(st.st_size);
     return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
 #else
     // Windows does not let an open database be deleted or replaced; being there is enough.
-    return QFileInfo::exists(path) ? QByteArray("there") : QByteArray();
+    const QFileInfo info(path);
+    if (size)
+        *size = info.size();
+    return info.exists() ? QByteArray("there") : QByteArray();
 #endif
 }
 
 bool HistoryStore::fileStillThere() const
 {
-    if (!m_open || m_access == Access::ReadOnly)
+    if (!m_open)
         return true;
     if (identity(m_path) != m_identity)
         return false;
+    if (m_access == Access::ReadOnly)
+        return true;
     // The write-ahead log stays while the file is open; gone or new, our writes went elsewhere.
     return m_logIdentity.isEmpty() || identity(m_path + QStringLiteral("-wal")) == m_logIdentity;
 }
@@ -169,16 +235,28 @@ void HistoryStore::noteLog()
         m_logIdentity = identity(m_path + QStringLiteral("-wal"));
 }
 
-void HistoryStore::close()
+void HistoryStore::close(bool copyLog)
 {
     m_insertAnswer.reset();
     m_open = false;
     m_identity.clear();
     m_logIdentity.clear();
+    m_fileSize = 0;
+    m_logFrames = 0;
+    m_nextCheckpoint = kCheckpointFrames;
+    m_logSeen = {};
     if (!QSqlDatabase::contains(m_connection))
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+#ifdef VELMORA_SQLITE_HANDLE
+        // The last connection to close copies the log into the file and deletes it: not into a
+        // file found damaged, which is set aside as it was.
+        if (sqlite3* native = copyLog ? nullptr : nativeHandle(db))
+            sqlite3_db_config(native, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+#else
+        Q_UNUSED(copyLog)
+#endif
         db.close();
     }
     QSqlDatabase::removeDatabase(m_connection);
@@ -257,6 +335,9 @@ HistoryStore::Outcome HistoryStore::openReadOnly()
         return {};
     }
     m_open = true;
+    // The recorder may set the file aside and start another at the path: the reader then opens
+    // that one.
+    m_identity = identity(m_path);
     return {};
 }
 
@@ -297,7 +378,7 @@ HistoryStore::Outcome HistoryStore::openFile()
     int version = 0;
     {
         // Another Velmora may be making or checkpointing the same file: wait for it, not fail.
-        QSqlDatabase db = addConnection(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        QSqlDatabase db = addConnection(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kWaitForOthersMs));
         QSqlQuery q(db);
         const auto failed = [&](const QSqlError& error) {
             found = isDamage(error) ? Found::Damaged : Found::Failed;
@@ -343,9 +424,17 @@ HistoryStore::Outcome HistoryStore::openFile()
             reason = q.lastError().databaseText();
         } else {
             q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-            // Checkpoints come when a run ends; this only bounds a very long run's log.
-            q.exec(QStringLiteral("PRAGMA wal_autocheckpoint=10000"));
+            // A log that grew while readers held it (no checkpoint can start it again then) is
+            // cut back to the usual size when it is next started again.
+            q.exec(QStringLiteral("PRAGMA journal_size_limit=%1").arg(kCheckpointFrames * (4096 + 24)));
             q.finish();
+#ifdef VELMORA_SQLITE_HANDLE
+            // Told the log's length after each commit, the writer copies the log into the file at
+            // a moment of its choosing (logWantsCheckpoint()), once the log is found sound, rather
+            // than SQLite doing it inside the commit of an answer. This replaces SQLite's own.
+            if (sqlite3* native = nativeHandle(db))
+                sqlite3_wal_hook(native, HistoryStoreCommits::committed, this);
+#endif
         }
     }
     if (found == Found::Damaged)
@@ -358,7 +447,7 @@ HistoryStore::Outcome HistoryStore::openFile()
         if (!upgraded.ok)
             return upgraded;
     }
-    m_identity = identity(m_path);
+    m_identity = identity(m_path, &m_fileSize);
     m_logIdentity = identity(m_path + QStringLiteral("-wal"));
     if (m_setAside.isEmpty())
         return {};
@@ -411,9 +500,17 @@ HistoryStore::Outcome HistoryStore::createOrUpgrade()
     return fail(error.text());
 }
 
+HistoryStore::Outcome HistoryStore::setAsideDamaged(const QString& reason)
+{
+    // Damage found in a file that opened whole: no set-aside of this session stands in the way.
+    m_setAside.clear();
+    m_setAsideReason.clear();
+    return setAsideAndRestart(reason);
+}
+
 HistoryStore::Outcome HistoryStore::setAsideAndRestart(const QString& reason)
 {
-    close();
+    close(false);
     if (!m_setAside.isEmpty()) // a fresh file that fails again is no damage of the old one
         return fail(reason);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -456,10 +553,15 @@ HistoryStore::Outcome HistoryStore::addRun(RunRow& run)
     return {};
 }
 
-HistoryStore::Outcome HistoryStore::addAnswer(const AnswerRow& a)
+HistoryStore::Outcome HistoryStore::addAnswer(const AnswerRow& a, const HeldTaskRow* held)
 {
     if (!m_open)
         return {false, m_lastError};
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // With its held task, one commit: a program killed between two would keep an answer
+    // without the keys that were held for it.
+    if (held && !db.transaction())
+        return {false, m_lastError = db.lastError().databaseText()};
     // Prepared once: this runs between a key and the paint of the next finger.
     if (!m_insertAnswer) {
         m_insertAnswer = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
@@ -477,9 +579,26 @@ HistoryStore::Outcome HistoryStore::addAnswer(const AnswerRow& a)
     q.bindValue(7, a.points);
     q.bindValue(8, a.memorize ? 1 : 0);
     q.bindValue(9, optional(a.velocity));
-    if (!q.exec())
-        return {false, m_lastError = q.lastError().databaseText()};
+    bool ok = q.exec();
+    if (!ok)
+        m_lastError = q.lastError().databaseText();
+    if (held) {
+        if (ok && !insertHeld(db, *held))
+            ok = false;
+        if (ok && !db.commit()) {
+            m_lastError = db.lastError().databaseText();
+            ok = false;
+        }
+        if (!ok)
+            db.rollback();
+    }
+    if (!ok)
+        return {false, m_lastError};
     noteLog();
+    // An owner that never chose its moment (nothing ran its event loop): the log is copied here,
+    // as SQLite would have, rather than grow without end.
+    if (m_logFrames >= 4 * kCheckpointFrames)
+        checkpoint();
     return {};
 }
 
@@ -549,6 +668,33 @@ HistoryStore::Outcome HistoryStore::addEvennessRun(RunRow& run, const EvennessRu
     return {};
 }
 
+bool HistoryStore::insertHeld(QSqlDatabase& db, const HeldTaskRow& task, bool unlessThere)
+{
+    const QString verb = unlessThere ? QStringLiteral("INSERT OR IGNORE") : QStringLiteral("INSERT");
+    QSqlQuery q(db);
+    bool ok = q.prepare(verb + QStringLiteral(" INTO held_tasks(run_id, seq, hand, held) VALUES(?,?,?,?)"));
+    if (ok) {
+        q.addBindValue(task.runId);
+        q.addBindValue(task.seq);
+        q.addBindValue(task.hand);
+        q.addBindValue(task.held.isNull() ? QStringLiteral("") : task.held); // a free task holds "", never NULL
+        ok = q.exec();
+    }
+    if (ok && !task.lifts.empty())
+        ok = q.prepare(verb + QStringLiteral(" INTO lifts(run_id, seq, n, finger, ms) VALUES(?,?,?,?,?)"));
+    for (std::size_t n = 0; ok && n < task.lifts.size(); ++n) {
+        q.bindValue(0, task.runId);
+        q.bindValue(1, task.seq);
+        q.bindValue(2, int(n));
+        q.bindValue(3, task.lifts[n].finger);
+        q.bindValue(4, task.lifts[n].ms);
+        ok = q.exec();
+    }
+    if (!ok)
+        m_lastError = q.lastError().databaseText();
+    return ok;
+}
+
 HistoryStore::Outcome HistoryStore::addHeldTask(const HeldTaskRow& task)
 {
     if (!m_open)
@@ -557,28 +703,7 @@ HistoryStore::Outcome HistoryStore::addHeldTask(const HeldTaskRow& task)
     // One transaction: a task is never kept without its lifts.
     if (!db.transaction())
         return {false, m_lastError = db.lastError().databaseText()};
-    QSqlQuery q(db);
-    bool ok = q.prepare(QStringLiteral("INSERT INTO held_tasks(run_id, seq, hand, held) VALUES(?,?,?,?)"));
-    if (ok) {
-        q.addBindValue(task.runId);
-        q.addBindValue(task.seq);
-        q.addBindValue(task.hand);
-        q.addBindValue(task.held.isNull() ? QStringLiteral("") : task.held); // a free task holds "", never NULL
-        ok = q.exec();
-    }
-    for (std::size_t n = 0; ok && n < task.lifts.size(); ++n) {
-        ok = q.prepare(QStringLiteral("INSERT INTO lifts(run_id, seq, n, finger, ms) VALUES(?,?,?,?,?)"));
-        if (ok) {
-            q.addBindValue(task.runId);
-            q.addBindValue(task.seq);
-            q.addBindValue(int(n));
-            q.addBindValue(task.lifts[n].finger);
-            q.addBindValue(task.lifts[n].ms);
-            ok = q.exec();
-        }
-    }
-    if (!ok) {
-        m_lastError = q.lastError().databaseText();
+    if (!insertHeld(db, task)) {
         db.rollback();
         return {false, m_lastError};
     }
@@ -587,6 +712,82 @@ HistoryStore::Outcome HistoryStore::addHeldTask(const HeldTaskRow& task)
         db.rollback();
         return {false, m_lastError};
     }
+    noteLog();
+    return {};
+}
+
+std::optional<bool> HistoryStore::runKept(const RunRow& run)
+{
+    if (!m_open)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT 1 FROM runs WHERE id = ? AND started_at = ? AND name = ? AND exercise = ?"));
+    q.addBindValue(run.id);
+    q.addBindValue(run.startedAt);
+    q.addBindValue(run.name.isNull() ? QStringLiteral("") : run.name);
+    q.addBindValue(run.exercise.isNull() ? QStringLiteral("") : run.exercise);
+    if (!q.exec()) {
+        m_lastError = q.lastError().databaseText();
+        return std::nullopt;
+    }
+    return q.next();
+}
+
+HistoryStore::Outcome HistoryStore::restoreRun(RunRow& run, const std::vector<TaskRow>& tasks)
+{
+    if (!m_open)
+        return {false, m_lastError};
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return {false, m_lastError = q.lastError().databaseText()};
+    const auto failed = [&](const QSqlQuery& query) -> Outcome {
+        m_lastError = query.lastError().databaseText();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return {false, m_lastError};
+    };
+    // The file opened again after its log went may hold the run already, with some of its answers.
+    const std::optional<bool> there = runKept(run);
+    if (!there) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        return {false, m_lastError};
+    }
+    if (!*there) {
+        if (const Outcome added = addRun(run); !added.ok) {
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            return added;
+        }
+    }
+    q.prepare(QStringLiteral("UPDATE runs SET ended_at = ?, total = ?, lost = ? WHERE id = ?"));
+    q.addBindValue(run.endedAt ? QVariant(*run.endedAt) : QVariant(QMetaType(QMetaType::LongLong)));
+    q.addBindValue(optional(run.total));
+    q.addBindValue(run.lost);
+    q.addBindValue(run.id);
+    if (!q.exec())
+        return failed(q);
+    q.prepare(QStringLiteral("INSERT OR IGNORE INTO answers(run_id, seq, hand, asked, released, ms, ticks, points, "
+                             "memorize, velocity) VALUES(?,?,?,?,?,?,?,?,?,?)"));
+    for (const TaskRow& task : tasks) {
+        const AnswerRow& a = task.answer;
+        const QVariantList values{run.id, a.seq, a.hand, optional(a.asked), optional(a.released), a.ms, a.ticks,
+                                  a.points, a.memorize ? 1 : 0, optional(a.velocity)};
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values[i]);
+        if (!q.exec())
+            return failed(q);
+    }
+    for (const TaskRow& task : tasks) {
+        if (!task.held)
+            continue;
+        HeldTaskRow held = *task.held;
+        held.runId = run.id;
+        if (!insertHeld(db, held, true)) {
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            return {false, m_lastError};
+        }
+    }
+    if (!q.exec(QStringLiteral("COMMIT")))
+        return failed(q);
     noteLog();
     return {};
 }
@@ -630,12 +831,171 @@ HistoryStore::Outcome HistoryStore::renameRuns(const QStringList& names, const Q
     return {};
 }
 
-void HistoryStore::checkpoint()
+HistoryStore::FileCheck HistoryStore::checkFile()
 {
-    if (!m_open)
-        return;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    return check(false);
+}
+
+HistoryStore::FileCheck HistoryStore::check(bool wholeLog)
+{
+    if (!m_open || m_access == Access::ReadOnly)
+        return {};
+    qint64 size = 0;
+    if (identity(m_path, &size) != m_identity)
+        return {FileState::Gone, {}};
+    // The file before its log: an emptied file makes the next program to open it delete the log,
+    // which then looks gone too.
+    if (const FileCheck contents = checkContents(size, wholeLog); contents.state != FileState::Kept)
+        return contents;
+    if (!m_logIdentity.isEmpty() && identity(m_path + QStringLiteral("-wal")) != m_logIdentity)
+        return {FileState::Gone, {}};
+    return {};
+}
+
+HistoryStore::FileCheck HistoryStore::checkContents(qint64 size, bool wholeLog)
+{
+    const auto damaged = [](const char* reason) {
+        return FileCheck{FileState::Damaged, QCoreApplication::translate("HistoryStore", reason)};
+    };
+    // In write-ahead-log mode the file always holds its first page, which says so.
+    if (size == 0)
+        return damaged(QT_TRANSLATE_NOOP("HistoryStore", "it was emptied to 0 bytes while Velmora was writing to it"));
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+#ifdef VELMORA_SQLITE_HANDLE
+    sqlite3* native = nativeHandle(db);
+    if (sqlite3_file* file = openFileOf(native, SQLITE_FCNTL_FILE_POINTER)) {
+        char head[16] = {};
+        const int read = file->pMethods->xRead(file, head, int(sizeof head), 0);
+        if (read == SQLITE_IOERR_SHORT_READ)
+            return damaged(QT_TRANSLATE_NOOP("HistoryStore", "it was cut short while Velmora was writing to it"));
+        if (read == SQLITE_OK && memcmp(head, "SQLite format 3", sizeof head) != 0)
+            return damaged(QT_TRANSLATE_NOOP("HistoryStore", "its beginning was overwritten while Velmora was writing to it"));
+    }
+#endif
+    if (size < m_fileSize) {
+        // Nothing here shrinks the file; another program's VACUUM might. Pages cut off read as
+        // zeros, which a check of every page finds once none of them is held in memory.
+#ifdef VELMORA_SQLITE_HANDLE
+        if (native)
+            sqlite3_db_release_memory(native);
+#endif
+        QSqlQuery q(db);
+        const bool whole = q.exec(QStringLiteral("PRAGMA quick_check(1)")) && q.next()
+            && q.value(0).toString() == QLatin1String("ok");
+        q.finish();
+        if (!whole)
+            return damaged(QT_TRANSLATE_NOOP("HistoryStore", "it was cut short while Velmora was writing to it"));
+    }
+    m_fileSize = size;
+#ifdef VELMORA_SQLITE_HANDLE
+    if (sqlite3_file* log = openFileOf(native, SQLITE_FCNTL_JOURNAL_POINTER); log && !logWhole(log, m_logFrames, wholeLog))
+        return damaged(QT_TRANSLATE_NOOP("HistoryStore", "its write-ahead log was overwritten while Velmora was writing to it"));
+#else
+    Q_UNUSED(wholeLog)
+#endif
+    return {};
+}
+
+bool HistoryStore::logWhole(void* logFile, qint64 committed, bool wholeLog)
+{
+#ifdef VELMORA_SQLITE_HANDLE
+    // What SQLite checks when it next opens the log: a header with its checksum, then frames of
+    // the header's salts whose running checksum holds. The first frame that fails ends the log,
+    // and every commit after it is lost.
+    auto* log = static_cast<sqlite3_file*>(logFile);
+    if (committed <= 0)
+        return true; // nothing of this connection's in it
+    unsigned char header[32];
+    if (log->pMethods->xRead(log, header, int(sizeof header), 0) != SQLITE_OK) {
+        m_logSeen = {};
+        return false;
+    }
+    const quint32 magic = bigEndian32(header);
+    const quint32 pageSize = bigEndian32(header + 8);
+    LogSeen seen;
+    seen.bigEndian = (magic & 1) != 0;
+    seen.pageSize = pageSize;
+    seen.salt[0] = bigEndian32(header + 16);
+    seen.salt[1] = bigEndian32(header + 20);
+    logChecksum(header, 24, seen.bigEndian, seen.sum);
+    if ((magic & ~1u) != 0x377f0682u || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0
+        || seen.sum[0] != bigEndian32(header + 24) || seen.sum[1] != bigEndian32(header + 28)) {
+        m_logSeen = {};
+        return false;
+    }
+    seen.valid = true;
+    // A new generation of the log: begun by this commit, or by another program once all before it
+    // was copied into the file.
+    const bool newGeneration = m_logSeen.valid && (m_logSeen.salt[0] != seen.salt[0] || m_logSeen.salt[1] != seen.salt[1]);
+    if (wholeLog || !m_logSeen.valid || newGeneration)
+        m_logSeen = seen;
+    const qint64 frameSize = 24 + qint64(pageSize);
+    std::vector<unsigned char> frame(static_cast<std::size_t>(frameSize));
+    while (m_logSeen.frames < committed) {
+        const qint64 offset = 32 + m_logSeen.frames * frameSize;
+        if (log->pMethods->xRead(log, frame.data(), int(frameSize), offset) != SQLITE_OK)
+            break;
+        const unsigned char* f = frame.data();
+        if (bigEndian32(f) == 0 || bigEndian32(f + 8) != m_logSeen.salt[0] || bigEndian32(f + 12) != m_logSeen.salt[1])
+            break;
+        quint32 sum[2] = {m_logSeen.sum[0], m_logSeen.sum[1]};
+        logChecksum(f, 8, m_logSeen.bigEndian, sum);
+        logChecksum(f + 24, pageSize, m_logSeen.bigEndian, sum);
+        if (sum[0] != bigEndian32(f + 16) || sum[1] != bigEndian32(f + 20))
+            break;
+        m_logSeen.sum[0] = sum[0];
+        m_logSeen.sum[1] = sum[1];
+        ++m_logSeen.frames;
+    }
+    // Short of this connection's last commit: unless another program started the log again after
+    // it (the frames counted belong to the generation before), what it committed is lost.
+    return m_logSeen.frames >= committed || newGeneration;
+#else
+    Q_UNUSED(logFile)
+    Q_UNUSED(committed)
+    Q_UNUSED(wholeLog)
+    return true;
+#endif
+}
+
+bool HistoryStore::logWantsCheckpoint() const
+{
+    return m_open && m_logFrames >= m_nextCheckpoint;
+}
+
+HistoryStore::FileCheck HistoryStore::checkpoint()
+{
+    if (!m_open || m_access == Access::ReadOnly)
+        return {};
+    // Every frame read back first: a checkpoint would copy a damaged one into the file itself.
+    if (const FileCheck file = check(true); file.state != FileState::Kept)
+        return file;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    // Tried again after a tenth of the usual length while readers keep part of it.
+    m_nextCheckpoint = m_logFrames + kCheckpointFrames / 10;
+#ifdef VELMORA_SQLITE_HANDLE
+    if (sqlite3* native = nativeHandle(db)) {
+        // Copies what no reader still reads; then, when none reads the log any more, empties it,
+        // so the next commit starts it again from its beginning. Without waiting: a reader or
+        // another program's write makes it return at once, what it could copy copied.
+        sqlite3_busy_timeout(native, 0);
+        const int done = sqlite3_wal_checkpoint_v2(native, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(native, kWaitForOthersMs);
+        if (done == SQLITE_OK) {
+            m_logFrames = 0;
+            m_nextCheckpoint = kCheckpointFrames;
+        }
+        identity(m_path, &m_fileSize); // grown by what was copied in
+        return {};
+    }
+#endif
+    // Passive: never waits for a reader, nor holds up a writer; once all of the log is in the
+    // file, the next commit starts it again from its beginning.
+    QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    q.finish();
+    identity(m_path, &m_fileSize);
+    return {};
 }
 
 QStringList HistoryStore::names()

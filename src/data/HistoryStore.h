@@ -127,6 +127,22 @@ public:
         std::vector<Lift> lifts;
     };
 
+    // One task as kept: its answer and, when keys were held, which and their lifts.
+    struct TaskRow {
+        AnswerRow answer;
+        std::optional<HeldTaskRow> held;
+    };
+
+    // Whether what was committed is in the file at path() as the next program to open it will find
+    // it: Gone when the file was deleted or replaced (writes went to a file nobody will open),
+    // Damaged when it was cut short or overwritten where it stands (writes would be lost when it
+    // is next opened). reason says what was found, for the user.
+    enum class FileState { Kept, Gone, Damaged };
+    struct FileCheck {
+        FileState state = FileState::Kept;
+        QString reason;
+    };
+
     // Which runs to read: a null name or an empty exercise takes all (an empty name is a name).
     struct Filter {
         QString name;
@@ -159,21 +175,42 @@ public:
     // program holding the file while it made it) is got over at the next try.
     Outcome ensureOpen();
     // Whether the file this store has open is still the one at its path: false once it was
-    // deleted or replaced under the program, whose writes would then go nowhere.
+    // deleted or replaced under the program, whose writes would then go nowhere. A reader that
+    // finds it false opens the path again to read the history now kept there.
     bool fileStillThere() const;
+    // After a write: fileStillThere(), and the file and its write-ahead log as a program opening
+    // them would read them (their headers and the log's checksums up to the last commit, read
+    // through SQLite's own handles). A few microseconds.
+    FileCheck checkFile();
+    // A file found damaged while open is set aside as at open() and a new one started; its
+    // connection is closed without copying the log into it, so the set-aside file keeps what it
+    // had. The outcome's message names both files.
+    Outcome setAsideDamaged(const QString& reason);
 
     Outcome addRun(RunRow& run); // fills run.id
-    Outcome addAnswer(const AnswerRow& answer);
+    // The answer and, when given, its held task and lifts: one transaction, all or none.
+    Outcome addAnswer(const AnswerRow& answer, const HeldTaskRow* held = nullptr);
     // The task and its lifts, in one transaction.
     Outcome addHeldTask(const HeldTaskRow& task);
     Outcome finishRun(qint64 runId, qint64 endedAt, int total, int lost);
+    // A run written again into a file that may hold part of it already (a file opened again after
+    // its log went): the run is found by its id, start, name and exercise, or added (run.id
+    // filled); each task not yet there is added, and the run's end (or none) set. One transaction.
+    Outcome restoreRun(RunRow& run, const std::vector<TaskRow>& tasks);
+    // Whether the file holds this run (its id, start, name and exercise); none when it cannot be read.
+    std::optional<bool> runKept(const RunRow& run);
     // A whole evenness run: its row in runs (run.id filled), its notes and figures, all or none.
     Outcome addEvennessRun(RunRow& run, const EvennessRun& evenness);
     // Every run kept under one of `names` is kept under `to` from now on, all of them or none;
     // `moved` says how many.
     Outcome renameRuns(const QStringList& names, const QString& to, int& moved);
-    // Copies the write-ahead log into the file: a moment when a flush is not felt.
-    void checkpoint();
+    // Whether the write-ahead log has grown enough to be copied into the file (only where this
+    // program counts the log's frames itself; elsewhere SQLite checkpoints on its own).
+    bool logWantsCheckpoint() const;
+    // Copies the write-ahead log into the file after finding the whole log sound (a damaged log
+    // copied in would damage the file itself): a moment when a flush is not felt. Never waits for
+    // readers; what they still read is copied at a later one.
+    FileCheck checkpoint();
 
     // Reads; empty on failure, with lastError() set.
     QStringList names();
@@ -199,7 +236,7 @@ public:
 private:
     Outcome fail(const QString& reason);
     // The name of the file's identity (device and inode), to tell a replaced file from ours.
-    static QByteArray identity(const QString& path);
+    static QByteArray identity(const QString& path, qint64* size = nullptr);
     Outcome openFile();
     // After a write: the write-ahead log is there now; remember which file it is.
     void noteLog();
@@ -208,7 +245,18 @@ private:
     QSqlDatabase addConnection(const QString& options) const;
     Outcome createOrUpgrade();
     Outcome setAsideAndRestart(const QString& reason);
-    void close();
+    // The held task's row and its lifts, within the caller's transaction; unlessThere: rows
+    // already kept are left as they are.
+    bool insertHeld(QSqlDatabase& db, const HeldTaskRow& task, bool unlessThere = false);
+    // copyLog false: the write-ahead log is left as it is, never copied into the file.
+    void close(bool copyLog = true);
+    FileCheck check(bool wholeLog);
+    // The file's size against what it held, its header and its log, read through SQLite's own
+    // handles where this program has them.
+    FileCheck checkContents(qint64 size, bool wholeLog);
+    // Whether the log read back through `logFile` (SQLite's sqlite3_file) holds every frame up to
+    // `committed` whole; from its first frame when wholeLog, else from where it was last found so.
+    bool logWhole(void* logFile, qint64 committed, bool wholeLog);
     // Runs a read with its values bound in order; false with lastError() set.
     bool select(QSqlQuery& q, const QString& sql, const QList<QVariant>& values);
     // The runs matching a condition on r (with its bound values), oldest first.
@@ -224,4 +272,29 @@ private:
     QByteArray m_logIdentity;
     Access m_access;
     bool m_open = false;
+    // The file's size when last looked at: it only grows while it is ours (checkpoints copy pages
+    // into it; nothing here ever shrinks it).
+    qint64 m_fileSize = 0;
+    // How long a write waits for another program's (a second Velmora making the same file).
+    static constexpr int kWaitForOthersMs = 5000;
+    // The write-ahead log is copied into the file once it holds this many frames (SQLite's own
+    // default, about 4 MB).
+    static constexpr qint64 kCheckpointFrames = 1000;
+    // Frames in the write-ahead log after this connection's latest commit, as SQLite counts them,
+    // and the count at which it is next copied into the file.
+    qint64 m_logFrames = 0;
+    qint64 m_nextCheckpoint = kCheckpointFrames;
+    // How far the write-ahead log has been read back and found whole: the generation (its salts)
+    // and the running checksum after the last frame checked.
+    struct LogSeen {
+        bool valid = false;
+        bool bigEndian = false;
+        quint32 salt[2] = {0, 0};
+        quint32 sum[2] = {0, 0};
+        quint32 pageSize = 0;
+        qint64 frames = 0;
+    } m_logSeen;
+
+    // SQLite tells it the frames in the log after each commit of this connection.
+    friend struct HistoryStoreCommits;
 };

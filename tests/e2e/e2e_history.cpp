@@ -5,9 +5,12 @@
 #include "windows/statistics/StatisticsWindow.h"
 #include "support/E2eProgram.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -27,6 +30,8 @@ private slots:
     void playedPaceAndFingersAreWhatTheWindowShows();
     void killedMidRunLosesNoAnswerAlreadyPainted();
     void paintedAnswersOfTwoProgramsSurviveReadersAndAKill();
+    void damagedMidRunIsSetAsideAndEachAnswerKeptOnce_data();
+    void damagedMidRunIsSetAsideAndEachAnswerKeptOnce();
 };
 
 namespace {
@@ -242,6 +247,107 @@ void HistoryRun::paintedAnswersOfTwoProgramsSurviveReadersAndAKill()
         ++perRun[row.runId];
     QCOMPARE(perRun[runs[0].id], painted); // the killed program's run
     QCOMPARE(perRun[runs[1].id], 5);       // the second program's
+}
+
+void HistoryRun::damagedMidRunIsSetAsideAndEachAnswerKeptOnce_data()
+{
+    QTest::addColumn<QString>("damage"); // sh -c, the history's path as $0
+    QTest::addColumn<bool>("reader");    // sqlite3 opens the file after the damage
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("emptied, sqlite3 reading it then") << "truncate -s 0 \"$0\"" << true << "emptied to 0 bytes";
+    QTest::newRow("emptied") << "truncate -s 0 \"$0\"" << false << "emptied to 0 bytes";
+    QTest::newRow("random bytes over the log") << "head -c \"$(stat -c %s \"$0-wal\")\" /dev/urandom > \"$0-wal\"" << false
+                                               << "write-ahead log was overwritten";
+}
+
+void HistoryRun::damagedMidRunIsSetAsideAndEachAnswerKeptOnce()
+{
+    // The history damaged by another program in the middle of a run: the program says so once,
+    // sets the file aside, and the history it goes on with holds the run's answers, each once,
+    // after the program has quit and the file is opened again.
+    QFETCH(QString, damage);
+    QFETCH(bool, reader);
+    QFETCH(QString, reason);
+    setCount(QStringLiteral("Choose number of tasks"), 15);
+    QVERIFY2(startRun(), "no tasks appeared after Del");
+    const QString path = m_program->historyPath();
+    int painted = 0;
+    const auto play = [&](int count) {
+        const QRect area = windowArea();
+        Shot before = grabWindow(area);
+        for (int i = 0; i < count; ++i, ++painted) {
+            // The hands in turn, each through its five fingers.
+            const int finger = 1 + painted / 2 % 5;
+            tap(painted % 2 ? kRightKeys[finger] : kLeftKeys[finger]);
+            QVERIFY(settle());
+            before = waitForNewPicture(area, before, 5000);
+            QVERIFY2(before.valid(), qPrintable(QStringLiteral("key %1 painted nothing new").arg(painted + 1)));
+        }
+    };
+    play(10);
+    if (QTest::currentTestFailed())
+        return;
+    const auto outside = [&path](const QString& command) {
+        return runTool(QStringLiteral("sh"), {QStringLiteral("-c"), command, path});
+    };
+    QVERIFY(outside(damage).ok);
+    if (reader) // an emptied file makes SQLite delete the log beside it
+        outside(QStringLiteral("sqlite3 \"$0\" 'SELECT count(*) FROM answers'"));
+    play(20);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(waitForLogSize(30, 10000)); // the run's entry: it has ended
+
+    // The one message box beside the exercise window, its text copied as a user would (Ctrl+C).
+    QString box;
+    for (const QByteArray& id : xdotool({"search", "--onlyvisible", "--all", "--pid", QString::number(m_program->pid()), "--name", "^Velmora$"})
+                                    .output.trimmed()
+                                    .split('\n')) {
+        if (!id.isEmpty() && QString::fromLatin1(id) != m_program->windowId())
+            box = QString::fromLatin1(id);
+    }
+    QVERIFY2(!box.isEmpty(), "no message was shown");
+    // Its text selected with the mouse, as a user would to copy it (the exercise keeps the keys).
+    const QByteArray geometry = xdotool({"getwindowgeometry", "--shell", box}).output;
+    const int width = QRegularExpression(QStringLiteral("WIDTH=(\\d+)")).match(QString::fromLatin1(geometry)).captured(1).toInt();
+    const int height = QRegularExpression(QStringLiteral("HEIGHT=(\\d+)")).match(QString::fromLatin1(geometry)).captured(1).toInt();
+    QVERIFY(xdotool({"mousemove", "--sync", "--window", box, "64", "12"}).ok);
+    QVERIFY(xdotool({"mousedown", "1"}).ok);
+    QVERIFY(xdotool({"mousemove", "--sync", "--window", box, QString::number(width - 4), QString::number(height - 4)}).ok);
+    QVERIFY(xdotool({"mouseup", "1"}).ok);
+    QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text(QClipboard::Selection).contains(QLatin1String("history")), 5000);
+    const QString message = QGuiApplication::clipboard()->text(QClipboard::Selection);
+    QCOMPARE(message.count(QStringLiteral("The history of answers")), 1); // said once
+    QVERIFY2(message.contains(QStringLiteral("\"%1\"\nwas damaged (").arg(path)), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("This run's answers are kept in the new history.")), qPrintable(message));
+    QStringList aside = QDir(QFileInfo(path).path()).entryList({QStringLiteral("history.sqlite.damaged-*")}, QDir::Files);
+    aside.removeIf([](const QString& name) { return name.endsWith(QLatin1String("-wal")); });
+    QCOMPARE(aside.size(), 1);
+    QVERIFY2(message.contains(QStringLiteral("set aside as\n\"%1\"").arg(QDir(QFileInfo(path).path()).filePath(aside[0]))), qPrintable(message));
+
+    QVERIFY(m_program->focus());
+    chord({QStringLiteral("Alt_L"), QStringLiteral("F4")});
+    QVERIFY2(m_program->waitForExit(10000), "the program did not quit");
+    std::vector<HistoryStore::RunRow> runs;
+    const std::vector<HistoryStore::AnswerRow> rows = answersIn(path, &runs);
+    QCOMPARE(runs.size(), std::size_t(1));
+    QVERIFY(runs[0].endedAt);
+    QCOMPARE(rows.size(), std::size_t(30));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        QCOMPARE(rows[i].seq, int(i));
+
+    // The statistics count each answer once.
+    SystemClock wall;
+    StatisticsWindow window({path, m_program->logPath(), wall, [] { return QString(); }, nullptr, {}});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(window.isCurrent(), 10000);
+    auto* fingers = window.findChild<QTableWidget*>(QStringLiteral("tblFingers"));
+    int counted = 0;
+    for (int row = 0; row < 10; ++row)
+        counted += fingers->item(row, 0)->text().toInt();
+    QCOMPARE(counted, 30);
 }
 
 QTEST_MAIN(HistoryRun)

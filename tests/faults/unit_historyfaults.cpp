@@ -2,10 +2,12 @@
 // log go on whatever the history does.
 #include "data/HistoryStore.h"
 #include "cores/history/HistoryRecorder.h"
+#include "cores/history/StatisticsWorker.h"
 #include "cores/random/RandomCore.h"
 #include "support/FakeProgram.h"
 #include "support/OrdinaryUser.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -55,6 +57,17 @@ QString openMessage(const QString& path)
     return (outcome.ok ? QStringLiteral("ok: ") : QStringLiteral("failed: ")) + outcome.error;
 }
 
+// A command of another program on the file (sh -c, the path as $0): the test's own process must
+// never open it, or the recorder's SQLite locks would go with the descriptor it closed.
+QString outside(const QString& command, const QString& path)
+{
+    QProcess shell;
+    shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), command, path});
+    if (!shell.waitForFinished(10000))
+        return QStringLiteral("timed out: ") + command;
+    return shell.exitCode() == 0 ? QString() : command + QStringLiteral(": ") + QString::fromUtf8(shell.readAllStandardError());
+}
+
 int userVersion(const QString& path)
 {
     const QString name = QStringLiteral("version-check");
@@ -87,6 +100,10 @@ private slots:
     void fullDiskDropsAnswersAndNeverMarksTheRunWhole();
     void deletedFileIsStartedAgainWithTheRunsAnswers_data();
     void deletedFileIsStartedAgainWithTheRunsAnswers();
+    void damagedMidRunIsSetAsideAndEachAnswerKeptOnce_data();
+    void damagedMidRunIsSetAsideAndEachAnswerKeptOnce();
+    void answerAndItsHeldKeysAreOneCommit();
+    void logStaysBoundedThroughALongRunWithReadersOpen();
     void historyThatFailedAtStartIsTriedAgainAtTheNextStart();
     void runTheLogEndedButTheHistoryDidNotIsEndedAtTheNextStart();
 };
@@ -290,6 +307,9 @@ void HistoryFaultsTest::deletedFileIsStartedAgainWithTheRunsAnswers_data()
     QTest::addColumn<int>("keysBefore");
     QTest::newRow("all three files, mid-run") << QStringList{"", "-wal", "-shm"} << 3;
     QTest::newRow("the file alone, mid-run") << QStringList{""} << 3;
+    // The file stays and holds what the program's log held when it closed: the run is not
+    // written twice.
+    QTest::newRow("the log alone, mid-run") << QStringList{"-wal"} << 3;
     QTest::newRow("all three files, between runs") << QStringList{"", "-wal", "-shm"} << 0;
 }
 
@@ -336,6 +356,253 @@ void HistoryFaultsTest::deletedFileIsStartedAgainWithTheRunsAnswers()
     QCOMPARE(answers.size(), std::size_t(6));
     for (std::size_t i = 0; i < answers.size(); ++i)
         QCOMPARE(answers[i].seq, int(i));
+}
+
+void HistoryFaultsTest::damagedMidRunIsSetAsideAndEachAnswerKeptOnce_data()
+{
+    QTest::addColumn<QString>("damage"); // sh -c, the history's path as $0
+    QTest::addColumn<bool>("reader");    // sqlite3 opens the file after the damage
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("earlierRunSetAside"); // the set-aside file still holds the run before
+    QTest::addColumn<bool>("atTheNextAnswer");    // else when the log is read back whole
+    QTest::newRow("emptied, sqlite3 reading it then") << "truncate -s 0 \"$0\"" << true << "emptied to 0 bytes" << false << true;
+    QTest::newRow("emptied") << "truncate -s 0 \"$0\"" << false << "emptied to 0 bytes" << false << true;
+    QTest::newRow("cut short") << "truncate -s 4096 \"$0\"" << false << "cut short" << false << true;
+    QTest::newRow("random bytes over the log") << "head -c \"$(stat -c %s \"$0-wal\")\" /dev/urandom > \"$0-wal\"" << false
+                                               << "write-ahead log was overwritten" << true << true;
+    // Its header whole: found when the log is read back whole, before it is copied into the file
+    // (here at the run's end).
+    QTest::newRow("random bytes inside the log")
+        << "dd if=/dev/urandom of=\"$0-wal\" bs=4120 seek=1 count=1 conv=notrunc status=none" << false
+        << "write-ahead log was overwritten" << true << false;
+}
+
+void HistoryFaultsTest::damagedMidRunIsSetAsideAndEachAnswerKeptOnce()
+{
+    QFETCH(QString, damage);
+    QFETCH(bool, reader);
+    QFETCH(QString, reason);
+    QFETCH(bool, earlierRunSetAside);
+    QFETCH(bool, atTheNextAnswer);
+    if (reader && QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty())
+        QSKIP("the sqlite3 tool is not installed (scripts/setup-debian.sh installs it)");
+    FakeProgram p;
+    askEveryFinger(p, 15);
+    p.settings.UserName = QStringLiteral("Ana");
+    FakeMonotonicClock steady;
+    const QString path = p.dir.file(QStringLiteral("history.sqlite"));
+    int total = 0;
+    QString message;
+    QString setAside;
+    // The statistics window, open all the while: it reads what the statistics count.
+    StatisticsWorker statistics(path, p.dir.file(QStringLiteral("Results Log.TXT")));
+    QSignalSpy computed(&statistics, &StatisticsWorker::computed);
+    StatisticsWorker::Request everything;
+    everything.chooseName = true;
+    const auto counted = [&]() -> Statistics::Figures {
+        computed.clear();
+        statistics.compute(everything);
+        if (!computed.wait(10000))
+            return {};
+        return computed[0][0].value<StatisticsWorker::Result>().figures;
+    };
+    {
+        HistoryRecorder recorder(path, p.clock, steady);
+        QSignalSpy problems(&recorder, &HistoryRecorder::problem);
+        RandomCore core(p.services(), p.random);
+        core.setAnswerObserver(&recorder);
+        core.Start();
+        playToTheEnd(core); // a history with a whole run in its file
+        QCOMPARE(counted().answers, 30);
+        p.clock.time = p.clock.time.addSecs(60);
+        core.Start();
+        for (int i = 0; i < 10; ++i) {
+            const Side side = i % 2 ? Side::Right : Side::Left;
+            core.keyReleased(side, (side == Side::Left ? core.Leva() : core.Desna()).toInt());
+        }
+        QCOMPARE(outside(damage, path), QString());
+        if (reader) // an emptied file makes SQLite delete the log beside it
+            outside(QStringLiteral("sqlite3 \"$0\" 'SELECT count(*) FROM answers' >/dev/null 2>&1; true"), path);
+        core.keyReleased(Side::Left, core.Leva().toInt());
+        QCOMPARE(problems.size(), atTheNextAnswer ? 1 : 0);
+        playToTheEnd(core);
+        total = core.TotalScore();
+        const Statistics::Figures figures = counted();
+        QCOMPARE(figures.runs, 1);
+        QCOMPARE(figures.answers, 30); // each answer of this run once, none of the set-aside file
+        QCOMPARE(problems.size(), 1); // said once
+        message = problems[0][0].toString();
+        QCOMPARE(recorder.lostAnswers(), 0);
+        QStringList aside = QDir(p.dir.path()).entryList({QStringLiteral("history.sqlite.damaged-*")}, QDir::Files);
+        aside.removeIf([](const QString& name) { return name.endsWith(QLatin1String("-wal")); }); // its log beside it
+        QCOMPARE(aside.size(), 1);
+        setAside = p.dir.file(aside[0]);
+    }
+    QVERIFY2(message.startsWith(QStringLiteral("The history of answers\n\"%1\"\nwas damaged (").arg(path)), qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("It was set aside as\n\"%1\"\nand a new history was started.").arg(setAside)), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral("This run's answers are kept in the new history.")), qPrintable(message));
+
+    // The history the statistics read, opened again: this run whole, each answer once.
+    {
+        HistoryStore store(path, HistoryStore::Access::ReadOnly);
+        QVERIFY(store.open().ok);
+        const std::vector<HistoryStore::RunRow> runs = store.runs({});
+        QCOMPARE(runs.size(), std::size_t(1));
+        QCOMPARE(runs[0].total, std::optional<int>(total));
+        const std::vector<HistoryStore::AnswerRow> answers = store.answers({});
+        QCOMPARE(answers.size(), std::size_t(30));
+        for (std::size_t i = 0; i < answers.size(); ++i)
+            QCOMPARE(answers[i].seq, int(i));
+    }
+    // The set-aside file keeps what it had: nothing when emptied, the earlier run when only the log was hit.
+    if (earlierRunSetAside) {
+        HistoryStore old(setAside, HistoryStore::Access::ReadOnly);
+        QVERIFY(old.open().ok);
+        const std::vector<HistoryStore::RunRow> runs = old.runs({});
+        QVERIFY(!runs.empty());
+        QVERIFY(runs[0].endedAt);
+        int answersOfFirst = 0;
+        for (const HistoryStore::AnswerRow& a : old.answers({}))
+            answersOfFirst += a.runId == runs[0].id;
+        QCOMPARE(answersOfFirst, 30);
+    } else if (reason.contains(QLatin1String("emptied"))) {
+        QCOMPARE(QFileInfo(setAside).size(), qint64(0));
+    }
+}
+
+namespace {
+
+// The write-ahead log's length at the end of each commit, as a program killed just after that
+// commit leaves it.
+QList<qint64> commitEnds(const QByteArray& log)
+{
+    QList<qint64> ends;
+    if (log.size() < 32)
+        return ends;
+    const auto word = [&log](qint64 at) { return qFromBigEndian<quint32>(log.constData() + at); };
+    const qint64 frame = 24 + qint64(word(8));
+    for (qint64 at = 32; at + frame <= log.size(); at += frame) {
+        if (word(at + 4) != 0) // the database's size after a commit, on its last frame only
+            ends << at + frame;
+    }
+    return ends;
+}
+
+} // namespace
+
+void HistoryFaultsTest::answerAndItsHeldKeysAreOneCommit()
+{
+    // A still-fingers task is an answer and the keys held for it. The program killed after any
+    // commit of a run leaves its log up to that commit: every such log, read as the next program
+    // reads it, must hold each answer with its held keys or neither.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+    const pid_t child = fork();
+    if (child == 0) {
+        FakeClock wall;
+        FakeMonotonicClock steady;
+        HistoryRecorder recorder(path, wall, steady);
+        RunInfo run;
+        run.exercise = QStringLiteral("stillFingers");
+        run.name = QStringLiteral("Ana");
+        run.leftCount = run.rightCount = 3;
+        recorder.runStarted(run);
+        for (int i = 0; i < 6; ++i) {
+            const Side side = i % 2 ? Side::Right : Side::Left;
+            recorder.taskShown(side);
+            steady.ms += 300;
+            recorder.heldTask({side, {1, 5}, {{5, 20 + i}}});
+            Answer answer;
+            answer.side = side;
+            answer.asked = answer.released = 3;
+            answer.points = 5;
+            recorder.answered(answer);
+        }
+        _exit(recorder.lostAnswers() == 0 ? 0 : 1); // killed: nothing closed, the log as written
+    }
+    QVERIFY(child > 0);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const QByteArray file = readAll(path);
+    const QByteArray log = readAll(path + QStringLiteral("-wal"));
+    const QList<qint64> ends = commitEnds(log);
+    QVERIFY2(ends.size() >= 8, qPrintable(QString::number(ends.size()))); // the tables, the run, six tasks
+    int answersSeen = 0;
+    for (qsizetype k = 0; k < ends.size(); ++k) {
+        QTemporaryDir copy;
+        const QString copied = copy.filePath(QStringLiteral("history.sqlite"));
+        QVERIFY(writeAll(copied, file));
+        QVERIFY(writeAll(copied + QStringLiteral("-wal"), log.left(ends[k])));
+        HistoryStore store(copied, HistoryStore::Access::ReadOnly);
+        QVERIFY(store.open().ok);
+        QStringList answers, held;
+        for (const HistoryStore::AnswerRow& a : store.answers({}))
+            answers << QString::number(a.seq);
+        for (const HistoryStore::HeldTaskRow& t : store.heldTasks({}))
+            held << QStringLiteral("%1").arg(t.seq) + (t.lifts.size() == 1 ? QString() : QStringLiteral(" without its lift"));
+        QVERIFY2(answers == held, qPrintable(QStringLiteral("killed after commit %1: answers %2, held keys for %3")
+                                                 .arg(k + 1)
+                                                 .arg(answers.join(QLatin1Char(' ')), held.join(QLatin1Char(' ')))));
+        answersSeen = std::max(answersSeen, int(answers.size()));
+    }
+    QCOMPARE(answersSeen, 6);
+}
+
+void HistoryFaultsTest::logStaysBoundedThroughALongRunWithReadersOpen()
+{
+    // A run that does not end for thousands of answers, with the statistics window and the
+    // sqlite3 tool reading the file all the while: the write-ahead log is copied into the file as
+    // the answers come, and started again, rather than growing with the run.
+    const bool tool = !QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty();
+    FakeProgram p;
+    askEveryFinger(p, 3000);
+    FakeMonotonicClock steady;
+    const QString path = p.dir.file(QStringLiteral("history.sqlite"));
+    HistoryRecorder recorder(path, p.clock, steady);
+    QSignalSpy problems(&recorder, &HistoryRecorder::problem);
+    RandomCore core(p.services(), p.random);
+    core.setAnswerObserver(&recorder);
+    StatisticsWorker statistics(path, p.dir.file(QStringLiteral("Results Log.TXT")));
+    QSignalSpy computed(&statistics, &StatisticsWorker::computed);
+    QProcess reader;
+    if (tool) {
+        reader.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                            QStringLiteral("while :; do sqlite3 \"$0\" 'SELECT count(*) FROM answers' >/dev/null 2>&1; "
+                                                           "sleep 0.02; done"),
+                                            path});
+        QVERIFY(reader.waitForStarted());
+    }
+    const auto stopReader = qScopeGuard([&] {
+        reader.kill();
+        reader.waitForFinished();
+    });
+    core.Start();
+    qint64 largest = 0;
+    for (int i = 0; i < 5000; ++i) {
+        const Side side = i % 2 ? Side::Right : Side::Left;
+        core.keyReleased(side, (side == Side::Left ? core.Leva() : core.Desna()).toInt());
+        largest = std::max(largest, QFileInfo(path + QStringLiteral("-wal")).size());
+        if (i % 100 == 99) {
+            // A pianist's pause now and then: the statistics read everything, the program's
+            // event loop runs.
+            StatisticsWorker::Request all;
+            all.chooseName = true;
+            statistics.compute(all);
+            QTest::qWait(80);
+        }
+    }
+    QVERIFY(!core.hasEnded(Side::Left) && !core.hasEnded(Side::Right));
+    QVERIFY(computed.size() > 10);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.value(0).value(0).toString()));
+    // About 1,000 frames of 4 KB and what came before the next pause, or a few hundred more while
+    // readers were in it; never the run's length (22 MB by these 5,000 answers).
+    QVERIFY2(largest <= 8 * 1024 * 1024, qPrintable(QStringLiteral("the log grew to %1 bytes").arg(largest)));
+    HistoryStore store(path, HistoryStore::Access::ReadOnly);
+    QVERIFY(store.open().ok);
+    QCOMPARE(store.answers({}).size(), std::size_t(5000));
 }
 
 void HistoryFaultsTest::historyThatFailedAtStartIsTriedAgainAtTheNextStart()

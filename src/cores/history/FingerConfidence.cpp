@@ -29,7 +29,9 @@ bool FingerConfidence::load(const QString& name)
     clear();
     if (m_history.path().isEmpty()) // no history kept: nothing to read
         return true;
-    if (!m_history.isOpen()) {
+    // A file set aside by the recorder (or deleted or replaced) is read no more: the history is
+    // the one at the path now.
+    if (!m_history.isOpen() || !m_history.fileStillThere()) {
         // Read-only, a history not made yet opens as "not open" without fault: an empty one.
         const HistoryStore::Outcome opened = m_history.open();
         if (!opened.ok)

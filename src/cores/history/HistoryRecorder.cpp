@@ -15,9 +15,19 @@
 #include <utility>
 #include <limits>
 
+namespace {
+
+// From an answer to the checkpoint its log asked for: the next finger has been painted by then.
+constexpr int kCheckpointAfterMs = 50;
+
+} // namespace
+
 HistoryRecorder::HistoryRecorder(QString path, const Clock& wallClock, const MonotonicClock& clock, QObject* parent)
     : QObject(parent), m_store(std::move(path)), m_wallClock(wallClock), m_clock(clock)
 {
+    m_checkpointTimer.setSingleShot(true);
+    m_checkpointTimer.setInterval(kCheckpointAfterMs);
+    connect(&m_checkpointTimer, &QTimer::timeout, this, &HistoryRecorder::checkpointLog);
 }
 
 HistoryRecorder::~HistoryRecorder()
@@ -54,34 +64,48 @@ bool HistoryRecorder::writeRun()
     return true;
 }
 
-bool HistoryRecorder::recoverDeletedFile()
+bool HistoryRecorder::startAgain(const HistoryStore::FileCheck& file)
 {
-    const QString gone = (m_runOn ? QCoreApplication::translate("HistoryRecorder",
-                                                                "The history of answers\n\"%1\"\nwas deleted or replaced while Velmora "
-                                                                "was using it. A new history was started with this run's answers.")
-                                  : QCoreApplication::translate("HistoryRecorder",
-                                                                "The history of answers\n\"%1\"\nwas deleted or replaced while Velmora "
-                                                                "was using it. A new history was started."))
-                             .arg(QDir::toNativeSeparators(m_store.path()));
-    const HistoryStore::Outcome opened = m_store.open();
+    const bool damaged = file.state == HistoryStore::FileState::Damaged;
+    const HistoryStore::Outcome opened = damaged ? m_store.setAsideDamaged(file.reason) : m_store.open();
     if (!opened.ok) {
         report(opened.error);
         m_runId = 0;
         return false;
     }
-    report(gone);
+    QString message = opened.error; // a damaged file set aside: where it went
+    if (message.isEmpty()) {
+        message = (m_runOn ? QCoreApplication::translate("HistoryRecorder",
+                                                         "The history of answers\n\"%1\"\nwas deleted or replaced while Velmora "
+                                                         "was using it. A new history was started with this run's answers.")
+                           : QCoreApplication::translate("HistoryRecorder",
+                                                         "The history of answers\n\"%1\"\nwas deleted or replaced while Velmora "
+                                                         "was using it. A new history was started."))
+                      .arg(QDir::toNativeSeparators(m_store.path()));
+    } else if (m_runOn) {
+        message += QStringLiteral("\n\n") + QCoreApplication::translate("HistoryRecorder", "This run's answers are kept in the new history.");
+    }
+    report(message);
     if (!m_runOn)
         return true;
-    if (!writeRun())
+    // A file opened again may hold part of the run already (its log went, the file stayed): each
+    // answer is written once, in the file the statistics read.
+    const HistoryStore::Outcome restored = m_store.restoreRun(m_run, m_runTasks);
+    if (!restored.ok) {
+        report(writeProblem(QCoreApplication::translate("HistoryRecorder", "Velmora could not write this run to the history of answers"),
+                            restored.error, QCoreApplication::translate("HistoryRecorder", "The exercise goes on, but its answers are not kept.")));
+        m_runId = 0;
         return false;
-    for (HistoryStore::AnswerRow& row : m_runAnswers) {
-        row.runId = m_runId;
-        if (!m_store.addAnswer(row).ok) {
-            ++m_lost;
-            break;
-        }
     }
+    m_runId = m_run.id;
     return true;
+}
+
+void HistoryRecorder::checkpointLog()
+{
+    const HistoryStore::FileCheck file = m_store.checkpoint();
+    if (file.state != HistoryStore::FileState::Kept)
+        startAgain(file);
 }
 
 void HistoryRecorder::finishRunsTheLogEnded()
@@ -119,7 +143,7 @@ void HistoryRecorder::runStarted(const RunInfo& run)
     m_seq = 0;
     m_lost = 0;
     m_runOn = false;
-    m_runAnswers.clear();
+    m_runTasks.clear();
     // Opened at the first Start, after its sound: never at program start, never on a key. A
     // history that could not be opened is tried again at every Start.
     const HistoryStore::Outcome opened = m_store.ensureOpen();
@@ -127,7 +151,7 @@ void HistoryRecorder::runStarted(const RunInfo& run)
         report(opened.error);
     if (!opened.ok)
         return;
-    if (!m_store.fileStillThere() && !recoverDeletedFile())
+    if (const HistoryStore::FileCheck file = m_store.checkFile(); file.state != HistoryStore::FileState::Kept && !startAgain(file))
         return;
     if (!m_checkedUnfinished)
         finishRunsTheLogEnded();
@@ -152,9 +176,17 @@ bool HistoryRecorder::keepEvennessRun(HistoryStore::RunRow& run, const HistorySt
         report(opened.error);
     if (!opened.ok)
         return false;
-    if (!m_store.fileStillThere() && !recoverDeletedFile())
+    if (const HistoryStore::FileCheck file = m_store.checkFile(); file.state != HistoryStore::FileState::Kept && !startAgain(file))
         return false;
-    const HistoryStore::Outcome written = m_store.addEvennessRun(run, evenness);
+    HistoryStore::Outcome written = m_store.addEvennessRun(run, evenness);
+    // Written into a file that went or was damaged meanwhile: written again into the new one,
+    // unless the file opened again kept it (its log went, the file stayed).
+    if (const HistoryStore::FileCheck file = m_store.checkFile(); written.ok && file.state != HistoryStore::FileState::Kept) {
+        if (!startAgain(file))
+            return false;
+        if (m_store.runKept(run) != true)
+            written = m_store.addEvennessRun(run, evenness);
+    }
     if (!written.ok) {
         report(writeProblem(tr("Velmora could not keep this run in the history of answers in"), written.error,
                             tr("The run is shown but not kept.")));
@@ -226,7 +258,8 @@ void HistoryRecorder::answered(const Answer& answer)
     const std::optional<HeldTask> held = std::exchange(m_heldTask, std::nullopt);
     if (m_runId == 0)
         return;
-    HistoryStore::AnswerRow row;
+    HistoryStore::TaskRow task;
+    HistoryStore::AnswerRow& row = task.answer;
     row.runId = m_runId;
     row.seq = m_seq++;
     row.hand = int(answer.side);
@@ -240,38 +273,41 @@ void HistoryRecorder::answered(const Answer& answer)
     row.points = answer.points;
     row.memorize = answer.memorize;
     row.velocity = answer.velocity;
-    // A stat of the file per answer (microseconds): answers written into a deleted file are lost.
-    if (!m_store.fileStillThere() && (!recoverDeletedFile() || m_runId == 0)) {
-        ++m_lost;
-        return;
+    if (held && held->side == answer.side) {
+        HistoryStore::HeldTaskRow heldRow;
+        heldRow.runId = m_runId;
+        heldRow.seq = row.seq;
+        heldRow.hand = row.hand;
+        QStringList fingers;
+        for (int finger : held->held)
+            fingers << QString::number(finger);
+        heldRow.held = fingers.join(QLatin1Char(','));
+        for (const HeldTask::Lift& lift : held->lifts)
+            heldRow.lifts.push_back({lift.finger, lift.ms});
+        task.held = std::move(heldRow);
     }
-    row.runId = m_runId;
-    const HistoryStore::Outcome added = m_store.addAnswer(row);
-    if (!added.ok) {
+    // One task, one commit: its answer and the keys held for it, or neither.
+    const HistoryStore::Outcome added = m_store.addAnswer(row, task.held ? &*task.held : nullptr);
+    // Then the file it went to, a stat and a read of what was just written (microseconds): a
+    // file deleted, cut short or overwritten under the program would lose the answer.
+    const HistoryStore::FileCheck file = m_store.checkFile();
+    if (file.state != HistoryStore::FileState::Kept) {
+        m_runTasks.push_back(std::move(task)); // written into the new file with the rest of the run
+        if (!startAgain(file)) {
+            ++m_lost;
+            return;
+        }
+    } else if (!added.ok) {
         ++m_lost;
         report(writeProblem(QCoreApplication::translate("HistoryRecorder", "Velmora could not write an answer to the history of answers"),
                             added.error, QCoreApplication::translate("HistoryRecorder", "The exercise goes on; this run is kept as unfinished.")));
         return;
+    } else {
+        m_runTasks.push_back(std::move(task));
     }
-    m_runAnswers.push_back(row);
-    if (held && held->side == answer.side) {
-        HistoryStore::HeldTaskRow task;
-        task.runId = m_runId;
-        task.seq = row.seq;
-        task.hand = row.hand;
-        QStringList fingers;
-        for (int finger : held->held)
-            fingers << QString::number(finger);
-        task.held = fingers.join(QLatin1Char(','));
-        for (const HeldTask::Lift& lift : held->lifts)
-            task.lifts.push_back({lift.finger, lift.ms});
-        const HistoryStore::Outcome kept = m_store.addHeldTask(task);
-        if (!kept.ok) {
-            report(writeProblem(QCoreApplication::translate("HistoryRecorder", "Velmora could not write which fingers held to the history of answers"),
-                                kept.error, QCoreApplication::translate("HistoryRecorder", "The exercise goes on.")));
-            return;
-        }
-    }
+    // Long runs: the log is copied into the file after the next finger is painted, not before.
+    if (m_store.logWantsCheckpoint() && !m_checkpointTimer.isActive())
+        m_checkpointTimer.start();
     m_lastProblem.clear();
     emit recorded();
 }
@@ -283,17 +319,26 @@ void HistoryRecorder::heldTask(const HeldTask& task)
 
 void HistoryRecorder::runEnded(int total)
 {
-    if (m_runId != 0 && !m_store.fileStillThere())
-        recoverDeletedFile();
+    m_checkpointTimer.stop();
+    if (m_runId != 0) {
+        // A run that lost answers keeps no end and no total: it must not read as a whole run.
+        const qint64 endedAt = m_wallClock.now().toMSecsSinceEpoch();
+        if (m_lost == 0) {
+            m_run.endedAt = endedAt;
+            m_run.total = total;
+        }
+        m_run.lost = m_lost;
+        const HistoryStore::Outcome finished = m_store.finishRun(m_runId, endedAt, total, m_lost);
+        // The end sound has played and the hands are blank: a flush here is not felt. The whole
+        // log is read back first; a file that went meanwhile gets the run again, with its end.
+        const HistoryStore::FileCheck file = m_store.checkpoint();
+        if (file.state != HistoryStore::FileState::Kept)
+            startAgain(file);
+        else if (!finished.ok)
+            report(writeProblem(QCoreApplication::translate("HistoryRecorder", "Velmora could not write the end of this run to the history of answers"),
+                                finished.error, QCoreApplication::translate("HistoryRecorder", "The run is kept as unfinished.")));
+    }
     m_runOn = false;
-    m_runAnswers.clear();
-    if (m_runId == 0)
-        return;
-    const HistoryStore::Outcome finished = m_store.finishRun(m_runId, m_wallClock.now().toMSecsSinceEpoch(), total, m_lost);
-    if (!finished.ok)
-        report(writeProblem(QCoreApplication::translate("HistoryRecorder", "Velmora could not write the end of this run to the history of answers"),
-                            finished.error, QCoreApplication::translate("HistoryRecorder", "The run is kept as unfinished.")));
+    m_runTasks.clear();
     m_runId = 0;
-    // The end sound has played and the hands are blank: a flush here is not felt.
-    m_store.checkpoint();
 }

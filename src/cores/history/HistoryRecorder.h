@@ -4,6 +4,7 @@
 #include "cores/exercise/AnswerObserver.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <array>
 #include <optional>
@@ -60,9 +61,13 @@ signals:
 
 private:
     void report(const QString& message);
-    // The file was deleted or replaced under the program: a new one is started and this run's
-    // run row and answers so far are written to it again. False when that failed (reported).
-    bool recoverDeletedFile();
+    // The file a write went to is not the one at the path, whole, as the next program to open it
+    // will find it: the path is opened again (a damaged file set aside first), said once, and
+    // this run with its answers so far written there, each answer once. False when that failed
+    // (reported); the run is then not kept.
+    bool startAgain(const HistoryStore::FileCheck& file);
+    // The log copied into the file, after the paint of the next finger.
+    void checkpointLog();
     bool writeRun();
     void finishRunsTheLogEnded();
     // "What failed", the file, the reason, and what happens now.
@@ -75,7 +80,8 @@ private:
     qint64 m_runId = 0; // 0: no run is being kept
     // The current run as written, kept to write it again into a new file if its file goes.
     HistoryStore::RunRow m_run;
-    std::vector<HistoryStore::AnswerRow> m_runAnswers;
+    std::vector<HistoryStore::TaskRow> m_runTasks;
+    QTimer m_checkpointTimer;
     bool m_runOn = false;
     QString m_logPath;
     bool m_checkedUnfinished = false;

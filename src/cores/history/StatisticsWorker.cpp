@@ -123,7 +123,9 @@ StatisticsWorker::Result StatisticsWorker::work(const Job& job)
     result.exportPath = job.exportPath;
     if (!m_logRuns)
         m_logRuns = LogReader::read(m_logPath);
-    if (!m_store || !m_store->isOpen()) {
+    // A file the recorder set aside (or one deleted or replaced) is read no more: the history is
+    // the one at the path now.
+    if (!m_store || !m_store->isOpen() || !m_store->fileStillThere()) {
         m_store = std::make_unique<HistoryStore>(m_historyPath, HistoryStore::Access::ReadOnly);
         const HistoryStore::Outcome opened = m_store->open();
         if (!opened.ok) {
