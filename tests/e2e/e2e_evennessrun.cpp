@@ -37,6 +37,7 @@ private slots:
     void cleanupTestCase() { restoreDisplay(); }
     void cleanup();
     void plantedHabitIsFoundAndKept();
+    void runWhoseTimeIsUpIsLoggedWithTheNotesPlayed();
 
 private:
     JackKeyboard m_piano;
@@ -124,6 +125,36 @@ void EvennessRun::plantedHabitIsFoundAndKept()
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("history"));
+}
+
+void EvennessRun::runWhoseTimeIsUpIsLoggedWithTheNotesPlayed()
+{
+    startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    switchWindow("e");
+    if (QTest::currentTestFailed())
+        return;
+    menu("o", {"t", "Down", "Down", "Down", "Down", "Return"});  // 12 notes a second
+    menu("o", {"n", "Return"});                                   // 32 notes a hand
+    tap("Delete");
+    QVERIFY(settle());
+    // Ten notes a hand from the computer keys, then nothing: the run's time runs out (its last
+    // note was due about 4 s after the start).
+    const QStringList left{"z", "x", "c", "v", "space"};
+    const QStringList right{"Next", "KP_Divide", "KP_Multiply", "KP_Subtract"}; // Num Lock left alone
+    for (int i = 0; i < 10; ++i) {
+        tap(left[i % left.size()]);
+        tap(right[i % right.size()]);
+    }
+    QVERIFY2(waitForLogSize(40, 15000), "no entry when the run's time was up");
+    QTest::qWait(200);
+    // The entry says in its own shape that the run did not go its whole length.
+    static const QRegularExpression entry(QStringLiteral(
+        "\\A\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\r\\n\\r\\nEvenness at tempo 10 of 32 notes\\r\\n"
+        "left hand [^\\r\\n]+\\r\\n\\r\\n\\z"));  // the figures of whatever the keys happened to play
+    const QByteArray log = m_program->log();
+    QVERIFY2(entry.match(QString::fromLatin1(log)).hasMatch(), qPrintable(readable(log)));
 }
 
 QTEST_MAIN(EvennessRun)

@@ -248,7 +248,9 @@ void EvennessWindowTest::pianoGoneMidRunEndsItOnceWithWhatWasPlayed()
     midi.loseSource(source);
     window.fingerStruck({Side::Left, 5}, 64, 0, first + 21 * 125000);
     QCOMPARE(window.resultsText(), text);
-    QCOMPARE(m_app->logBytes().count("Evenness at tempo 64 notes"), 1);
+    // The entry says in its own shape that the run ended early: 20 notes of the 64 set.
+    QCOMPARE(m_app->logBytes().count("\r\nEvenness at tempo 20 of 64 notes\r\n"), 1);
+    QCOMPARE(m_app->logBytes().count("Evenness at tempo"), 1);
     QCOMPARE(sql(m_history, QStringLiteral("SELECT count(*) FROM runs")), QStringLiteral("1"));
     QCOMPARE(sql(m_history, QStringLiteral("SELECT count(*), min(ended_early) FROM evenness_notes, evenness_runs")),
              QStringLiteral("40|1"));
