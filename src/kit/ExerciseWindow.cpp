@@ -190,6 +190,15 @@ void ExerciseWindow::showProblem(const QString& message)
     m_problem->raise();
 }
 
+void ExerciseWindow::rememberChoices(const QString& what, const ChoicesFile::Values& values)
+{
+    if (!m_context.userSettings)
+        return;
+    const QString problem = m_context.userSettings->store(what, values);
+    if (!problem.isEmpty())
+        showProblem(problem);
+}
+
 void ExerciseWindow::closeEvent(QCloseEvent* event)
 {
     // Closing any exercise window ends the program, with every other window of it.

@@ -2,6 +2,7 @@
 
 #include "cores/piano/HandPlacement.h"
 #include "platform/MidiInput.h"
+#include "settings/ChoicesFile.h"
 
 #include <QObject>
 #include <QPointer>
@@ -55,11 +56,10 @@ signals:
 
 private:
     void onMessage(const QByteArray& bytes);
-    void store(const QString& what);
+    void store(const QString& what, const ChoicesFile::Values& values);
 
     QPointer<MidiInput> m_input;
-    std::unique_ptr<QSettings> m_settings;
+    ChoicesFile m_choices;
     MidiSource m_source;
     HandPlacement m_placement;
-    bool m_storeFailed = false;
 };

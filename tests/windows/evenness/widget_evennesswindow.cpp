@@ -5,6 +5,7 @@
 #include "data/HistoryStore.h"
 #include "support/FakeMidiInput.h"
 #include "windows/evenness/EvennessWindow.h"
+#include "settings/ChoicesFile.h"
 #include "support/AppFixture.h"
 #include "support/TestPaths.h"
 
@@ -261,9 +262,12 @@ void EvennessWindowTest::choicesAreRememberedAndStrangeValuesIgnored()
 {
     QTemporaryDir config;
     const QString ini = config.filePath(QStringLiteral("practice.ini"));
-    QSettings stored(ini, QSettings::IniFormat);
-    m_app->context.userSettings = &stored;
-    const auto open = [this] {
+    std::unique_ptr<ChoicesFile> stored;
+    // Each window as at a start of the program: the file read afresh.
+    const auto open = [this, &stored, &ini] {
+        m_window.reset();
+        stored = std::make_unique<ChoicesFile>(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+        m_app->context.userSettings = stored.get();
         m_window = std::make_unique<EvennessWindow>(m_app->context, *m_links,
                                                     [](HistoryStore::RunRow&, const HistoryStore::EvennessRun&) { return true; });
     };
@@ -294,9 +298,11 @@ void EvennessWindowTest::choicesAreRememberedAndStrangeValuesIgnored()
     };
     const Case strange[] = {{"evenness/pattern", 21},       {"evenness/notesPerSecond", 7}, {"evenness/hands", "three"},
                             {"evenness/notesPerHand", -64}, {"evenness/click", "maybe"}};
-    for (const Case& c : strange)
-        stored.setValue(QString::fromLatin1(c.key), c.value);
-    stored.sync();
+    {
+        QSettings edited(ini, QSettings::IniFormat);
+        for (const Case& c : strange)
+            edited.setValue(QString::fromLatin1(c.key), c.value);
+    }
     open();
     for (const char* name : {"mnuEvenHanon1", "mnuEvenTempo8", "mnuEvenBoth", "mnuEvenNotes64", "mnuEvenClick"})
         QVERIFY2(m_window->findChild<QAction*>(QString::fromLatin1(name))->isChecked(), name);

@@ -5,6 +5,7 @@
 #include "cores/history/HistoryRecorder.h"
 #include "cores/history/PracticePlan.h"
 #include "cores/random/RandomCore.h"
+#include "settings/ChoicesFile.h"
 #include "support/AppFixture.h"
 #include "support/MenuCheck.h"
 #include "support/WidgetText.h"
@@ -332,8 +333,9 @@ void RandomWindowTest::viewResultsBeforeTheFirstEntrySaysSoAndOpensNothing()
 void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
 {
     QTemporaryDir config;
-    QSettings stored(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat);
-    m_app->context.userSettings = &stored;
+    const QString ini = config.filePath(QStringLiteral("practice.ini"));
+    auto stored = std::make_unique<ChoicesFile>(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+    m_app->context.userSettings = stored.get();
     m_app->settings.UserName = QStringLiteral("Ana");
     auto window = std::make_unique<RandomWindow>(m_app->context, *m_links);
     window->show();
@@ -347,7 +349,7 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     adjust->trigger();
     QVERIFY(window->plan().followsWeakFingers() && window->plan().adjustsLevel());
     // Written at once, so a program killed later still remembers.
-    QSettings reread(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat);
+    QSettings reread(ini, QSettings::IniFormat);
     QCOMPARE(reread.value(QStringLiteral("practice/followWeakFingers")).toBool(), true);
     QCOMPARE(reread.value(QStringLiteral("practice/adjustLevel")).toBool(), true);
 
@@ -375,7 +377,9 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     QVERIFY(!window->statusBar()->isVisible());
     adjust->trigger();
     window.reset();
-    stored.setValue(QStringLiteral("practice/targetMs"), 350);
+    QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("practice/targetMs"), 350);
+    stored = std::make_unique<ChoicesFile>(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+    m_app->context.userSettings = stored.get();
     window = std::make_unique<RandomWindow>(m_app->context, *m_links);
     QCOMPARE(window->plan().target(), 350.0);
     QVERIFY(menuAction(window.get(), "mnuFollowWeak")->isChecked());
@@ -383,7 +387,7 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     QVERIFY(window->plan().followsWeakFingers() && window->plan().adjustsLevel());
     QVERIFY(!window->findChild<QStatusBar*>());
     menuAction(window.get(), "mnuFollowWeak")->trigger();
-    QCOMPARE(QSettings(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat)
+    QCOMPARE(QSettings(ini, QSettings::IniFormat)
                  .value(QStringLiteral("practice/followWeakFingers")).toBool(), false);
     window.reset();
     m_app->context.userSettings = nullptr;
