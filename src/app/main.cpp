@@ -69,7 +69,10 @@ int main(int argc, char* argv[])
     Module1 settings;
     const ProgramFiles files = ProgramFiles::ofApplication();
     SystemClock clock;
-    ResultsLog log(resultsLogFolder(files).path(resultsLogFileName()), clock);
+    const ResultsLogPlace logPlace = resultsLogPlace(files);
+    ResultsLog log(logPlace.folder.path(resultsLogFileName()), clock);
+    if (!logPlace.unwritable.isEmpty())
+        log.setWrittenInsteadOf(logPlace.unwritable, logPlace.reason);
     const std::unique_ptr<SoundPlayer> sound = createSystemSoundPlayer(&QApplication::beep);
     ClockSeededRandom random(clock);
     ProcessLauncher launcher;

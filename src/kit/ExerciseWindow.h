@@ -83,6 +83,8 @@ protected:
 
 private:
     void render();
+    // User > View results.
+    void viewResults();
 
     WindowContext& m_context;
     WindowLinks& m_links;

@@ -354,6 +354,8 @@ void EvennessWindow::finish(bool endedEarly, const QString& why)
         m_keeper(run, m_core.keptRun(results, lines, endedEarly, QDateTime::currentMSecsSinceEpoch()));
     }
     const ResultsLog::Outcome logged = context().log.AppendLogEntry(m_core.logEntry(context().settings.UserName, results));
+    if (!logged.notice.isEmpty())
+        showProblem(logged.notice);
     if (!logged.ok)
         showProblem(tr("Velmora could not write to the results log\n\"%1\":\n%2").arg(context().log.path(), logged.error));
     canvas()->setText(QStringLiteral("Label1"), QString());
