@@ -72,6 +72,17 @@
     </message>
 </context>
 <context>
+    <name>ChoicesFile</name>
+    <message>
+        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
+&quot;%2&quot;
+cannot be written. Check that it and its folder are yours and not read-only.</source>
+        <translation>Ihre Wahl (%1) gilt, bis Velmora geschlossen wird, konnte aber nicht für den nächsten Start gespeichert werden: Die Datei
+„%2“
+kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören und nicht schreibgeschützt sind.</translation>
+    </message>
+</context>
+<context>
     <name>ChoosePracticeDialog</name>
     <message>
         <source>Choose your exercise</source>
@@ -372,6 +383,26 @@
         <source>While playing: each hand&apos;s pattern with the finger to play next and the beat; after the run: each note&apos;s deviation from the hand&apos;s even line, by finger</source>
         <translation>Beim Spielen: das Muster jeder Hand mit dem nächsten Finger und dem Schlag; nach dem Durchgang: die Abweichung jeder Note von der gleichmäßigen Linie der Hand, nach Fingern</translation>
     </message>
+    <message>
+        <source>The pattern</source>
+        <translation>Muster</translation>
+    </message>
+    <message>
+        <source>The tempo</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>The number of notes</source>
+        <translation>Anzahl der Noten</translation>
+    </message>
+    <message>
+        <source>The choice of hands</source>
+        <translation>Wahl der Hände</translation>
+    </message>
+    <message>
+        <source>The click setting</source>
+        <translation>Klick</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseCore</name>
@@ -561,6 +592,24 @@ wird geschrieben, wenn eine Übung endet.</translation>
 &quot;%1&quot;.</source>
         <translation>Velmora konnte keinen Texteditor starten, um das Ergebnisprotokoll
 „%1“ anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>No program on this desktop could open the results log. It is the file
+&quot;%1&quot;
+Open it with a text editor.</source>
+        <translation>Kein Programm dieses Desktops konnte das Ergebnisprotokoll öffnen. Es ist die Datei
+„%1“
+Öffnen Sie sie mit einem Texteditor.</translation>
+    </message>
+    <message>
+        <source>Your results are in two files. This session&apos;s go to
+&quot;%1&quot;
+and earlier ones are also in
+&quot;%2&quot;.</source>
+        <translation>Ihre Ergebnisse stehen in zwei Dateien. Die dieser Sitzung kommen nach
+„%1“,
+frühere stehen auch in
+„%2“.</translation>
     </message>
 </context>
 <context>
@@ -1077,14 +1126,6 @@ Die Computertasten antworten weiter; das Klavier antwortet wieder, sobald es zur
         <source>The placement of your hands</source>
         <translation>Lage der Hände</translation>
     </message>
-    <message>
-        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
-&quot;%2&quot;
-cannot be written. Check that it and its folder are yours and not read-only.</source>
-        <translation>Ihre Wahl (%1) gilt, bis Velmora geschlossen wird, konnte aber nicht für den nächsten Start gespeichert werden: Die Datei
-„%2“
-kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören und nicht schreibgeschützt sind.</translation>
-    </message>
 </context>
 <context>
     <name>PlaceHandsDialog</name>
@@ -1357,6 +1398,10 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <source>&amp;Adjust the level to me</source>
         <translation>Stufe an mich an&amp;passen</translation>
     </message>
+    <message>
+        <source>The setting &quot;%1&quot;</source>
+        <translation>Einstellung „%1“</translation>
+    </message>
 </context>
 <context>
     <name>RecordCursor</name>
@@ -1391,6 +1436,21 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     <message>
         <source>Column &quot;%1&quot; is missing from table &quot;%2&quot; in %3</source>
         <translation>Die Spalte „%1“ fehlt in der Tabelle „%2“ in %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsLog</name>
+    <message>
+        <source>The results log beside the program
+&quot;%1&quot;
+cannot be written (%2). This session&apos;s results are written to
+&quot;%3&quot;
+instead, and View results opens that file.</source>
+        <translation>Das Ergebnisprotokoll neben dem Programm
+„%1“
+kann nicht geschrieben werden (%2). Die Ergebnisse dieser Sitzung werden stattdessen in
+„%3“
+geschrieben, und „Ergebnisse anzeigen“ öffnet diese Datei.</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2190,10 @@ Ruhige Finger braucht eine Tastatur, die jede gehaltene Taste meldet („n-key r
     <message>
         <source>What the marks on the fingertips mean</source>
         <translation>Was die Zeichen auf den Fingerspitzen bedeuten</translation>
+    </message>
+    <message>
+        <source>The setting of held fingers</source>
+        <translation>Gehaltene Finger</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,17 @@
     </message>
 </context>
 <context>
+    <name>ChoicesFile</name>
+    <message>
+        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
+&quot;%2&quot;
+cannot be written. Check that it and its folder are yours and not read-only.</source>
+        <translation>Votre choix (%1) reste valable jusqu&apos;à la fermeture de Velmora, mais n&apos;a pas pu être mémorisé pour le prochain démarrage : le fichier
+« %2 »
+ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartiennent et ne sont pas en lecture seule.</translation>
+    </message>
+</context>
+<context>
     <name>ChoosePracticeDialog</name>
     <message>
         <source>Choose your exercise</source>
@@ -372,6 +383,26 @@
         <source>While playing: each hand&apos;s pattern with the finger to play next and the beat; after the run: each note&apos;s deviation from the hand&apos;s even line, by finger</source>
         <translation>Pendant le jeu : le motif de chaque main avec le doigt suivant et la pulsation ; après la série : l’écart de chaque note à la ligne régulière de la main, par doigt</translation>
     </message>
+    <message>
+        <source>The pattern</source>
+        <translation>motif</translation>
+    </message>
+    <message>
+        <source>The tempo</source>
+        <translation>tempo</translation>
+    </message>
+    <message>
+        <source>The number of notes</source>
+        <translation>nombre de notes</translation>
+    </message>
+    <message>
+        <source>The choice of hands</source>
+        <translation>choix des mains</translation>
+    </message>
+    <message>
+        <source>The click setting</source>
+        <translation>clic</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseCore</name>
@@ -561,6 +592,24 @@ est écrit à la fin d&apos;un exercice.</translation>
 &quot;%1&quot;.</source>
         <translation>Velmora n&apos;a pas pu lancer d&apos;éditeur de texte pour afficher le journal des résultats
 « %1 ».</translation>
+    </message>
+    <message>
+        <source>No program on this desktop could open the results log. It is the file
+&quot;%1&quot;
+Open it with a text editor.</source>
+        <translation>Aucun programme de ce bureau n&apos;a pu ouvrir le journal des résultats. C&apos;est le fichier
+« %1 »
+Ouvrez-le avec un éditeur de texte.</translation>
+    </message>
+    <message>
+        <source>Your results are in two files. This session&apos;s go to
+&quot;%1&quot;
+and earlier ones are also in
+&quot;%2&quot;.</source>
+        <translation>Vos résultats sont dans deux fichiers. Ceux de cette session vont dans
+« %1 »
+et les précédents sont aussi dans
+« %2 ».</translation>
     </message>
 </context>
 <context>
@@ -1077,14 +1126,6 @@ Les touches de l&apos;ordinateur continuent de répondre ; le piano répondra de
         <source>The placement of your hands</source>
         <translation>placement des mains</translation>
     </message>
-    <message>
-        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
-&quot;%2&quot;
-cannot be written. Check that it and its folder are yours and not read-only.</source>
-        <translation>Votre choix (%1) reste valable jusqu&apos;à la fermeture de Velmora, mais n&apos;a pas pu être mémorisé pour le prochain démarrage : le fichier
-« %2 »
-ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartiennent et ne sont pas en lecture seule.</translation>
-    </message>
 </context>
 <context>
     <name>PlaceHandsDialog</name>
@@ -1357,6 +1398,10 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <source>&amp;Adjust the level to me</source>
         <translation>&amp;Adapter le niveau à mon jeu</translation>
     </message>
+    <message>
+        <source>The setting &quot;%1&quot;</source>
+        <translation>option « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>RecordCursor</name>
@@ -1391,6 +1436,21 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     <message>
         <source>Column &quot;%1&quot; is missing from table &quot;%2&quot; in %3</source>
         <translation>La colonne « %1 » est absente de la table « %2 » dans %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsLog</name>
+    <message>
+        <source>The results log beside the program
+&quot;%1&quot;
+cannot be written (%2). This session&apos;s results are written to
+&quot;%3&quot;
+instead, and View results opens that file.</source>
+        <translation>Le journal des résultats à côté du programme
+« %1 »
+ne peut pas être écrit (%2). Les résultats de cette session sont écrits à la place dans
+« %3 »,
+et « Voir les résultats » ouvre ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -2130,6 +2190,10 @@ L&apos;exercice Doigts immobiles demande un clavier qui signale chaque touche te
     <message>
         <source>What the marks on the fingertips mean</source>
         <translation>Ce que signifient les marques au bout des doigts</translation>
+    </message>
+    <message>
+        <source>The setting of held fingers</source>
+        <translation>doigts tenus</translation>
     </message>
 </context>
 <context>

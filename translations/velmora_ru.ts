@@ -72,6 +72,17 @@
     </message>
 </context>
 <context>
+    <name>ChoicesFile</name>
+    <message>
+        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
+&quot;%2&quot;
+cannot be written. Check that it and its folder are yours and not read-only.</source>
+        <translation>Ваш выбор (%1) действует до закрытия Velmora, но не может быть сохранён до следующего запуска: файл
+«%2»
+нельзя записать. Проверьте, что он и его папка принадлежат вам и не доступны только для чтения.</translation>
+    </message>
+</context>
+<context>
     <name>ChoosePracticeDialog</name>
     <message>
         <source>Choose your exercise</source>
@@ -372,6 +383,26 @@
         <source>While playing: each hand&apos;s pattern with the finger to play next and the beat; after the run: each note&apos;s deviation from the hand&apos;s even line, by finger</source>
         <translation>Во время игры: рисунок каждой руки со следующим пальцем и долей; после подхода: отклонение каждой ноты от ровной линии руки, по пальцам</translation>
     </message>
+    <message>
+        <source>The pattern</source>
+        <translation>рисунок</translation>
+    </message>
+    <message>
+        <source>The tempo</source>
+        <translation>темп</translation>
+    </message>
+    <message>
+        <source>The number of notes</source>
+        <translation>число нот</translation>
+    </message>
+    <message>
+        <source>The choice of hands</source>
+        <translation>выбор рук</translation>
+    </message>
+    <message>
+        <source>The click setting</source>
+        <translation>метроном</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseCore</name>
@@ -561,6 +592,24 @@ is written when an exercise ends.</source>
 &quot;%1&quot;.</source>
         <translation>Velmora не удалось запустить текстовый редактор, чтобы показать журнал результатов
 «%1».</translation>
+    </message>
+    <message>
+        <source>No program on this desktop could open the results log. It is the file
+&quot;%1&quot;
+Open it with a text editor.</source>
+        <translation>Ни одна программа этого рабочего стола не смогла открыть журнал результатов. Это файл
+«%1»
+Откройте его в текстовом редакторе.</translation>
+    </message>
+    <message>
+        <source>Your results are in two files. This session&apos;s go to
+&quot;%1&quot;
+and earlier ones are also in
+&quot;%2&quot;.</source>
+        <translation>Ваши результаты лежат в двух файлах. Результаты этого сеанса записываются в
+«%1»,
+а более ранние есть также в
+«%2».</translation>
     </message>
 </context>
 <context>
@@ -1077,14 +1126,6 @@ The computer keys go on answering; the piano answers again as soon as it is back
         <source>The placement of your hands</source>
         <translation>расстановка рук</translation>
     </message>
-    <message>
-        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
-&quot;%2&quot;
-cannot be written. Check that it and its folder are yours and not read-only.</source>
-        <translation>Ваш выбор (%1) действует до закрытия Velmora, но не может быть сохранён до следующего запуска: файл
-«%2»
-нельзя записать. Проверьте, что он и его папка принадлежат вам и не доступны только для чтения.</translation>
-    </message>
 </context>
 <context>
     <name>PlaceHandsDialog</name>
@@ -1357,6 +1398,10 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <source>&amp;Adjust the level to me</source>
         <translation>Под&amp;бирать уровень под меня</translation>
     </message>
+    <message>
+        <source>The setting &quot;%1&quot;</source>
+        <translation>настройка «%1»</translation>
+    </message>
 </context>
 <context>
     <name>RecordCursor</name>
@@ -1391,6 +1436,21 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     <message>
         <source>Column &quot;%1&quot; is missing from table &quot;%2&quot; in %3</source>
         <translation>Столбец «%1» отсутствует в таблице «%2» в %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsLog</name>
+    <message>
+        <source>The results log beside the program
+&quot;%1&quot;
+cannot be written (%2). This session&apos;s results are written to
+&quot;%3&quot;
+instead, and View results opens that file.</source>
+        <translation>Журнал результатов рядом с программой
+«%1»
+нельзя записать (%2). Результаты этого сеанса записываются вместо него в
+«%3»,
+и «Просмотр результатов» открывает этот файл.</translation>
     </message>
 </context>
 <context>
@@ -2143,6 +2203,10 @@ Still fingers needs a keyboard that reports every key held (&quot;n-key rollover
     <message>
         <source>What the marks on the fingertips mean</source>
         <translation>Что означают отметки на кончиках пальцев</translation>
+    </message>
+    <message>
+        <source>The setting of held fingers</source>
+        <translation>удерживаемые пальцы</translation>
     </message>
 </context>
 <context>
