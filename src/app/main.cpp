@@ -16,13 +16,13 @@
 #include "platform/Registry.h"
 #include "platform/SoundPlayer.h"
 #include "platform/midi/SystemMidiInput.h"
+#include "settings/ChoicesFile.h"
 #include "settings/Module1.h"
 #include "settings/ProgramFileNames.h"
 #include "windows/info/HelpViewer.h"
 #include "windows/random/RandomWindow.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QCommandLineParser>
 
 namespace {
@@ -69,7 +69,10 @@ int main(int argc, char* argv[])
     Module1 settings;
     const ProgramFiles files = ProgramFiles::ofApplication();
     SystemClock clock;
-    ResultsLog log(resultsLogFolder(files).path(resultsLogFileName()), clock);
+    const ResultsLogPlace logPlace = resultsLogPlace(files);
+    ResultsLog log(logPlace.folder.path(resultsLogFileName()), clock);
+    if (!logPlace.unwritable.isEmpty())
+        log.setWrittenInsteadOf(logPlace.unwritable, logPlace.reason);
     const std::unique_ptr<SoundPlayer> sound = createSystemSoundPlayer(&QApplication::beep);
     ClockSeededRandom random(clock);
     ProcessLauncher launcher;
@@ -83,7 +86,7 @@ int main(int argc, char* argv[])
     HistoryRecorder history(HistoryStore::defaultPath(), clock, steadyClock);
     history.setResultsLogPath(log.path());
     // The practice options beside the piano's, in the desktop's config folder.
-    QSettings practice(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velmora"), QStringLiteral("practice"));
+    ChoicesFile practice(ChoicesFile::userFile(QStringLiteral("practice")));
     AppContext context{{settings, files, log, *sound, random, launcher, &createPreciseTimer, &piano, history.path(), &practice},
                        *registry, help, &programSearchPath, &history};
 

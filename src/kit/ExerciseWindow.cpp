@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,6 +23,8 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+
+#include <memory>
 
 namespace {
 QWidget* withResources(QWidget* parent)
@@ -222,24 +223,7 @@ void ExerciseWindow::connectCommonCommands()
         connect(action("mnuStart"), &QAction::triggered, this, [this] { m_core->Start(); });
         connect(action("mnuReset"), &QAction::triggered, this, [this] { m_core->Reset(); });
     }
-    connect(action("mnuViewLog"), &QAction::triggered, this,
-            [this] {
-                // The folder the exercises log to, beside the program or (where that cannot be
-                // written) the user's data folder.
-                const ProgramFiles logFolder(QFileInfo(m_context.log.path()).absolutePath());
-                const QString log = QDir::toNativeSeparators(viewedResultsLog(logFolder));
-                switch (viewResults(m_context.launcher, logFolder)) {
-                case ViewResultsOutcome::Opened:
-                    break;
-                case ViewResultsOutcome::NothingYet:
-                    showProblem(tr("No results have been logged yet. The results log\n\"%1\"\nis written when an "
-                                   "exercise ends.").arg(log));
-                    break;
-                case ViewResultsOutcome::NoEditor:
-                    showProblem(tr("Velmora could not start a text editor to show the results log\n\"%1\".").arg(log));
-                    break;
-                }
-            });
+    connect(action("mnuViewLog"), &QAction::triggered, this, &ExerciseWindow::viewResults);
     connect(action("mnuStatistics"), &QAction::triggered, this, [this] { m_links.showStatistics(); });
     connect(action("mnuFoldUnnamed"), &QAction::triggered, this, [this] { m_links.addUnnamedPractice(this); });
     for (const ExerciseKind& kind : ExerciseTable::all()) {
@@ -321,6 +305,49 @@ void ExerciseWindow::showProblem(const QString& message)
     m_problem->setText(m_problems.join(QStringLiteral("\n\n")));
     m_problem->show();
     m_problem->raise();
+}
+
+void ExerciseWindow::viewResults()
+{
+    // The log the exercises write this session (beside the program or, where that cannot be
+    // written, in the user's data folder) and the other place's, if results were kept there too.
+    const ResultsLogs logs = resultsLogs(m_context.files, m_context.log.path());
+    // The opener gives up after it has started, maybe long after: the window may be gone by then.
+    const auto opened = std::make_shared<QString>();
+    const ViewedLog viewed = ::viewResults(m_context.launcher, logs, [window = QPointer<ExerciseWindow>(this), opened] {
+        if (window)
+            window->showProblem(tr("No program on this desktop could open the results log. It is the file\n\"%1\"\n"
+                                   "Open it with a text editor.")
+                                    .arg(*opened));
+    });
+    *opened = QDir::toNativeSeparators(viewed.path);
+    switch (viewed.outcome) {
+    case ViewResultsOutcome::Opened:
+        break;
+    case ViewResultsOutcome::NothingYet:
+        showProblem(tr("No results have been logged yet. The results log\n\"%1\"\nis written when an exercise ends.")
+                        .arg(*opened));
+        break;
+    case ViewResultsOutcome::NoEditor:
+        showProblem(tr("Velmora could not start a text editor to show the results log\n\"%1\".").arg(*opened));
+        break;
+    }
+    if (!logs.other.isEmpty()) {
+        // Results were kept in two places (the log beside the program could not be written for a
+        // while): the editor shows one, so the other is named.
+        showProblem(tr("Your results are in two files. This session's go to\n\"%1\"\nand earlier ones are also in\n"
+                       "\"%2\".")
+                        .arg(QDir::toNativeSeparators(logs.written), QDir::toNativeSeparators(logs.other)));
+    }
+}
+
+void ExerciseWindow::rememberChoices(const QString& what, const ChoicesFile::Values& values)
+{
+    if (!m_context.userSettings)
+        return;
+    const QString problem = m_context.userSettings->store(what, values);
+    if (!problem.isEmpty())
+        showProblem(problem);
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent* event)

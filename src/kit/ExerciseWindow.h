@@ -5,6 +5,7 @@
 #include "kit/MenuBar.h"
 #include "kit/WindowContext.h"
 #include "kit/WindowLinks.h"
+#include "settings/ChoicesFile.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -85,6 +86,9 @@ protected:
     void connectCommonCommands();
     // Contents (and F1), Key dispositon and About, through the program's one window of each.
     void connectHelpCommands(bool keyLayoutModal);
+    // Writes the pianist's choices to the file they are remembered in, if any; a file that cannot
+    // be written is told (what: "The tempo"), and the choice holds until the program closes.
+    void rememberChoices(const QString& what, const ChoicesFile::Values& values);
     // The program's other windows.
     WindowLinks& links() const { return m_links; }
     QAction* action(const char* objectName) const { return menuAction(this, objectName); }
@@ -95,6 +99,8 @@ private:
     void render();
     void sayIfSeenAgain();
     void placeUnseenNote();
+    // User > View results.
+    void viewResults();
 
     WindowContext& m_context;
     WindowLinks& m_links;

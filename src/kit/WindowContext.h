@@ -4,7 +4,7 @@
 #include "platform/ProgramFiles.h"
 
 
-class QSettings;
+class ChoicesFile;
 struct Module1;
 class ResultsLog;
 class SoundPlayer;
@@ -27,7 +27,7 @@ struct WindowContext {
     PianoInput* piano = nullptr;
     // The history of answers, read by the practice that follows the pianist (empty: none).
     QString historyPath;
-    // The pianist's own choices kept between runs of the program (the desktop's config folder);
-    // null: they hold until the program closes.
-    QSettings* userSettings = nullptr;
+    // The pianist's own choices kept between runs of the program (practice.ini in the desktop's
+    // config folder); null: they hold until the program closes.
+    ChoicesFile* userSettings = nullptr;
 };

@@ -21,6 +21,23 @@ bool isWholeNumber(QStringView text)
     return true;
 }
 
+// The number between the words, written as the log writes numbers.
+std::optional<int> numberBetween(const QString& line, const WhatWords& words)
+{
+    const QLatin1String before = words.before;
+    const QLatin1String after = words.after;
+    if (!line.startsWith(before) || !line.endsWith(after) || line.size() <= before.size() + after.size())
+        return std::nullopt;
+    const QStringView number = QStringView(line).mid(before.size(), line.size() - before.size() - after.size());
+    bool ok = false;
+    const int count = number.toInt(&ok);
+    if (ok && isWholeNumber(number))
+        return count;
+    return std::nullopt;
+}
+
+const QLatin1String kOf(" of ");
+
 } // namespace
 
 QString stamp(const QDateTime& at)
@@ -31,6 +48,11 @@ QString stamp(const QDateTime& at)
 QString whatLine(const WhatWords& words, int count)
 {
     return words.before + QString::number(count) + words.after;
+}
+
+QString partWhatLine(const WhatWords& words, int played, int count)
+{
+    return words.before + QString::number(played) + kOf + QString::number(count) + words.after;
 }
 
 QString summary(const QString& name, const QString& what, int total)
@@ -89,16 +111,19 @@ std::optional<Stamp> readStamp(const QString& line)
 
 std::optional<int> readWhat(const QString& line, const WhatWords& words)
 {
-    const QLatin1String before = words.before;
-    const QLatin1String after = words.after;
-    if (!line.startsWith(before) || !line.endsWith(after) || line.size() <= before.size() + after.size())
+    return numberBetween(line, words);
+}
+
+std::optional<PartWhat> readPartWhat(const QString& line, const WhatWords& words)
+{
+    const qsizetype of = line.indexOf(kOf, words.before.size());
+    if (of < 0)
         return std::nullopt;
-    const QStringView number = QStringView(line).mid(before.size(), line.size() - before.size() - after.size());
-    bool ok = false;
-    const int count = number.toInt(&ok);
-    if (ok && isWholeNumber(number))
-        return count;
-    return std::nullopt;
+    const std::optional<int> played = numberBetween(line.left(of) + words.after, words);
+    const std::optional<int> count = numberBetween(words.before + line.mid(of + kOf.size()), words);
+    if (!played || !count)
+        return std::nullopt;
+    return PartWhat{*played, *count};
 }
 
 std::optional<int> readTotal(const QString& line)

@@ -16,6 +16,9 @@
 //   Random 20 tasks
 //   75  points         the sequential exercise writes "+ last task points diference" on a
 //   (empty line)       line of its own right before its entry.
+//
+// An evenness run's entry has a figure line in place of the total; a run that ended early (the
+// piano gone, the time up) says so in its what line: "Evenness at tempo 20 of 64 notes".
 namespace LogGrammar {
 
 inline const QString kLineEnd = QStringLiteral("\r\n");
@@ -30,6 +33,9 @@ struct WhatWords {
 };
 // What a run was: the exercise's words around the left hand's count.
 QString whatLine(const WhatWords& words, int count);
+// What a run that ended before its count was: the notes played against the notes set, between
+// the same words ("Evenness at tempo " 20 " of " 64 " notes"). Only the evenness exercise ends so.
+QString partWhatLine(const WhatWords& words, int played, int count);
 // The name line, what was done and the total, each ended; the entry's text after its stamp.
 QString summary(const QString& name, const QString& what, int total);
 // An entry whose figure is not a total: the name line, what was done, and the figures, each ended.
@@ -52,6 +58,12 @@ struct Stamp {
 std::optional<Stamp> readStamp(const QString& line);
 // The count of a what line of these words.
 std::optional<int> readWhat(const QString& line, const WhatWords& words);
+// The played and set counts of a part what line of these words.
+struct PartWhat {
+    int played = 0;
+    int count = 0;
+};
+std::optional<PartWhat> readPartWhat(const QString& line, const WhatWords& words);
 std::optional<int> readTotal(const QString& line);
 
 } // namespace LogGrammar

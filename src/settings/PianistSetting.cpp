@@ -1,6 +1,6 @@
 #include "settings/PianistSetting.h"
 
-#include <QSettings>
+#include "settings/ChoicesFile.h"
 
 namespace {
 QString key()
@@ -9,14 +9,12 @@ QString key()
 }
 } // namespace
 
-QString PianistSetting::remembered(const QSettings& settings)
+QString PianistSetting::remembered(const ChoicesFile& settings)
 {
     return settings.value(key()).toString();
 }
 
-bool PianistSetting::remember(QSettings& settings, const QString& name)
+bool PianistSetting::remember(ChoicesFile& settings, const QString& name)
 {
-    settings.setValue(key(), name);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return settings.store(QString(), {{key(), name}}).isEmpty();
 }

@@ -11,6 +11,7 @@
 #include "app/ExerciseWindows.h"
 #include "support/TestPaths.h"
 #include "windows/user/NameDialog.h"
+#include "windows/still/HeldFingersDialog.h"
 #include "windows/still/StillWindow.h"
 #include "windows/statistics/StatisticsWindow.h"
 #include "cores/history/HistoryRecorder.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QSettings>
+#include "settings/ChoicesFile.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -31,6 +33,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -56,6 +60,8 @@ private slots:
     void sequentialCountAndLevelOpenOnceAndComeToTheFront();
     void notesPerTaskShowsCheckMarksNotBullets();
     void stillFingersOpensMaximizedFromTheOthersAndGoesBack();
+    void choiceThatCannotBeRememberedIsToldInItsWindow_data();
+    void choiceThatCannotBeRememberedIsToldInItsWindow();
 
 private:
     ExerciseWindow& window(const QString& name);
@@ -300,14 +306,14 @@ void ExerciseWindowsTest::historysPianistOutlivesARestartTheLogsNameDoesNot()
         return names;
     };
     FakeMonotonicClock steady;
-    const auto session = [&](Module1& settings, QSettings& stored, HistoryRecorder& history) {
+    const auto session = [&](Module1& settings, ChoicesFile& stored, HistoryRecorder& history) {
         return AppContext{{settings, m_app->context.files, m_app->log, m_app->sound, m_app->random, m_app->launcher,
                            m_app->timers.factory(), nullptr, historyPath, &stored},
                           *m_app->registry, m_app->help, m_app->context.searchPath, &history};
     };
     {
         Module1 settings;
-        QSettings stored(ini, QSettings::IniFormat);
+        ChoicesFile stored(std::make_unique<QSettings>(ini, QSettings::IniFormat));
         HistoryRecorder history(historyPath, m_app->clock, steady);
         AppContext context = session(settings, stored, history);
         ExerciseWindows windows(context);
@@ -331,7 +337,7 @@ void ExerciseWindowsTest::historysPianistOutlivesARestartTheLogsNameDoesNot()
     }
     // The restart: a fresh program over the same files.
     Module1 settings;
-    QSettings stored(ini, QSettings::IniFormat);
+    ChoicesFile stored(std::make_unique<QSettings>(ini, QSettings::IniFormat));
     HistoryRecorder history(historyPath, m_app->clock, steady);
     AppContext context = session(settings, stored, history);
     ExerciseWindows windows(context);
@@ -562,6 +568,58 @@ void ExerciseWindowsTest::stillFingersOpensMaximizedFromTheOthersAndGoesBack()
     act(*still, "mnuRand")->trigger();
     QVERIFY(random.isVisible());
     QVERIFY(!still->isVisible());
+}
+
+void ExerciseWindowsTest::choiceThatCannotBeRememberedIsToldInItsWindow_data()
+{
+    QTest::addColumn<QString>("exercise");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("follow my weak fingers") << "random" << "mnuFollowWeak" << "The setting \"Follow my weak fingers\"";
+    QTest::newRow("adjust the level") << "random" << "mnuAdjustLevel" << "The setting \"Adjust the level to me\"";
+    QTest::newRow("the tempo") << "evenness" << "mnuEvenTempo10" << "The tempo";
+    QTest::newRow("the click") << "evenness" << "mnuEvenClick" << "The click setting";
+    QTest::newRow("the held fingers") << "stillFingers" << "mnuHeld" << "The setting of held fingers";
+}
+
+void ExerciseWindowsTest::choiceThatCannotBeRememberedIsToldInItsWindow()
+{
+    QFETCH(QString, exercise);
+    QFETCH(QString, item);
+    QFETCH(QString, what);
+    // A folder where practice.ini should be: it cannot be written, by root either.
+    const QString ini = m_app->dir.file(QStringLiteral("practice.ini"));
+    QVERIFY(QDir().mkpath(ini));
+    ChoicesFile choices(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+    m_windows.reset();
+    m_app->context.userSettings = &choices;
+    m_windows = std::make_unique<ExerciseWindows>(m_app->context);
+    m_windows->random().show();
+    ExerciseWindow* window = m_windows->window(exercise);
+    QVERIFY(window);
+    if (window != &m_windows->random())
+        act(m_windows->random(), exercise == QLatin1String("evenness") ? "mnuEvenness" : "mnuStill")->trigger();
+    QVERIFY(window->isVisible());
+    if (item == QLatin1String("mnuHeld")) {
+        QTimer::singleShot(0, window, [] {
+            auto* dialog = qobject_cast<HeldFingersDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->findChild<QRadioButton*>(QStringLiteral("allOthers"))->click();
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+    }
+    act(*window, item.toLatin1().constData())->trigger();
+
+    auto* box = window->findChild<QMessageBox*>(QStringLiteral("problemMessage"));
+    QVERIFY2(box, "nothing was said");
+    QTRY_VERIFY(box->isVisible());
+    QVERIFY(!box->isModal());
+    QCOMPARE(box->text(), what + QStringLiteral(" you chose holds until Velmora is closed, but it could not be remembered "
+                                                "for the next start: the file\n\"%1\"\ncannot be written. Check that it "
+                                                "and its folder are yours and not read-only.")
+                                     .arg(QDir::toNativeSeparators(ini)));
+    m_windows.reset();
+    m_app->context.userSettings = nullptr;
 }
 
 QTEST_MAIN(ExerciseWindowsTest)

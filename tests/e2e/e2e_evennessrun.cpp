@@ -41,6 +41,7 @@ private slots:
     void plantedHabitIsFoundAndKept();
     void aRunCutShortIsTakenFromItsStart();
     void oneNoteLeftOutIsNoRunCutShort();
+    void runWhoseTimeIsUpIsLoggedWithTheNotesPlayed();
 
 private:
     // The program started on the test's piano, in the evenness window.
@@ -161,8 +162,11 @@ void EvennessRun::play(std::vector<std::pair<std::uint32_t, std::vector<std::uin
         if (i == leftOut)
             continue;
         const int finger = pass[i % 8];
-        queue.push_back({first + std::uint32_t(i) * interval + lag,
-                         {0x90, std::uint8_t(left ? kLeftNotes[finger] : kRightNotes[finger]), 64}});
+        const std::uint8_t note = left ? kLeftNotes[finger] : kRightNotes[finger];
+        const std::uint32_t at = first + std::uint32_t(i) * interval + lag;
+        queue.push_back({at, {0x90, note, 64}});
+        // Let go half a note later: a key struck again without being let go is no new note.
+        queue.push_back({at + interval / 2, {0x80, note, 0}});
     }
 }
 
@@ -235,7 +239,7 @@ void EvennessRun::aRunCutShortIsTakenFromItsStart()
     QTest::qWait(200);
     const QByteArray log = m_program->log();
     static const QRegularExpression entry(QStringLiteral(
-        "\\A\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\r\\n\\r\\nEvenness at tempo 64 notes\\r\\n"
+        "\\A\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\r\\n\\r\\nEvenness at tempo 24 of 64 notes\\r\\n"
         "left hand spread 0\\.0 ms, right hand spread 0\\.0 ms, hands \\+0\\.7 ms\\r\\n\\r\\n\\z"));
     QVERIFY2(entry.match(QString::fromLatin1(log)).hasMatch(), qPrintable(readable(log)));
 
@@ -281,6 +285,36 @@ void EvennessRun::oneNoteLeftOutIsNoRunCutShort()
     QCOMPARE(run.size(), 2);
     QCOMPARE(run[0], QStringLiteral("0"));
     QVERIFY2(run[1].startsWith(QStringLiteral("Left hand: 31 of 32 notes right, 0 wrong, 1 missing.")), qPrintable(run[1]));
+}
+
+void EvennessRun::runWhoseTimeIsUpIsLoggedWithTheNotesPlayed()
+{
+    startProgram();
+    if (QTest::currentTestFailed())
+        return;
+    switchWindow("e");
+    if (QTest::currentTestFailed())
+        return;
+    menu("o", {"t", "Down", "Down", "Down", "Down", "Return"});  // 12 notes a second
+    menu("o", {"n", "Return"});                                   // 32 notes a hand
+    tap("Delete");
+    QVERIFY(settle());
+    // Ten notes a hand from the computer keys, then nothing: the run's time runs out (its last
+    // note was due about 4 s after the start).
+    const QStringList left{"z", "x", "c", "v", "space"};
+    const QStringList right{"Next", "KP_Divide", "KP_Multiply", "KP_Subtract"}; // Num Lock left alone
+    for (int i = 0; i < 10; ++i) {
+        tap(left[i % left.size()]);
+        tap(right[i % right.size()]);
+    }
+    QVERIFY2(waitForLogSize(40, 15000), "no entry when the run's time was up");
+    QTest::qWait(200);
+    // The entry says in its own shape that the run did not go its whole length.
+    static const QRegularExpression entry(QStringLiteral(
+        "\\A\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\r\\n\\r\\nEvenness at tempo 10 of 32 notes\\r\\n"
+        "left hand [^\\r\\n]+\\r\\n\\r\\n\\z"));  // the figures of whatever the keys happened to play
+    const QByteArray log = m_program->log();
+    QVERIFY2(entry.match(QString::fromLatin1(log)).hasMatch(), qPrintable(readable(log)));
 }
 
 QTEST_MAIN(EvennessRun)

@@ -1,5 +1,6 @@
 // What the exercises write to the results log is byte for byte the log's format, and the history's
 // import reads back exactly what was written, for every kind of entry.
+#include "cores/evenness/EvennessCore.h"
 #include "cores/exercise/ExerciseTable.h"
 #include "cores/history/LogReader.h"
 #include "cores/memory/MemoryCore.h"
@@ -8,6 +9,7 @@
 #include "log/LogGrammar.h"
 #include "support/FakeProgram.h"
 #include "support/FixtureDatabase.h"
+#include "support/TestPaths.h"
 
 #include <QtTest>
 
@@ -82,6 +84,8 @@ class LogGrammarTest : public QObject {
 private slots:
     void everyEntryIsWrittenAsSpecifiedAndReadBackAsWritten_data();
     void everyEntryIsWrittenAsSpecifiedAndReadBackAsWritten();
+    void evennessEntryOfAWholeOrAShortRunReadsBack_data();
+    void evennessEntryOfAWholeOrAShortRunReadsBack();
     void linesOfOtherShapesAreNoEntry_data();
     void linesOfOtherShapesAreNoEntry();
 };
@@ -141,6 +145,60 @@ void LogGrammarTest::everyEntryIsWrittenAsSpecifiedAndReadBackAsWritten()
     QCOMPARE(runs[0].total, total);
 }
 
+void LogGrammarTest::evennessEntryOfAWholeOrAShortRunReadsBack_data()
+{
+    QTest::addColumn<int>("hands"); // EvennessHands
+    QTest::addColumn<int>("left");  // notes each hand played before the run ended
+    QTest::addColumn<int>("right");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("played"); // read back; -1: a whole run
+    QTest::newRow("a whole run") << int(EvennessHands::Both) << 32 << 32 << "Evenness at tempo 32 notes" << -1;
+    // A run ended early (the piano gone, the time up) says how far it got, in the entry itself.
+    QTest::newRow("ended early") << int(EvennessHands::Both) << 20 << 20 << "Evenness at tempo 20 of 32 notes" << 20;
+    QTest::newRow("one hand behind") << int(EvennessHands::Both) << 32 << 19 << "Evenness at tempo 19 of 32 notes" << 19;
+    QTest::newRow("one hand, nothing played") << int(EvennessHands::Right) << 0 << 0 << "Evenness at tempo 0 of 32 notes" << 0;
+    QTest::newRow("one hand, whole") << int(EvennessHands::Left) << 32 << 0 << "Evenness at tempo 32 notes" << -1;
+}
+
+void LogGrammarTest::evennessEntryOfAWholeOrAShortRunReadsBack()
+{
+    QFETCH(int, hands);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(QString, what);
+    QFETCH(int, played);
+    EvennessCore core;
+    QVERIFY2(core.loadPatterns(TestPaths::programFile(QStringLiteral("piano.mdb"))), qPrintable(core.error()));
+    core.settings.hands = EvennessHands(hands);
+    core.settings.notesPerHand = 32;
+    QVERIFY(core.start());
+    for (Side side : {Side::Left, Side::Right}) {
+        for (int i = 0; i < (side == Side::Left ? left : right); ++i)
+            core.play({side, core.nextFinger(side), i * 125000, 64});
+    }
+    const QString entry = core.logEntry(QStringLiteral("Ana"), core.finish());
+    const QStringList lines = entry.split(LogGrammar::kLineEnd);
+    QCOMPARE(lines.size(), 4); // name, what, figures, and the end of the last line
+    QCOMPARE(lines[0], QStringLiteral("Ana"));
+    QCOMPARE(lines[1], what);
+    // The figure line keeps its shape.
+    QVERIFY2(lines[2].startsWith(QStringLiteral("left hand ")) || lines[2].startsWith(QStringLiteral("right hand ")),
+             qPrintable(lines[2]));
+
+    const std::optional<ExerciseTable::What> read = ExerciseTable::readWhat(lines[1]);
+    QVERIFY(read);
+    QCOMPARE(read->exercise, ExerciseTable::evenness().id);
+    QCOMPARE(read->count, 32);
+    QCOMPARE(read->played.value_or(-1), played);
+    // The history's import takes only runs with a total; an evenness entry of either shape is passed
+    // over whole, and the entry after it is still read.
+    const QByteArray log = ("03-05 09:07:04\r\n" + entry + "\r\n03-05 09:08:00\r\nAna\r\nRandom 3 tasks\r\n15  points\r\n\r\n")
+                               .toLatin1();
+    const std::vector<Statistics::LoggedRun> runs = LogReader::parse(log, QDate(2026, 3, 5));
+    QCOMPARE(runs.size(), std::size_t(1));
+    QCOMPARE(runs[0].exercise, ExerciseTable::random().id);
+}
+
 void LogGrammarTest::linesOfOtherShapesAreNoEntry_data()
 {
     QTest::addColumn<QString>("line");
@@ -154,6 +212,11 @@ void LogGrammarTest::linesOfOtherShapesAreNoEntry_data()
     QTest::newRow("total") << "-12  points" << false << true;
     QTest::newRow("total, one space") << "12 points" << false << false;
     QTest::newRow("a hand line") << "left hand sequence1 10 points" << false << false;
+    QTest::newRow("evenness, ended early") << "Evenness at tempo 20 of 64 notes" << true << false;
+    QTest::newRow("evenness, no notes played") << "Evenness at tempo  of 64 notes" << false << false;
+    QTest::newRow("evenness, no notes set") << "Evenness at tempo 20 of notes" << false << false;
+    // Only the evenness exercise ends early; another exercise's line of that shape is no entry.
+    QTest::newRow("random, of") << "Random 3 of 5 tasks" << false << false;
 }
 
 void LogGrammarTest::linesOfOtherShapesAreNoEntry()

@@ -3,6 +3,7 @@
 #include "support/Fakes.h"
 #include "support/TempProgramDir.h"
 
+#include <QDir>
 #include <QtTest>
 
 class ResultsLogTest : public QObject {
@@ -11,6 +12,7 @@ private slots:
     void timeStampIsMonthDayAndTwentyFourHourTime_data();
     void timeStampIsMonthDayAndTwentyFourHourTime();
     void appendsKeepEarlierBytesAndEndLinesWithCrLf();
+    void logKeptInPlaceOfAnUnwritableOneSaysSoOnceNamingBoth();
     void programFilesAreFoundWhateverTheirCase_data();
     void programFilesAreFoundWhateverTheirCase();
 };
@@ -53,6 +55,42 @@ void ResultsLogTest::appendsKeepEarlierBytesAndEndLinesWithCrLf()
     QCOMPARE(dir.read(QStringLiteral("Results Log.TXT")),
              earlier + "left hand sequence1 40 points\r\n"
                        "03-05 09:07:04\r\nAna\r\nSequential 8 sequences\r\n300  points\r\n\r\n");
+}
+
+void ResultsLogTest::logKeptInPlaceOfAnUnwritableOneSaysSoOnceNamingBoth()
+{
+    TempProgramDir program;
+    TempProgramDir data;
+    const QString unwritable = program.file(QStringLiteral("Results Log.TXT"));
+    const QString path = data.file(QStringLiteral("Results Log.TXT"));
+    FakeClock clock;
+    ResultsLog log(path, clock);
+    log.setWrittenInsteadOf(unwritable, QStringLiteral("Permission denied"));
+    const ResultsLog::Outcome first = log.AppendLogText(QStringLiteral("left hand sequence1 40 points"));
+    QVERIFY(first.ok);
+    QCOMPARE(first.notice, QStringLiteral("The results log beside the program\n\"%1\"\ncannot be written (Permission "
+                                          "denied). This session's results are written to\n\"%2\"\ninstead, and View "
+                                          "results opens that file.")
+                               .arg(unwritable, path));
+    // Once: the rest of the session's results go the same way without a word.
+    const ResultsLog::Outcome second = log.AppendLogEntry(QStringLiteral("Ana\r\nSequential 8 sequences\r\n300  points\r\n"));
+    QVERIFY(second.ok);
+    QVERIFY(second.notice.isEmpty());
+    QCOMPARE(data.read(QStringLiteral("Results Log.TXT")),
+             "left hand sequence1 40 points\r\n03-05 09:07:04\r\nAna\r\nSequential 8 sequences\r\n300  points\r\n\r\n");
+
+    // Said with a failure as well: the user reads why the failing file is not the one beside the program.
+    TempProgramDir full;
+    QVERIFY(QDir().mkpath(full.file(QStringLiteral("Results Log.TXT")))); // a folder in its place
+    ResultsLog failing(full.file(QStringLiteral("Results Log.TXT")), clock);
+    failing.setWrittenInsteadOf(unwritable, QStringLiteral("Permission denied"));
+    const ResultsLog::Outcome failed = failing.AppendLogEntry(QStringLiteral("Ana\r\nRandom 3 tasks\r\n15  points\r\n"));
+    QVERIFY(!failed.ok);
+    QVERIFY(failed.notice.contains(unwritable));
+    // A log written where it belongs says nothing.
+    TempProgramDir plain;
+    ResultsLog where(plain.file(QStringLiteral("Results Log.TXT")), clock);
+    QVERIFY(where.AppendLogText(QStringLiteral("x")).notice.isEmpty());
 }
 
 void ResultsLogTest::programFilesAreFoundWhateverTheirCase_data()

@@ -2,6 +2,7 @@
 #include "support/TestPaths.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -11,9 +12,17 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <grp.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace e2e {
+
+namespace {
+// nobody, as OrdinaryUser.h has it.
+constexpr uid_t kOrdinaryUser = 65534;
+} // namespace
 
 Run runTool(const QString& program, const QStringList& args, int timeoutMs, bool errorsToo)
 {
@@ -195,6 +204,17 @@ bool Program::start(QString& error)
     // Remembered choices (the piano) go to a folder of this run, never to the user's own.
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), configPath());
     env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome()); // its history, in a folder of its own
+    if (m_ordinaryUser) {
+        // Root's home and runtime folder are not the user's.
+        env.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        m_process.setChildProcessModifier([] {
+            if (setgroups(0, nullptr) != 0 || setgid(kOrdinaryUser) != 0 || setuid(kOrdinaryUser) != 0)
+                _exit(127);
+        });
+    }
+    for (auto it = m_environment.cbegin(); it != m_environment.cend(); ++it)
+        env.insert(it.key(), it.value());
     m_process.setProcessEnvironment(env);
     m_process.setWorkingDirectory(QDir::tempPath()); // the program must find its files itself
     m_process.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -278,6 +298,31 @@ bool Program::followWindow(QString& error)
     }
     error = QStringLiteral("no other window replaced the program's window; showing: ") + ids.join(QLatin1Char(' '));
     return false;
+}
+
+bool Program::makeOrdinaryUsers(const QString& path)
+{
+    if (geteuid() != 0)
+        return true; // the tests' own user is an ordinary one
+    bool ok = lchown(QFile::encodeName(path).constData(), kOrdinaryUser, kOrdinaryUser) == 0;
+    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) {
+        QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ok = lchown(QFile::encodeName(it.next()).constData(), kOrdinaryUser, kOrdinaryUser) == 0 && ok;
+    }
+    return ok;
+}
+
+bool Program::runAsOrdinaryUser()
+{
+    m_ordinaryUser = geteuid() == 0;
+    for (const QString& folder : {configPath(), dataHome(), m_dir.filePath(QStringLiteral("home"))}) {
+        if (!QDir().mkpath(folder))
+            return false;
+    }
+    // The program's folder is the user's, as a per-user install's is; /tmp lets anyone through.
+    return QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7755)) && makeOrdinaryUsers(m_dir.path());
 }
 
 QByteArray Program::log() const

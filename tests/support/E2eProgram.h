@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -115,6 +116,14 @@ public:
     QString historyPath() const { return QDir(dataHome()).filePath(QStringLiteral("velmora/history.sqlite")); }
     // Before start(): the per-user data folder of another program, a second Velmora of one user.
     void useDataHome(const QString& folder) { m_dataHome = folder; }
+    // Before start(): an environment variable of the program's own (XDG_DATA_DIRS, say).
+    void setEnvironment(const QString& name, const QString& value) { m_environment.insert(name, value); }
+    // Before start(): the program runs as an ordinary user (nobody), for whom permissions hold as
+    // for any user; its folder, config and data folders are made that user's, as a per-user install
+    // and a home are. Call it before making the files a case needs, which are then root's unless
+    // handed over with makeOrdinaryUsers().
+    bool runAsOrdinaryUser();
+    static bool makeOrdinaryUsers(const QString& path);
     // Waits for the program to end by itself (its last window closed, say).
     bool waitForExit(int timeoutMs) { return m_process.state() == QProcess::NotRunning || m_process.waitForFinished(timeoutMs); }
     // kill -9: the program gets no chance to tidy up.
@@ -130,6 +139,8 @@ private:
 
     QTemporaryDir m_dir;
     QString m_dataHome;
+    QHash<QString, QString> m_environment;
+    bool m_ordinaryUser = false;
     QProcess m_process;
     QString m_windowId;
 };

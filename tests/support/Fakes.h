@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -96,9 +97,18 @@ public:
     };
     QList<Call> calls;
     bool succeed = true;
+    // What each opener would call if it gave up later (no program for the file), in call order.
+    QList<std::function<void()>> openerFailures;
     bool startDetached(const QString& program, const QStringList& arguments) override
     {
         calls.append({program, arguments});
+        return succeed;
+    }
+    bool startOpener(const QString& program, const QStringList& arguments, std::function<void()> failed) override
+    {
+        calls.append({program, arguments});
+        if (succeed)
+            openerFailures.append(std::move(failed));
         return succeed;
     }
 };

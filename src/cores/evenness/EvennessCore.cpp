@@ -216,8 +216,17 @@ QString EvennessCore::logEntry(const QString& name, const Evenness::Results& res
     };
     const std::optional<double> async =
         results.asyncPairs >= Evenness::kFewestNotes ? std::optional<double>(results.asyncMeanMs) : std::nullopt;
+    // A run that ended early (the piano gone, the time up) says how far it got: the notes of the
+    // hand that played fewer, against the notes set.
+    int played = m_run.notesPerHand;
+    for (Side side : {Side::Left, Side::Right}) {
+        if (handInRun(side))
+            played = std::min(played, m_count[std::size_t(side)]);
+    }
+    const LogGrammar::WhatWords& words = ExerciseTable::evenness().what;
     return LogGrammar::figureEntry(
-        name, LogGrammar::whatLine(ExerciseTable::evenness().what, m_run.notesPerHand),
+        name, played < m_run.notesPerHand ? LogGrammar::partWhatLine(words, played, m_run.notesPerHand)
+                                          : LogGrammar::whatLine(words, m_run.notesPerHand),
         LogGrammar::evennessFigures(spread(Side::Left), spread(Side::Right), async, results.hands[0].played,
                                     results.hands[1].played));
 }

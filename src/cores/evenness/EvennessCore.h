@@ -80,7 +80,8 @@ public:
     bool cutShort(const Evenness::Results& results) const;
 
     // The run as the history keeps it (notes, settings, figures), and its results-log entry (after
-    // the time stamp): name, title line, figure line.
+    // the time stamp): name, title line, figure line. The title line of a run that ended early says
+    // the notes played against the notes set.
     HistoryStore::EvennessRun keptRun(const Evenness::Results& results, const QStringList& shown, bool endedEarly,
                                       qint64 endedAt) const;
     QString logEntry(const QString& name, const Evenness::Results& results) const;

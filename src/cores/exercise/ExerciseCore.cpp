@@ -190,23 +190,17 @@ void ExerciseCore::playSound()
 
 void ExerciseCore::appendEntry(const QString& text)
 {
-    const ResultsLog::Outcome outcome = m_services.log.AppendLogEntry(text);
-    if (!outcome.ok)
-        reportLogFailure(outcome.error);
+    report(m_services.log.AppendLogEntry(text));
 }
 
 void ExerciseCore::appendText(const QString& text)
 {
-    const ResultsLog::Outcome outcome = m_services.log.AppendLogText(text);
-    if (!outcome.ok)
-        reportLogFailure(outcome.error);
+    report(m_services.log.AppendLogText(text));
 }
 
 void ExerciseCore::appendTextAndEntry(const QString& line, const QString& entry)
 {
-    const ResultsLog::Outcome outcome = m_services.log.AppendLogTextAndEntry(line, entry);
-    if (!outcome.ok)
-        reportLogFailure(outcome.error);
+    report(m_services.log.AppendLogTextAndEntry(line, entry));
 }
 
 QString ExerciseCore::endOfExerciseText()
@@ -237,6 +231,14 @@ QString ExerciseCore::oneLineName(QString name)
             c = QLatin1Char(' ');
     }
     return name;
+}
+
+void ExerciseCore::report(const ResultsLog::Outcome& outcome)
+{
+    if (!outcome.notice.isEmpty())
+        emit logFailed(outcome.notice);
+    if (!outcome.ok)
+        reportLogFailure(outcome.error);
 }
 
 void ExerciseCore::reportLogFailure(const QString& reason)

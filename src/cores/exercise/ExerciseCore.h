@@ -2,6 +2,7 @@
 
 #include "cores/exercise/AnswerObserver.h"
 #include "cores/exercise/Side.h"
+#include "log/ResultsLog.h"
 #include "platform/PacingTimer.h"
 
 #include <QObject>
@@ -12,7 +13,6 @@
 #include <optional>
 
 struct Module1;
-class ResultsLog;
 class SoundPlayer;
 
 // What one hand's labels show. Windows render it; some rules read it back (an empty finger
@@ -94,7 +94,8 @@ signals:
     void changed();
     // Emitted just before the blocking sound, so a window can paint what it shows first.
     void soundStarting();
-    // The results log could not be written; the message names the file and the reason.
+    // The results log could not be written (the message names the file and the reason), or is
+    // written elsewhere than beside the program (said once, naming both files).
     void logFailed(const QString& message);
 
 protected:
@@ -169,6 +170,7 @@ protected:
     virtual bool memorizing(const Hand&) const { return false; }
 
 private:
+    void report(const ResultsLog::Outcome& outcome);
     void reportLogFailure(const QString& reason);
 
     ExerciseServices m_services;

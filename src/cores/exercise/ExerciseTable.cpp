@@ -15,7 +15,7 @@ const QList<ExerciseKind>& all()
          {QLatin1String("Memory test "), QLatin1String(" memory tasks")}},
         {QStringLiteral("evenness"), QT_TRANSLATE_NOOP("ExerciseTable", "Evenness at tempo"),
          {QLatin1String("Evenness at tempo "), QLatin1String(" notes")}, "mnuEvenness",
-         QT_TRANSLATE_NOOP("ExerciseTable", "&Evenness at tempo")},
+         QT_TRANSLATE_NOOP("ExerciseTable", "&Evenness at tempo"), true},
         {QStringLiteral("stillFingers"), QT_TRANSLATE_NOOP("ExerciseTable", "Still fingers"),
          {QLatin1String("Still fingers "), QLatin1String(" tasks")}, "mnuStill",
          QT_TRANSLATE_NOOP("ExerciseTable", "S&till fingers")},
@@ -61,7 +61,11 @@ std::optional<What> readWhat(const QString& line)
 {
     for (const ExerciseKind& kind : all()) {
         if (const std::optional<int> count = LogGrammar::readWhat(line, kind.what))
-            return What{kind.id, *count};
+            return What{kind.id, *count, std::nullopt};
+        if (!kind.endsEarly)
+            continue;
+        if (const std::optional<LogGrammar::PartWhat> part = LogGrammar::readPartWhat(line, kind.what))
+            return What{kind.id, part->count, part->played};
     }
     return std::nullopt;
 }

@@ -20,6 +20,8 @@ struct ExerciseKind {
     // for the first three exercises (their captions differ from window to window).
     const char* menuItem = nullptr;
     const char* menuCaption = nullptr;
+    // A run may end before its count, and its what line then says how far it got.
+    bool endsEarly = false;
 
     QString displayName() const;
 };
@@ -38,10 +40,12 @@ const ExerciseKind& evenness();
 // Some fingers hold their keys down while another strikes.
 const ExerciseKind& stillFingers();
 
-// A results log's what line, read against every row.
+// A results log's what line, read against every row, in either of its shapes.
 struct What {
     QString exercise;
     int count = 0;
+    // A run that ended before its count: how far it got ("Evenness at tempo 20 of 64 notes").
+    std::optional<int> played;
 };
 std::optional<What> readWhat(const QString& line);
 

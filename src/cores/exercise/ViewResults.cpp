@@ -5,19 +5,47 @@
 #include "settings/ProgramFileNames.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
-ProgramFiles resultsLogFolder(const ProgramFiles& program)
+namespace {
+
+ProgramFiles dataFolder()
+{
+    return ProgramFiles(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("velmora")));
+}
+
+} // namespace
+
+ResultsLogPlace resultsLogPlace(const ProgramFiles& program)
 {
     const QFileInfo log(program.path(resultsLogFileName()));
     if (log.exists() ? log.isWritable() : QFileInfo(program.directory()).isWritable())
-        return program;
-    const QString data = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("velmora"));
-    QDir().mkpath(data); // a failure shows at the first result, naming the file
-    return ProgramFiles(data);
+        return {program, {}, {}};
+    ResultsLogPlace place{dataFolder(), {}, {}};
+    if (log.exists()) {
+        // The system's own words for it. Opened to append, a file that is there is not changed.
+        QFile file(log.filePath());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return {program, {}, {}}; // writable after all (an access list the check cannot read)
+        place.unwritable = QDir::toNativeSeparators(log.filePath());
+        place.reason = file.errorString();
+    }
+    QDir().mkpath(place.folder.directory()); // a failure shows at the first result, naming the file
+    return place;
+}
+
+ResultsLogs resultsLogs(const ProgramFiles& program, const QString& written)
+{
+    const QString folder = QFileInfo(written).absolutePath();
+    const ProgramFiles otherFolder =
+        QFileInfo(folder) == QFileInfo(program.directory()) ? dataFolder() : program;
+    const QString other = viewedResultsLog(otherFolder);
+    return {viewedResultsLog(ProgramFiles(folder)), QFileInfo(other).isFile() ? other : QString()};
 }
 
 QString viewedResultsLog(const ProgramFiles& files)
@@ -26,16 +54,19 @@ QString viewedResultsLog(const ProgramFiles& files)
     return files.path(viewedResultsLogFileName());
 }
 
-ViewResultsOutcome viewResults(ProgramLauncher& launcher, const ProgramFiles& files)
+ViewedLog viewResults(ProgramLauncher& launcher, const ResultsLogs& logs, std::function<void()> notOpened)
 {
-    const QString log = viewedResultsLog(files);
+    QString log = logs.written;
+    if (!QFileInfo(log).isFile() && !logs.other.isEmpty() && QFileInfo(logs.other).isFile())
+        log = logs.other; // none written this session yet: the earlier results
     if (!QFileInfo(log).isFile())
-        return ViewResultsOutcome::NothingYet;
+        return {ViewResultsOutcome::NothingYet, logs.written};
 #ifdef Q_OS_WIN
     const QString editor = QStringLiteral("notepad.exe");
 #else
     // The desktop's handler for text files is the nearest thing to Notepad.
     const QString editor = QStringLiteral("xdg-open");
 #endif
-    return launcher.startDetached(editor, {log}) ? ViewResultsOutcome::Opened : ViewResultsOutcome::NoEditor;
+    const bool started = launcher.startOpener(editor, {log}, std::move(notOpened));
+    return {started ? ViewResultsOutcome::Opened : ViewResultsOutcome::NoEditor, log};
 }

@@ -1,6 +1,5 @@
 #include "cores/piano/PianoInput.h"
 
-#include <QDir>
 #include <QSettings>
 
 #include <utility>
@@ -13,13 +12,13 @@ const QString kRight = QStringLiteral("placement/right");
 } // namespace
 
 PianoInput::PianoInput(MidiInput* input, std::unique_ptr<QSettings> settings, QObject* parent)
-    : QObject(parent), m_input(input), m_settings(std::move(settings)), m_placement(HandPlacement::standard())
+    : QObject(parent), m_input(input), m_choices(std::move(settings)), m_placement(HandPlacement::standard())
 {
-    m_source = {m_settings->value(kSystem).toString(), m_settings->value(kPort).toString()};
+    m_source = {m_choices.value(kSystem).toString(), m_choices.value(kPort).toString()};
     if (m_source.port.isEmpty())
         m_source = {};
-    const auto left = HandPlacement::parseHand(m_settings->value(kLeft).toString());
-    const auto right = HandPlacement::parseHand(m_settings->value(kRight).toString());
+    const auto left = HandPlacement::parseHand(m_choices.value(kLeft).toString());
+    const auto right = HandPlacement::parseHand(m_choices.value(kRight).toString());
     // A damaged or hand-edited setting falls back to the standard placement as a whole, so the
     // hands never share a key.
     if (left && right && HandPlacement{*left, *right}.isValid())
@@ -38,8 +37,7 @@ PianoInput::~PianoInput() = default;
 
 std::unique_ptr<QSettings> PianoInput::userSettings()
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velmora"),
-                                       QStringLiteral("piano"));
+    return ChoicesFile::userFile(QStringLiteral("piano"));
 }
 
 MidiListing PianoInput::listSources() const
@@ -53,7 +51,8 @@ void PianoInput::setSource(const MidiSource& source)
     if (source != m_source)
         releaseAll();
     m_source = source;
-    store(tr("The MIDI input"));
+    const bool none = source.isNone();
+    store(tr("The MIDI input"), {{kSystem, none ? QVariant() : source.system}, {kPort, none ? QVariant() : source.port}});
     if (m_input)
         m_input->follow(source);
 }
@@ -74,44 +73,20 @@ void PianoInput::setPlacement(const HandPlacement& placement)
     if (!placement.isValid())
         return;
     m_placement = placement;
-    store(tr("The placement of your hands"));
+    store(tr("The placement of your hands"),
+          {{kLeft, HandPlacement::handText(placement.left)}, {kRight, HandPlacement::handText(placement.right)}});
 }
 
 QString PianoInput::settingsFile() const
 {
-    return QDir::toNativeSeparators(m_settings->fileName());
+    return m_choices.fileName();
 }
 
-void PianoInput::store(const QString& what)
+void PianoInput::store(const QString& what, const ChoicesFile::Values& values)
 {
-    if (m_storeFailed) {
-        // QSettings keeps its first error for good (reading the file counts too): a fresh one,
-        // made now rather than while the cause may still be there, judges this write on its own.
-        m_settings = std::make_unique<QSettings>(m_settings->fileName(), m_settings->format());
-        m_storeFailed = false;
-    }
-    // Every choice each time: after a failed write the file may hold none of them.
-    if (m_source.isNone()) {
-        m_settings->remove(kSystem);
-        m_settings->remove(kPort);
-    } else {
-        m_settings->setValue(kSystem, m_source.system);
-        m_settings->setValue(kPort, m_source.port);
-    }
-    m_settings->setValue(kLeft, HandPlacement::handText(m_placement.left));
-    m_settings->setValue(kRight, HandPlacement::handText(m_placement.right));
-    // QSettings writes nothing until sync() and fails silently: without this check the choice is
-    // simply gone at the next start.
-    m_settings->sync();
-    // Only a file that cannot be written or read is told; a FormatError comes from parsing a
-    // hand-edited file, not from writing.
-    if (m_settings->status() != QSettings::AccessError)
-        return;
-    emit notRemembered(tr("%1 you chose holds until Velmora is closed, but it could not be remembered for the "
-                          "next start: the file\n\"%2\"\ncannot be written. Check that it and its folder are "
-                          "yours and not read-only.")
-                           .arg(what, settingsFile()));
-    m_storeFailed = true;
+    const QString problem = m_choices.store(what, values);
+    if (!problem.isEmpty())
+        emit notRemembered(problem);
 }
 
 void PianoInput::onMessage(const QByteArray& bytes)

@@ -2,6 +2,7 @@
 
 #include "cores/piano/HandPlacement.h"
 #include "platform/MidiInput.h"
+#include "settings/ChoicesFile.h"
 
 #include <QObject>
 #include <QPointer>
@@ -68,12 +69,11 @@ private:
     void onLost(const MidiSource& source);
     // Lets every key still down go (fingerGone for the placed ones).
     void releaseAll();
-    void store(const QString& what);
+    void store(const QString& what, const ChoicesFile::Values& values);
 
     QPointer<MidiInput> m_input;
-    std::unique_ptr<QSettings> m_settings;
+    ChoicesFile m_choices;
     MidiSource m_source;
     HandPlacement m_placement;
-    bool m_storeFailed = false;
     std::bitset<128> m_down; // notes of the open source that are down
 };

@@ -17,7 +17,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSettings>
 
 #include <algorithm>
 #include <chrono>
@@ -136,21 +135,21 @@ void EvennessWindow::connectCommands()
         connect(menuAction(this, QStringLiteral("mnuEvenHanon%1").arg(i + 1).toLatin1().constData()), &QAction::triggered,
                 this, [this, i] {
                     m_core.settings.hanon = i;
-                    chosen();
+                    chosen(tr("The pattern"));
                 });
     }
     for (int t : EvennessCore::kTempos) {
         connect(menuAction(this, QStringLiteral("mnuEvenTempo%1").arg(t).toLatin1().constData()), &QAction::triggered,
                 this, [this, t] {
                     m_core.settings.notesPerSecond = t;
-                    chosen();
+                    chosen(tr("The tempo"));
                 });
     }
     for (int n : EvennessCore::kNoteCounts) {
         connect(menuAction(this, QStringLiteral("mnuEvenNotes%1").arg(n).toLatin1().constData()), &QAction::triggered,
                 this, [this, n] {
                     m_core.settings.notesPerHand = n;
-                    chosen();
+                    chosen(tr("The number of notes"));
                 });
     }
     const std::pair<const char*, EvennessHands> hands[] = {
@@ -159,12 +158,12 @@ void EvennessWindow::connectCommands()
         const EvennessHands chosen = value;
         connect(action(name), &QAction::triggered, this, [this, chosen] {
             m_core.settings.hands = chosen;
-            this->chosen();
+            this->chosen(tr("The choice of hands"));
         });
     }
     connect(action("mnuEvenClick"), &QAction::triggered, this, [this] {
         m_core.settings.click = !m_core.settings.click;
-        chosen();
+        chosen(tr("The click setting"));
     });
 }
 
@@ -179,7 +178,7 @@ const QString kHandNames[] = {QStringLiteral("left"), QStringLiteral("right"), Q
 
 void EvennessWindow::restoreChoices()
 {
-    const QSettings* stored = context().userSettings;
+    const ChoicesFile* stored = context().userSettings;
     if (!stored)
         return;
     // Only what the menus offer is taken: a value edited by hand or from another version leaves
@@ -205,18 +204,15 @@ void EvennessWindow::restoreChoices()
         s.click = click.toBool();
 }
 
-void EvennessWindow::chosen()
+void EvennessWindow::chosen(const QString& what)
 {
-    if (QSettings* stored = context().userSettings) {
-        // Written at once, so a program closed any way later still has them.
-        const EvennessSettings& s = m_core.settings;
-        stored->setValue(kPatternKey, s.hanon + 1);
-        stored->setValue(kTempoKey, s.notesPerSecond);
-        stored->setValue(kHandsKey, kHandNames[int(s.hands)]);
-        stored->setValue(kNotesKey, s.notesPerHand);
-        stored->setValue(kClickKey, s.click);
-        stored->sync();
-    }
+    // Written at once, so a program closed any way later still has them.
+    const EvennessSettings& s = m_core.settings;
+    rememberChoices(what, {{kPatternKey, s.hanon + 1},
+                           {kTempoKey, s.notesPerSecond},
+                           {kHandsKey, kHandNames[int(s.hands)]},
+                           {kNotesKey, s.notesPerHand},
+                           {kClickKey, s.click}});
     showChoices();
 }
 
@@ -361,6 +357,8 @@ void EvennessWindow::finish(bool endedEarly, const QString& why)
         m_keeper(run, m_core.keptRun(results, lines, endedEarly, QDateTime::currentMSecsSinceEpoch()));
     }
     const ResultsLog::Outcome logged = context().log.AppendLogEntry(m_core.logEntry(context().settings.UserName, results));
+    if (!logged.notice.isEmpty())
+        showProblem(logged.notice);
     if (!logged.ok)
         showProblem(tr("Velmora could not write to the results log\n\"%1\":\n%2").arg(context().log.path(), logged.error));
     canvas()->setText(QStringLiteral("Label1"), QString());

@@ -43,7 +43,8 @@ private:
     void connectCommands();
     // The options as the pianist left them last time (the user's settings), and kept when changed.
     void restoreChoices();
-    void chosen();
+    // A choice was made (what: "The tempo"): remembered, and the menus marked.
+    void chosen(const QString& what);
     void showChoices();
     void start();
     void reset();

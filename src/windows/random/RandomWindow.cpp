@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -138,27 +137,25 @@ std::optional<int> RandomWindow::levelToShow() const
 
 void RandomWindow::connectPractice()
 {
-    QSettings* stored = context().userSettings;
+    const ChoicesFile* stored = context().userSettings;
     QAction* follow = action("mnuFollowWeak");
     QAction* adjust = action("mnuAdjustLevel");
     follow->setChecked(stored && stored->value(kFollowKey, false).toBool());
     adjust->setChecked(stored && stored->value(kAdjustKey, false).toBool());
     m_plan->setFollowWeakFingers(follow->isChecked());
     m_plan->setAdjustLevel(adjust->isChecked());
-    const auto remember = [this](const QString& key, bool on) {
-        if (QSettings* s = context().userSettings) {
-            s->setValue(key, on);
-            s->sync();
-        }
+    // The item's own words name the choice in a message that it could not be remembered.
+    const auto remember = [this](QAction* item, const QString& key, bool on) {
+        rememberChoices(tr("The setting \"%1\"").arg(QString(item->text()).remove(QLatin1Char('&'))), {{key, on}});
     };
-    connect(follow, &QAction::toggled, this, [this, remember](bool on) {
+    connect(follow, &QAction::toggled, this, [this, remember, follow](bool on) {
         m_plan->setFollowWeakFingers(on);
-        remember(kFollowKey, on);
+        remember(follow, kFollowKey, on);
         updateFocusNote();
     });
-    connect(adjust, &QAction::toggled, this, [this, remember](bool on) {
+    connect(adjust, &QAction::toggled, this, [this, remember, adjust](bool on) {
         m_plan->setAdjustLevel(on);
-        remember(kAdjustKey, on);
+        remember(adjust, kAdjustKey, on);
         if (!on && m_levelNote) {
             m_levelNote->clear();
             hideEmptyNotes();

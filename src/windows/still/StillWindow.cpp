@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QSettings>
 #include <QEvent>
 
 #include <cmath>
@@ -78,7 +77,7 @@ const std::pair<HeldChoice, QString> kChoiceNames[] = {
 
 void StillWindow::restoreHeld()
 {
-    const QSettings* stored = context().userSettings;
+    const ChoicesFile* stored = context().userSettings;
     if (!stored)
         return;
     StillOptions options = m_core->options();
@@ -104,21 +103,19 @@ void StillWindow::restoreHeld()
 
 void StillWindow::rememberHeld()
 {
-    QSettings* stored = context().userSettings;
-    if (!stored)
-        return;
     const StillOptions& options = m_core->options();
+    ChoicesFile::Values values;
     for (const auto& [value, name] : kChoiceNames) {
         if (options.choice == value)
-            stored->setValue(kChoiceKey, name);
+            values.append({kChoiceKey, name});
     }
     for (int side = 0; side < 2; ++side) {
         QStringList fingers;
         for (int f : options.chosen[std::size_t(side)])
             fingers << QString::number(f);
-        stored->setValue(kFingersKeys[side], fingers.join(QLatin1Char(',')));
+        values.append({kFingersKeys[side], fingers.join(QLatin1Char(','))});
     }
-    stored->sync();
+    rememberChoices(tr("The setting of held fingers"), values);
 }
 
 StillWindow::~StillWindow()

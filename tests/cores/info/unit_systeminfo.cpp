@@ -55,6 +55,10 @@ public:
         started << program;
         return !program.isEmpty() && !failing.contains(program);
     }
+    bool startOpener(const QString& program, const QStringList& arguments, std::function<void()>) override
+    {
+        return startDetached(program, arguments);
+    }
 };
 
 RegistryValue string(const QString& key, const QString& name, const QByteArray& text)

@@ -5,6 +5,7 @@
 #include "data/HistoryStore.h"
 #include "support/FakeMidiInput.h"
 #include "windows/evenness/EvennessWindow.h"
+#include "settings/ChoicesFile.h"
 #include "support/AppFixture.h"
 #include "support/TestPaths.h"
 
@@ -251,7 +252,9 @@ void EvennessWindowTest::pianoGoneMidRunEndsItOnceWithWhatWasPlayed()
     midi.loseSource(source);
     window.fingerStruck({Side::Left, 5}, 64, 0, first + 21 * 125000);
     QCOMPARE(window.resultsText(), text);
-    QCOMPARE(m_app->logBytes().count("Evenness at tempo 64 notes"), 1);
+    // The entry says in its own shape that the run ended early: 20 notes of the 64 set.
+    QCOMPARE(m_app->logBytes().count("\r\nEvenness at tempo 20 of 64 notes\r\n"), 1);
+    QCOMPARE(m_app->logBytes().count("Evenness at tempo"), 1);
     QCOMPARE(sql(m_history, QStringLiteral("SELECT count(*) FROM runs")), QStringLiteral("1"));
     QCOMPARE(sql(m_history, QStringLiteral("SELECT count(*), min(ended_early) FROM evenness_notes, evenness_runs")),
              QStringLiteral("40|1"));
@@ -296,9 +299,12 @@ void EvennessWindowTest::choicesAreRememberedAndStrangeValuesIgnored()
 {
     QTemporaryDir config;
     const QString ini = config.filePath(QStringLiteral("practice.ini"));
-    QSettings stored(ini, QSettings::IniFormat);
-    m_app->context.userSettings = &stored;
-    const auto open = [this] {
+    std::unique_ptr<ChoicesFile> stored;
+    // Each window as at a start of the program: the file read afresh.
+    const auto open = [this, &stored, &ini] {
+        m_window.reset();
+        stored = std::make_unique<ChoicesFile>(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+        m_app->context.userSettings = stored.get();
         m_window = std::make_unique<EvennessWindow>(m_app->context, *m_links,
                                                     [](HistoryStore::RunRow&, const HistoryStore::EvennessRun&) { return true; });
     };
@@ -329,9 +335,11 @@ void EvennessWindowTest::choicesAreRememberedAndStrangeValuesIgnored()
     };
     const Case strange[] = {{"evenness/pattern", 21},       {"evenness/notesPerSecond", 7}, {"evenness/hands", "three"},
                             {"evenness/notesPerHand", -64}, {"evenness/click", "maybe"}};
-    for (const Case& c : strange)
-        stored.setValue(QString::fromLatin1(c.key), c.value);
-    stored.sync();
+    {
+        QSettings edited(ini, QSettings::IniFormat);
+        for (const Case& c : strange)
+            edited.setValue(QString::fromLatin1(c.key), c.value);
+    }
     open();
     for (const char* name : {"mnuEvenHanon1", "mnuEvenTempo8", "mnuEvenBoth", "mnuEvenNotes64", "mnuEvenClick"})
         QVERIFY2(m_window->findChild<QAction*>(QString::fromLatin1(name))->isChecked(), name);

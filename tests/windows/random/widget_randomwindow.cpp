@@ -6,6 +6,7 @@
 #include "cores/history/PracticePlan.h"
 #include "cores/random/RandomCore.h"
 #include "data/HistoryStore.h"
+#include "settings/ChoicesFile.h"
 #include "support/AppFixture.h"
 #include "support/MenuCheck.h"
 #include "support/WidgetText.h"
@@ -64,6 +65,8 @@ private slots:
     void logAndHistoryFailingTogetherAreBothShown();
     void viewResultsOpensTheLogAsOneArgument();
     void viewResultsBeforeTheFirstEntrySaysSoAndOpensNothing();
+    void resultsKeptElsewhereAreToldOnceAndViewResultsNamesBothFiles();
+    void viewResultsThatNoProgramOpensSaysWhereTheLogIs();
     void practiceItemsAreRememberedAndTheLevelNoteSaysWhy();
 
 private:
@@ -334,11 +337,85 @@ void RandomWindowTest::viewResultsBeforeTheFirstEntrySaysSoAndOpensNothing()
     QVERIFY(!QFile::exists(m_app->dir.file(QStringLiteral("Results Log.txt"))));
 }
 
+void RandomWindowTest::resultsKeptElsewhereAreToldOnceAndViewResultsNamesBothFiles()
+{
+    // The log beside the program could not be written: this session's results go to the data folder.
+    QTemporaryDir dataHome;
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    AppFixture app;
+    const QString besideTheProgram = QDir::toNativeSeparators(app.dir.file(QStringLiteral("Results Log.TXT")));
+    QVERIFY(writeFile(besideTheProgram, "03-05 09:07:04\r\nAna\r\nRandom 20 tasks\r\n87  points\r\n\r\n"));
+    QVERIFY(QDir().mkpath(dataHome.filePath(QStringLiteral("velmora"))));
+    const QString written = QDir::toNativeSeparators(dataHome.filePath(QStringLiteral("velmora/Results Log.TXT")));
+    ResultsLog log(written, app.clock);
+    log.setWrittenInsteadOf(besideTheProgram, QStringLiteral("Permission denied"));
+    AppContext context{{app.settings, app.context.files, log, app.sound, app.random, app.launcher, app.timers.factory(),
+                        nullptr, {}, nullptr},
+                       *app.registry, app.help, &programSearchPath};
+    RecordingLinks links;
+    RandomWindow window(context, links);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto boxText = [&] {
+        auto* box = window.findChild<QMessageBox*>(QStringLiteral("problemMessage"));
+        return box && box->isVisible() ? box->text() : QString();
+    };
+    const auto closeBox = [&] {
+        window.findChild<QMessageBox*>(QStringLiteral("problemMessage"))->close();
+        QTRY_VERIFY(!window.findChild<QMessageBox*>(QStringLiteral("problemMessage")));
+    };
+
+    app.settings.LeftTaskCount = app.settings.RightTaskCount = 0; // the run ends as it starts
+    window.core().Start();
+    QTRY_COMPARE(boxText(), QStringLiteral("The results log beside the program\n\"%1\"\ncannot be written (Permission denied). "
+                                           "This session's results are written to\n\"%2\"\ninstead, and View results "
+                                           "opens that file.")
+                                .arg(besideTheProgram, written));
+    QVERIFY(QFile(written).size() > 0);
+    // Told once: the next result goes the same way without a word.
+    closeBox();
+    window.core().Start();
+    QCoreApplication::processEvents();
+    QVERIFY(!window.findChild<QMessageBox*>(QStringLiteral("problemMessage")));
+
+    // View results opens this session's log and names the other.
+    menuAction(&window, "mnuViewLog")->trigger();
+    QCOMPARE(app.launcher.calls.size(), 1);
+    QCOMPARE(app.launcher.calls[0].arguments, QStringList{written});
+    QTRY_COMPARE(boxText(), QStringLiteral("Your results are in two files. This session's go to\n\"%1\"\nand earlier ones "
+                                           "are also in\n\"%2\".")
+                                .arg(written, besideTheProgram));
+    qputenv("XDG_DATA_HOME", oldDataHome);
+}
+
+void RandomWindowTest::viewResultsThatNoProgramOpensSaysWhereTheLogIs()
+{
+    const QString log = QDir::toNativeSeparators(m_app->dir.file(QStringLiteral("Results Log.TXT")));
+    QVERIFY(writeFile(log, "03-05 09:07:04\r\nAna\r\nRandom 20 tasks\r\n87  points\r\n\r\n"));
+    menuAction(m_window.get(), "mnuViewLog")->trigger();
+    QCOMPARE(m_app->launcher.openerFailures.size(), 1);
+    QVERIFY(!m_window->findChild<QMessageBox*>(QStringLiteral("problemMessage")));
+    // The desktop's opener gives up after it has started (xdg-open: no method available).
+    m_app->launcher.openerFailures[0]();
+    auto* box = m_window->findChild<QMessageBox*>(QStringLiteral("problemMessage"));
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    QCOMPARE(box->text(), QStringLiteral("No program on this desktop could open the results log. It is the file\n\"%1\"\n"
+                                         "Open it with a text editor.")
+                              .arg(log));
+    // One that gives up after the window has gone tells nobody, and harms nothing.
+    menuAction(m_window.get(), "mnuViewLog")->trigger();
+    m_window.reset();
+    m_app->launcher.openerFailures.last()();
+}
+
 void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
 {
     QTemporaryDir config;
-    QSettings stored(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat);
-    m_app->context.userSettings = &stored;
+    const QString ini = config.filePath(QStringLiteral("practice.ini"));
+    auto stored = std::make_unique<ChoicesFile>(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+    m_app->context.userSettings = stored.get();
     m_app->settings.UserName = QStringLiteral("Ana");
     m_app->settings.Pianist = QStringLiteral("Ana");
     // Ana's history: her left ring finger 300 ms slower than the rest of the hand, and less sure.
@@ -386,7 +463,7 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     adjust->trigger();
     QVERIFY(window->plan().followsWeakFingers() && window->plan().adjustsLevel());
     // Written at once, so a program killed later still remembers.
-    QSettings reread(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat);
+    QSettings reread(ini, QSettings::IniFormat);
     QCOMPARE(reread.value(QStringLiteral("practice/followWeakFingers")).toBool(), true);
     QCOMPARE(reread.value(QStringLiteral("practice/adjustLevel")).toBool(), true);
 
@@ -445,6 +522,8 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     window.reset();
     // The next window (the next start of the program) finds both as they were left, and says the
     // focus as soon as it is shown.
+    stored = std::make_unique<ChoicesFile>(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+    m_app->context.userSettings = stored.get();
     window = std::make_unique<RandomWindow>(m_app->context, *m_links);
     QVERIFY(menuAction(window.get(), "mnuFollowWeak")->isChecked());
     QVERIFY(menuAction(window.get(), "mnuAdjustLevel")->isChecked());
@@ -453,7 +532,7 @@ void RandomWindowTest::practiceItemsAreRememberedAndTheLevelNoteSaysWhy()
     window->show();
     QTRY_VERIFY(window->focusNote().contains(QStringLiteral("Left hand, finger 4")));
     menuAction(window.get(), "mnuFollowWeak")->trigger();
-    QCOMPARE(QSettings(config.filePath(QStringLiteral("practice.ini")), QSettings::IniFormat)
+    QCOMPARE(QSettings(ini, QSettings::IniFormat)
                  .value(QStringLiteral("practice/followWeakFingers")).toBool(), false);
     window.reset();
     m_app->context.userSettings = nullptr;

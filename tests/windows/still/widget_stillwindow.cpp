@@ -1,6 +1,7 @@
 #include "cores/history/HistoryRecorder.h"
 #include "cores/still/StillCore.h"
 #include "data/HistoryStore.h"
+#include "settings/ChoicesFile.h"
 #include "support/AppFixture.h"
 #include "windows/still/HeldFingersDialog.h"
 #include "windows/still/HeldHandsPicture.h"
@@ -328,9 +329,15 @@ void StillWindowTest::heldChoiceIsRememberedAndAnUnusableSetIgnored()
 {
     QTemporaryDir config;
     const QString ini = config.filePath(QStringLiteral("practice.ini"));
-    QSettings stored(ini, QSettings::IniFormat);
-    m_app->context.userSettings = &stored;
-    m_window = std::make_unique<StillWindow>(m_app->context, *m_links, QString());
+    std::unique_ptr<ChoicesFile> stored;
+    // Each window as at a start of the program: the file read afresh.
+    const auto open = [this, &stored, &ini] {
+        m_window.reset();
+        stored = std::make_unique<ChoicesFile>(std::make_unique<QSettings>(ini, QSettings::IniFormat));
+        m_app->context.userSettings = stored.get();
+        m_window = std::make_unique<StillWindow>(m_app->context, *m_links, QString());
+    };
+    open();
     QCOMPARE(int(m_window->core().options().choice), int(HeldChoice::Neighbours)); // nothing kept yet
 
     // Chosen in the dialog as a pianist does: its own radio button and check boxes, then OK.
@@ -355,16 +362,18 @@ void StillWindowTest::heldChoiceIsRememberedAndAnUnusableSetIgnored()
              QStringLiteral("chosen"));
 
     // The next start of the program holds the same fingers.
-    m_window = std::make_unique<StillWindow>(m_app->context, *m_links, QString());
+    open();
     QCOMPARE(int(m_window->core().options().choice), int(HeldChoice::Chosen));
     QCOMPARE(m_window->core().options().chosen[0], (QList<int>{1, 2, 4}));
     QCOMPARE(m_window->core().options().chosen[1], (QList<int>{3, 4, 5}));
 
     // A set that would hold every finger, or none, is not taken: that hand holds the default.
-    stored.setValue(QStringLiteral("stillFingers/leftHeld"), QStringLiteral("1,2,3,4,5"));
-    stored.setValue(QStringLiteral("stillFingers/rightHeld"), QStringLiteral("x,9"));
-    stored.sync();
-    m_window = std::make_unique<StillWindow>(m_app->context, *m_links, QString());
+    {
+        QSettings edited(ini, QSettings::IniFormat);
+        edited.setValue(QStringLiteral("stillFingers/leftHeld"), QStringLiteral("1,2,3,4,5"));
+        edited.setValue(QStringLiteral("stillFingers/rightHeld"), QStringLiteral("x,9"));
+    }
+    open();
     QCOMPARE(m_window->core().options().chosen[0], (QList<int>{3, 5}));
     QCOMPARE(m_window->core().options().chosen[1], (QList<int>{3, 5}));
     m_window.reset();
