@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>AboutDialog</name>
@@ -35,11 +36,11 @@
         <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
     </message>
     <message>
-        <source>The program's picture: a hand</source>
+        <source>The program&apos;s picture: a hand</source>
         <translation>Das Bild des Programms: eine Hand</translation>
     </message>
     <message>
-        <source>The program's name</source>
+        <source>The program&apos;s name</source>
         <translation>Der Name des Programms</translation>
     </message>
     <message>
@@ -55,7 +56,7 @@
         <translation>Schließt dieses Fenster</translation>
     </message>
     <message>
-        <source>Starts the system's own information program</source>
+        <source>Starts the system&apos;s own information program</source>
         <translation>Startet das Informationsprogramm des Systems</translation>
     </message>
 </context>
@@ -68,6 +69,17 @@
     <message>
         <source>Closes the dialog; what was chosen before stays</source>
         <translation>Schließt den Dialog; die bisherige Wahl bleibt</translation>
+    </message>
+</context>
+<context>
+    <name>ChoicesFile</name>
+    <message>
+        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
+&quot;%2&quot;
+cannot be written. Check that it and its folder are yours and not read-only.</source>
+        <translation>Ihre Wahl (%1) gilt, bis Velmora geschlossen wird, konnte aber nicht für den nächsten Start gespeichert werden: Die Datei
+„%2“
+kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören und nicht schreibgeschützt sind.</translation>
     </message>
 </context>
 <context>
@@ -100,14 +112,10 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <source>Each finger's smoothed time of its right answers (the newest count most; not the median of the table), shown in ms, against its target: the rest of its hand's, 10% slower. A bar reaching the dashed line is at its target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers, or no other finger of the hand judged).</source>
+        <source>Each finger&apos;s smoothed time of its right answers (the newest count most; not the median of the table), shown in ms, against its target: the rest of its hand&apos;s, 10% slower. A bar reaching the dashed line is at its target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers, or no other finger of the hand judged).</source>
         <translation>Die geglättete Zeit der richtigen Antworten jedes Fingers (die neuesten zählen am meisten; nicht der Median der Tabelle), in ms, gegen sein Ziel: die des Rests seiner Hand, 10% langsamer. Ein Balken, der die gestrichelte Linie erreicht, ist an seinem Ziel; der umrahmte Finger (◀) steht im Fokus; — noch nicht beurteilt (weniger als zehn Antworten oder kein anderer Finger der Hand beurteilt).</translation>
     </message>
-<message>
-        <source>Confidence: the target time divided by the finger's smoothed time of its right answers. At the dashed line the finger is at the target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers).</source>
-        <translation>Sicherheit: die Zielzeit geteilt durch die geglättete Zeit der richtigen Antworten des Fingers. An der gestrichelten Linie hat der Finger das Ziel erreicht; der umrahmte Finger (◀) steht im Fokus; — noch nicht beurteilt (weniger als zehn Antworten).</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>CountDialog</name>
     <message>
@@ -273,7 +281,7 @@
         <translation>Rechte Hand</translation>
     </message>
     <message>
-        <source>Each note against its hand's line (ms; later is up)</source>
+        <source>Each note against its hand&apos;s line (ms; later is up)</source>
         <translation>Jede Note gegen die Linie ihrer Hand (ms; später ist oben)</translation>
     </message>
     <message>
@@ -352,12 +360,12 @@
         <translation>Dieses Muster steht nicht in der Übungsdatenbank.</translation>
     </message>
     <message>
-        <source>The run's time was up: these are the notes played.</source>
+        <source>The run&apos;s time was up: these are the notes played.</source>
         <translation>Die Zeit des Durchgangs war um: Dies sind die gespielten Noten.</translation>
     </message>
     <message>
         <source>Velmora could not write to the results log
-"%1":
+&quot;%1&quot;:
 %2</source>
         <translation>Velmora konnte nicht in das Ergebnisprotokoll
 „%1“ schreiben:
@@ -372,10 +380,10 @@
         <translation>Muster und Ergebnisse</translation>
     </message>
     <message>
-        <source>While playing: each hand's pattern with the finger to play next and the beat; after the run: each note's deviation from the hand's even line, by finger</source>
+        <source>While playing: each hand&apos;s pattern with the finger to play next and the beat; after the run: each note&apos;s deviation from the hand&apos;s even line, by finger</source>
         <translation>Beim Spielen: das Muster jeder Hand mit dem nächsten Finger und dem Schlag; nach dem Durchgang: die Abweichung jeder Note von der gleichmäßigen Linie der Hand, nach Fingern</translation>
     </message>
-<message>
+    <message>
         <source>The pattern</source>
         <translation>Muster</translation>
     </message>
@@ -404,7 +412,7 @@
     </message>
     <message>
         <source>Velmora could not write this result to the results log
-"%1":
+&quot;%1&quot;:
 %2
 
 The exercise goes on, but this result is not saved.</source>
@@ -422,7 +430,7 @@ Die Übung geht weiter, aber dieses Ergebnis ist nicht gespeichert.</translation
         <translation>Linke Hand</translation>
     </message>
     <message>
-        <source>Heading of the left hand's finger</source>
+        <source>Heading of the left hand&apos;s finger</source>
         <translation>Überschrift zum Finger der linken Hand</translation>
     </message>
     <message>
@@ -430,7 +438,7 @@ Die Übung geht weiter, aber dieses Ergebnis ist nicht gespeichert.</translation
         <translation>Rechte Hand</translation>
     </message>
     <message>
-        <source>Heading of the right hand's finger</source>
+        <source>Heading of the right hand&apos;s finger</source>
         <translation>Überschrift zum Finger der rechten Hand</translation>
     </message>
     <message>
@@ -454,7 +462,7 @@ Die Übung geht weiter, aber dieses Ergebnis ist nicht gespeichert.</translation
         <translation>Gesamtpunkte</translation>
     </message>
     <message>
-        <source>Heading of both hands' points</source>
+        <source>Heading of both hands&apos; points</source>
         <translation>Überschrift zu den Punkten beider Hände</translation>
     </message>
     <message>
@@ -466,7 +474,7 @@ Die Übung geht weiter, aber dieses Ergebnis ist nicht gespeichert.</translation
         <translation>Punkte der linken Hand</translation>
     </message>
     <message>
-        <source>Heading of the left hand's points</source>
+        <source>Heading of the left hand&apos;s points</source>
         <translation>Überschrift zu den Punkten der linken Hand</translation>
     </message>
     <message>
@@ -478,7 +486,7 @@ Die Übung geht weiter, aber dieses Ergebnis ist nicht gespeichert.</translation
         <translation>Mögliche Punkte der linken Hand</translation>
     </message>
     <message>
-        <source>Points the left hand's answer earns if given now: %1</source>
+        <source>Points the left hand&apos;s answer earns if given now: %1</source>
         <translation>Punkte, die eine Antwort der linken Hand jetzt bringt: %1</translation>
     </message>
     <message>
@@ -486,7 +494,7 @@ Die Übung geht weiter, aber dieses Ergebnis ist nicht gespeichert.</translation
         <translation>Punkte der rechten Hand</translation>
     </message>
     <message>
-        <source>Heading of the right hand's points</source>
+        <source>Heading of the right hand&apos;s points</source>
         <translation>Überschrift zu den Punkten der rechten Hand</translation>
     </message>
     <message>
@@ -498,7 +506,7 @@ Die Übung geht weiter, aber dieses Ergebnis ist nicht gespeichert.</translation
         <translation>Mögliche Punkte der rechten Hand</translation>
     </message>
     <message>
-        <source>Points the right hand's answer earns if given now: %1</source>
+        <source>Points the right hand&apos;s answer earns if given now: %1</source>
         <translation>Punkte, die eine Antwort der rechten Hand jetzt bringt: %1</translation>
     </message>
     <message>
@@ -573,7 +581,7 @@ Die Übung geht weiter, aber dieses Ergebnis ist nicht gespeichert.</translation
     </message>
     <message>
         <source>No results have been logged yet. The results log
-"%1"
+&quot;%1&quot;
 is written when an exercise ends.</source>
         <translation>Es wurden noch keine Ergebnisse protokolliert. Das Ergebnisprotokoll
 „%1“
@@ -581,7 +589,7 @@ wird geschrieben, wenn eine Übung endet.</translation>
     </message>
     <message>
         <source>Velmora could not start a text editor to show the results log
-"%1".</source>
+&quot;%1&quot;.</source>
         <translation>Velmora konnte keinen Texteditor starten, um das Ergebnisprotokoll
 „%1“ anzuzeigen.</translation>
     </message>
@@ -627,19 +635,19 @@ wird geschrieben, wenn eine Übung endet.</translation>
         <source>&amp;Add unnamed practice to %1…</source>
         <translation>Übung ohne N&amp;amen zu %1 hinzufügen…</translation>
     </message>
-<message>
+    <message>
         <source>No program on this desktop could open the results log. It is the file
-"%1"
+&quot;%1&quot;
 Open it with a text editor.</source>
         <translation>Kein Programm dieses Desktops konnte das Ergebnisprotokoll öffnen. Es ist die Datei
 „%1“
 Öffnen Sie sie mit einem Texteditor.</translation>
     </message>
     <message>
-        <source>Your results are in two files. This session's go to
-"%1"
+        <source>Your results are in two files. This session&apos;s go to
+&quot;%1&quot;
 and earlier ones are also in
-"%2".</source>
+&quot;%2&quot;.</source>
         <translation>Ihre Ergebnisse stehen in zwei Dateien. Die dieser Sitzung kommen nach
 „%1“,
 frühere stehen auch in
@@ -650,11 +658,11 @@ frühere stehen auch in
     <name>ExerciseWindows</name>
     <message>
         <source>Velmora could not remember the name in
-"%1".
+&quot;%1&quot;.
 
-This session's practice is kept under it; at the next start the history's name is the one remembered before.</source>
+This session&apos;s practice is kept under it; at the next start the history&apos;s name is the one remembered before.</source>
         <translation>Velmora konnte sich den Namen nicht merken in
-"%1".
+&quot;%1&quot;.
 
 Die Übung dieser Sitzung wird unter ihm aufbewahrt; beim nächsten Start ist der Name des Verlaufs der zuvor gemerkte.</translation>
     </message>
@@ -667,7 +675,7 @@ Die Übung dieser Sitzung wird unter ihm aufbewahrt; beim nächsten Start ist de
         <translation>Der Verlauf bewahrt keine Übung ohne Namen auf.</translation>
     </message>
     <message numerus="yes">
-        <source>%n run(s) kept without a name will count as %1's practice, in the statistics and in the practice that follows the weak fingers.
+        <source>%n run(s) kept without a name will count as %1&apos;s practice, in the statistics and in the practice that follows the weak fingers.
 
 This cannot be undone. Add them to %1?</source>
         <translation>
@@ -808,7 +816,7 @@ Das lässt sich nicht rückgängig machen. Zu %1 hinzufügen?</numerusform>
         <translation>Velmora-Hilfe</translation>
     </message>
     <message>
-        <source>The help's text; its links lead to its topics</source>
+        <source>The help&apos;s text; its links lead to its topics</source>
         <translation>Der Text der Hilfe; seine Verweise führen zu ihren Themen</translation>
     </message>
 </context>
@@ -824,15 +832,15 @@ Das lässt sich nicht rückgängig machen. Zu %1 hinzufügen?</numerusform>
     </message>
     <message>
         <source>The history of answers
-"%1"
-was deleted or replaced while Velmora was using it. A new history was started with this run's answers.</source>
+&quot;%1&quot;
+was deleted or replaced while Velmora was using it. A new history was started with this run&apos;s answers.</source>
         <translation>Der Verlauf der Antworten
 „%1“
 wurde gelöscht oder ersetzt, während Velmora ihn benutzte. Ein neuer Verlauf wurde mit den Antworten dieses Durchgangs begonnen.</translation>
     </message>
     <message>
         <source>The history of answers
-"%1"
+&quot;%1&quot;
 was deleted or replaced while Velmora was using it. A new history was started.</source>
         <translation>Der Verlauf der Antworten
 „%1“
@@ -863,7 +871,7 @@ wurde gelöscht oder ersetzt, während Velmora ihn benutzte. Ein neuer Verlauf w
         <translation>Der Durchgang wird gezeigt, aber nicht aufbewahrt.</translation>
     </message>
     <message>
-        <source>This run's answers are kept in the new history.</source>
+        <source>This run&apos;s answers are kept in the new history.</source>
         <translation>Die Antworten dieses Durchgangs werden im neuen Verlauf aufbewahrt.</translation>
     </message>
     <message>
@@ -874,14 +882,6 @@ wurde gelöscht oder ersetzt, während Velmora ihn benutzte. Ein neuer Verlauf w
         <source>Nothing was changed.</source>
         <translation>Es wurde nichts geändert.</translation>
     </message>
-<message>
-        <source>Velmora could not write which fingers held to the history of answers</source>
-        <translation>Velmora konnte nicht in den Verlauf der Antworten schreiben, welche Finger hielten</translation>
-    </message>
-    <message>
-        <source>The exercise goes on.</source>
-        <translation>Die Übung geht weiter.</translation>
-    </message>
 </context>
 <context>
     <name>HistoryStore</name>
@@ -891,7 +891,7 @@ wurde gelöscht oder ersetzt, während Velmora ihn benutzte. Ein neuer Verlauf w
     </message>
     <message>
         <source>Velmora cannot keep the history of answers in
-"%1":
+&quot;%1&quot;:
 %2</source>
         <translation>Velmora kann den Verlauf der Antworten nicht in
 „%1“ aufbewahren:
@@ -907,7 +907,7 @@ wurde gelöscht oder ersetzt, während Velmora ihn benutzte. Ein neuer Verlauf w
     </message>
     <message>
         <source>The history of answers
-"%1"
+&quot;%1&quot;
 is damaged (%2). It will be set aside and a new history started at the next Start of an exercise.</source>
         <translation>Der Verlauf der Antworten
 „%1“
@@ -926,14 +926,14 @@ ist beschädigt (%2). Er wird beim nächsten Start einer Übung beiseitegelegt u
         <translation>sie kann nicht geschrieben werden (Zugriff verweigert).</translation>
     </message>
     <message>
-        <source>its companion file "%1" cannot be written (Permission denied).</source>
+        <source>its companion file &quot;%1&quot; cannot be written (Permission denied).</source>
         <translation>ihre Begleitdatei „%1“ kann nicht geschrieben werden (Zugriff verweigert).</translation>
     </message>
     <message>
         <source>The history of answers
-"%1"
+&quot;%1&quot;
 was damaged (%2). It was set aside as
-"%3"
+&quot;%3&quot;
 and a new history was started.</source>
         <translation>Der Verlauf der Antworten
 „%1“
@@ -969,7 +969,7 @@ beiseitegelegt und ein neuer Verlauf begonnen.</translation>
         <translation>Klaviertasten :</translation>
     </message>
     <message>
-        <source>Piano keys, once "%1" is connected :</source>
+        <source>Piano keys, once &quot;%1&quot; is connected :</source>
         <translation>Klaviertasten, sobald „%1“ verbunden ist :</translation>
     </message>
 </context>
@@ -984,7 +984,7 @@ beiseitegelegt und ein neuer Verlauf begonnen.</translation>
         <translation>Tastenbelegung :</translation>
     </message>
     <message>
-        <source>Left hand: thumb on the space bar, index finger on %1, middle finger on %2, ring finger on %3, little finger on %4. Right hand: thumb on Page Down, index finger on Num Lock, middle finger on the keypad's /, ring finger on its *, little finger on its -.</source>
+        <source>Left hand: thumb on the space bar, index finger on %1, middle finger on %2, ring finger on %3, little finger on %4. Right hand: thumb on Page Down, index finger on Num Lock, middle finger on the keypad&apos;s /, ring finger on its *, little finger on its -.</source>
         <translation>Linke Hand: Daumen auf der Leertaste, Zeigefinger auf %1, Mittelfinger auf %2, Ringfinger auf %3, kleiner Finger auf %4. Rechte Hand: Daumen auf Bild ab, Zeigefinger auf Num, Mittelfinger auf / des Ziffernblocks, Ringfinger auf seinem *, kleiner Finger auf seinem -.</translation>
     </message>
 </context>
@@ -1152,7 +1152,7 @@ beiseitegelegt und ein neuer Verlauf begonnen.</translation>
         <translation>%1 (nicht verbunden)</translation>
     </message>
     <message>
-        <source>The computer cannot hear a piano yet. Connect the piano to the computer with its USB cable, switch it on and open this dialog again. If it is still not listed, the computer's MIDI service needs to be started (see Help, "Playing on a digital piano"). Until then the computer keys answer as always.</source>
+        <source>The computer cannot hear a piano yet. Connect the piano to the computer with its USB cable, switch it on and open this dialog again. If it is still not listed, the computer&apos;s MIDI service needs to be started (see Help, &quot;Playing on a digital piano&quot;). Until then the computer keys answer as always.</source>
         <translation>Der Computer hört noch kein Klavier. Verbinden Sie das Klavier über sein USB-Kabel mit dem Computer, schalten Sie es ein und öffnen Sie diesen Dialog erneut. Steht es dann immer noch nicht in der Liste, muss der MIDI-Dienst des Computers gestartet werden (siehe Hilfe, „Auf einem Digitalpiano spielen“). Bis dahin antworten wie immer die Tasten des Computers.</translation>
     </message>
     <message>
@@ -1202,7 +1202,7 @@ beiseitegelegt und ein neuer Verlauf begonnen.</translation>
 <context>
     <name>PianoCommands</name>
     <message>
-        <source>The piano "%1" is no longer connected (unplugged, switched off, or its MIDI server stopped).
+        <source>The piano &quot;%1&quot; is no longer connected (unplugged, switched off, or its MIDI server stopped).
 The computer keys go on answering; the piano answers again as soon as it is back.</source>
         <translation>Das Klavier „%1“ ist nicht mehr verbunden (ausgesteckt, ausgeschaltet oder sein MIDI-Server wurde beendet).
 Die Computertasten antworten weiter; das Klavier antwortet wieder, sobald es zurück ist.</translation>
@@ -1221,14 +1221,6 @@ Die Computertasten antworten weiter; das Klavier antwortet wieder, sobald es zur
     <message>
         <source>The placement of your hands</source>
         <translation>Lage der Hände</translation>
-    </message>
-    <message>
-        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
-"%2"
-cannot be written. Check that it and its folder are yours and not read-only.</source>
-        <translation>Ihre Wahl (%1) gilt, bis Velmora geschlossen wird, konnte aber nicht für den nächsten Start gespeichert werden: Die Datei
-„%2“
-kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören und nicht schreibgeschützt sind.</translation>
     </message>
 </context>
 <context>
@@ -1250,7 +1242,7 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>Kein Klavier gewählt: Wählen Sie zuerst eines unter Optionen &gt; MIDI-Eingang…</translation>
     </message>
     <message>
-        <source>The piano "%1" is not connected: switch it on or plug it in, and play once this line has gone.</source>
+        <source>The piano &quot;%1&quot; is not connected: switch it on or plug it in, and play once this line has gone.</source>
         <translation>Das Klavier „%1“ ist nicht verbunden: Schalten Sie es ein oder stecken Sie es ein, und spielen Sie, sobald diese Zeile verschwunden ist.</translation>
     </message>
     <message>
@@ -1258,7 +1250,7 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>Fertig. OK behält diese Lage.</translation>
     </message>
     <message>
-        <source>Play the key for the %1's finger %2 (%3).</source>
+        <source>Play the key for the %1&apos;s finger %2 (%3).</source>
         <translation>Spielen Sie die Taste für Finger %2 der %1 (%3).</translation>
     </message>
     <message>
@@ -1323,34 +1315,6 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     <message>
         <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs until it keeps up with the rest of its hand (%4 ms).</source>
         <translation>Beim Tempo seiner letzten %1 Durchgänge (%2 ms schneller pro Durchgang) noch etwa %3 Durchgänge, bis er mit dem Rest seiner Hand mithält (%4 ms).</translation>
-    </message>
-<message>
-        <source>%1 hand, finger %2 (%3 ms, %4% right)</source>
-        <translation>%1 Hand, Finger %2 (%3 ms, %4% richtig)</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>linke</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>rechte</translation>
-    </message>
-    <message>
-        <source>In focus: none. Every finger with ten answers or more is at the target of %1 ms.</source>
-        <translation>Im Fokus: keiner. Jeder Finger mit zehn oder mehr Antworten hat das Ziel von %1 ms erreicht.</translation>
-    </message>
-    <message>
-        <source>In focus, asked most until it reaches the target of %1 ms: %2.</source>
-        <translation>Im Fokus und am häufigsten gefragt, bis das Ziel von %1 ms erreicht ist: %2.</translation>
-    </message>
-    <message>
-        <source>At the rate of its last %1 runs it is about at the target now.</source>
-        <translation>Nach dem Trend seiner letzten %1 Durchgänge ist er jetzt etwa am Ziel.</translation>
-    </message>
-    <message>
-        <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs to the target.</source>
-        <translation>Nach dem Trend seiner letzten %1 Durchgänge (%2 ms schneller je Durchgang) noch etwa %3 Durchgänge bis zum Ziel.</translation>
     </message>
 </context>
 <context>
@@ -1542,19 +1506,19 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <source>&amp;Adjust the level to me</source>
         <translation>Stufe an mich an&amp;passen</translation>
     </message>
-<message>
-        <source>The setting "%1"</source>
+    <message>
+        <source>The setting &quot;%1&quot;</source>
         <translation>Einstellung „%1“</translation>
     </message>
 </context>
 <context>
     <name>RecordCursor</name>
     <message>
-        <source>No database file is set to read table "%1" from</source>
+        <source>No database file is set to read table &quot;%1&quot; from</source>
         <translation>Es ist keine Datenbankdatei angegeben, aus der die Tabelle „%1“ gelesen werden soll</translation>
     </message>
     <message>
-        <source>Database file "%1" is missing from %2</source>
+        <source>Database file &quot;%1&quot; is missing from %2</source>
         <translation>Die Datenbankdatei „%1“ fehlt in %2</translation>
     </message>
     <message>
@@ -1574,12 +1538,27 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>Die Datenbankdatei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>Table "%1" is missing from %2</source>
+        <source>Table &quot;%1&quot; is missing from %2</source>
         <translation>Die Tabelle „%1“ fehlt in %2</translation>
     </message>
     <message>
-        <source>Column "%1" is missing from table "%2" in %3</source>
+        <source>Column &quot;%1&quot; is missing from table &quot;%2&quot; in %3</source>
         <translation>Die Spalte „%1“ fehlt in der Tabelle „%2“ in %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsLog</name>
+    <message>
+        <source>The results log beside the program
+&quot;%1&quot;
+cannot be written (%2). This session&apos;s results are written to
+&quot;%3&quot;
+instead, and View results opens that file.</source>
+        <translation>Das Ergebnisprotokoll neben dem Programm
+„%1“
+kann nicht geschrieben werden (%2). Die Ergebnisse dieser Sitzung werden stattdessen in
+„%3“
+geschrieben, und „Ergebnisse anzeigen“ öffnet diese Datei.</translation>
     </message>
 </context>
 <context>
@@ -1712,8 +1691,8 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>Statistik</translation>
     </message>
     <message>
-        <source>&lt;b&gt;No answers here yet.&lt;/b&gt; Open an exercise from the Test menu, choose Start and answer with the finger keys: every answer is kept and shown here, finger by finger. A good answer comes within the level's pace: before the first tick it earns all 5 points, and each tick costs one. &lt;a href="help"&gt;How to read the statistics&lt;/a&gt;</source>
-        <translation>&lt;b&gt;Hier gibt es noch keine Antworten.&lt;/b&gt; Öffnen Sie eine Übung im Menü Test, wählen Sie Start und antworten Sie mit den Fingertasten: Jede Antwort wird aufbewahrt und hier Finger für Finger gezeigt. Eine gute Antwort kommt im Tempo der Stufe: Vor dem ersten Tick bringt sie alle 5 Punkte, jeder Tick kostet einen. &lt;a href="help"&gt;So lesen Sie die Statistik&lt;/a&gt;</translation>
+        <source>&lt;b&gt;No answers here yet.&lt;/b&gt; Open an exercise from the Test menu, choose Start and answer with the finger keys: every answer is kept and shown here, finger by finger. A good answer comes within the level&apos;s pace: before the first tick it earns all 5 points, and each tick costs one. &lt;a href=&quot;help&quot;&gt;How to read the statistics&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Hier gibt es noch keine Antworten.&lt;/b&gt; Öffnen Sie eine Übung im Menü Test, wählen Sie Start und antworten Sie mit den Fingertasten: Jede Antwort wird aufbewahrt und hier Finger für Finger gezeigt. Eine gute Antwort kommt im Tempo der Stufe: Vor dem ersten Tick bringt sie alle 5 Punkte, jeder Tick kostet einen. &lt;a href=&quot;help&quot;&gt;So lesen Sie die Statistik&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1744,11 +1723,11 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>Anschlagstreuung</translation>
     </message>
     <message>
-        <source>Median time of the correct answers. A good one is within the level's pace: an answer before the first tick earns all 5 points, one less for each tick.</source>
+        <source>Median time of the correct answers. A good one is within the level&apos;s pace: an answer before the first tick earns all 5 points, one less for each tick.</source>
         <translation>Median der Zeit der richtigen Antworten. Ein guter Wert liegt im Tempo der Stufe: Eine Antwort vor dem ersten Tick bringt alle 5 Punkte, jeder Tick einen weniger.</translation>
     </message>
     <message>
-        <source>Interquartile range of the correct answers' times</source>
+        <source>Interquartile range of the correct answers&apos; times</source>
         <translation>Interquartilsabstand der Zeiten der richtigen Antworten</translation>
     </message>
     <message>
@@ -1760,7 +1739,7 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>Mittlere Anschlagstärke (1-127) der richtigen, auf einem Klavier gespielten Antworten</translation>
     </message>
     <message>
-        <source>Standard deviation of those velocities: the smaller, the more even the finger's touch (from two answers on)</source>
+        <source>Standard deviation of those velocities: the smaller, the more even the finger&apos;s touch (from two answers on)</source>
         <translation>Standardabweichung dieser Anschlagstärken: Je kleiner, desto gleichmäßiger der Anschlag des Fingers (ab zwei Antworten)</translation>
     </message>
     <message>
@@ -1964,15 +1943,15 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>Treffsicherheit je Finger</translation>
     </message>
     <message>
-        <source>Each run's points, left hand</source>
+        <source>Each run&apos;s points, left hand</source>
         <translation>Punkte jedes Durchgangs, linke Hand</translation>
     </message>
     <message>
-        <source>Each run's points, right hand</source>
+        <source>Each run&apos;s points, right hand</source>
         <translation>Punkte jedes Durchgangs, rechte Hand</translation>
     </message>
     <message>
-        <source>Each run's total</source>
+        <source>Each run&apos;s total</source>
         <translation>Gesamtpunkte jedes Durchgangs</translation>
     </message>
     <message>
@@ -1988,18 +1967,18 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation> (importiert)</translation>
     </message>
     <message>
-        <source>The answers could not be written to "%1": %2</source>
+        <source>The answers could not be written to &quot;%1&quot;: %2</source>
         <translation>Die Antworten konnten nicht nach „%1“ geschrieben werden: %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n answer written to "%1"</source>
+        <source>%n answer written to &quot;%1&quot;</source>
         <translation>
             <numerusform>%n Antwort nach „%1“ geschrieben</numerusform>
             <numerusform>%n Antworten nach „%1“ geschrieben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n answers written to "%1"</source>
+        <source>%n answers written to &quot;%1&quot;</source>
         <translation>
             <numerusform>%n Antwort nach „%1“ geschrieben</numerusform>
             <numerusform>%n Antworten nach „%1“ geschrieben</numerusform>
@@ -2054,11 +2033,11 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>Wessen Antworten gezählt werden: der unter Benutzer &gt; Neu angegebene Name</translation>
     </message>
     <message>
-        <source>Which exercise's answers are counted</source>
+        <source>Which exercise&apos;s answers are counted</source>
         <translation>Welche Übung gezählt wird</translation>
     </message>
     <message>
-        <source>Which hand's answers are counted</source>
+        <source>Which hand&apos;s answers are counted</source>
         <translation>Welche Hand gezählt wird</translation>
     </message>
     <message>
@@ -2098,15 +2077,15 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>Eine Linie je Hand: die Standardabweichung der Abstände zwischen den Noten, Tag für Tag, und die Linie bei 10 ms, ab der Ungleichmäßigkeit hörbar wird</translation>
     </message>
     <message>
-        <source>Each finger's lateness per day, against its hand's line (bold: 10 ms or more, enough to hear)</source>
+        <source>Each finger&apos;s lateness per day, against its hand&apos;s line (bold: 10 ms or more, enough to hear)</source>
         <translation>Verspätung jedes Fingers je Tag, gemessen an der Linie seiner Hand (fett: 10 ms oder mehr, hörbar)</translation>
     </message>
     <message>
-        <source>Each finger's lateness per day</source>
+        <source>Each finger&apos;s lateness per day</source>
         <translation>Verspätung jedes Fingers je Tag</translation>
     </message>
     <message>
-        <source>One row per day, one column per finger: its mean lateness in ms against its hand's line, + late, − early</source>
+        <source>One row per day, one column per finger: its mean lateness in ms against its hand&apos;s line, + late, − early</source>
         <translation>Eine Zeile je Tag, eine Spalte je Finger: seine mittlere Verspätung in ms gegenüber der Linie seiner Hand, + zu spät, − zu früh</translation>
     </message>
     <message>
@@ -2174,7 +2153,7 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>Mit gehaltenen anderen: Median %1 ms aus %2 sauberen Anschlägen. Nichts gehalten (die freien Aufgaben derselben Durchgänge): Median %3 ms aus %4 Anschlägen. Bindung: gehalten − frei; negativ heißt schneller mit gehaltenen anderen. Rauschen: ±%7 ms; fett nur, wenn die Bindung größer ist. Hebungen: %5 in %6 Halteaufgaben.</translation>
     </message>
     <message>
-        <source>Each finger's smoothed time against its target, the rest of its hand's</source>
+        <source>Each finger&apos;s smoothed time against its target, the rest of its hand&apos;s</source>
         <translation>Die geglättete Zeit jedes Fingers gegen sein Ziel, die des Rests seiner Hand</translation>
     </message>
     <message>
@@ -2182,24 +2161,8 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
         <translation>Wie viele Durchgänge noch, bis der schwächste Finger bei diesem Tempo mit seiner Hand mithält</translation>
     </message>
     <message>
-        <source>Each finger's smoothed time against the rest of its hand (all exercises of this name)</source>
+        <source>Each finger&apos;s smoothed time against the rest of its hand (all exercises of this name)</source>
         <translation>Die geglättete Zeit jedes Fingers gegen den Rest seiner Hand (alle Übungen dieses Namens)</translation>
-    </message>
-<message>
-        <source>Each finger against the target (all exercises of this name)</source>
-        <translation>Jeder Finger im Vergleich zum Ziel (alle Übungen dieses Namens)</translation>
-    </message>
-    <message>
-        <source>Each finger's confidence: the target time divided by its smoothed time</source>
-        <translation>Die Sicherheit jedes Fingers: die Zielzeit geteilt durch seine geglättete Zeit</translation>
-    </message>
-    <message>
-        <source>How many more runs until the weakest finger reaches the target, at this rate</source>
-        <translation>Wie viele Durchgänge noch, bis der schwächste Finger bei diesem Tempo das Ziel erreicht</translation>
-    </message>
-    <message>
-        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (random test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.</source>
-        <translation>Mit gehaltenen anderen: Median %1 ms aus %2 sauberen Anschlägen. Nichts gehalten (Zufallstest): Median %3 ms aus %4 Antworten. Hebungen: %5 in %6 Halteaufgaben.</translation>
     </message>
 </context>
 <context>
@@ -2238,7 +2201,7 @@ kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören
     <message>
         <source>The keys of finger %1 did not arrive while other keys did: this computer keyboard cannot report that many keys held together (it reported at most %2 at once).
 
-Still fingers needs a keyboard that reports every key held ("n-key rollover"), or a piano: Options &gt; MIDI input….</source>
+Still fingers needs a keyboard that reports every key held (&quot;n-key rollover&quot;), or a piano: Options &gt; MIDI input….</source>
         <translation>Die Tasten von Finger %1 kamen nicht an, während andere Tasten ankamen: Diese Computertastatur kann nicht so viele gleichzeitig gehaltene Tasten melden (sie meldete höchstens %2 auf einmal).
 
 Ruhige Finger braucht eine Tastatur, die jede gehaltene Taste meldet („n-key rollover“), oder ein Klavier: Optionen &gt; MIDI-Eingang….</translation>
@@ -2341,12 +2304,8 @@ Ruhige Finger braucht eine Tastatur, die jede gehaltene Taste meldet („n-key r
         <translation>Was die Zeichen auf den Fingerspitzen bedeuten</translation>
     </message>
     <message>
-        <source>The tie is how much slower a finger strikes while the others hold than in this run's free tasks (nothing held, timed the same way); a negative tie: faster with the others held. In bold where it is larger than its noise (two standard errors).</source>
+        <source>The tie is how much slower a finger strikes while the others hold than in this run&apos;s free tasks (nothing held, timed the same way); a negative tie: faster with the others held. In bold where it is larger than its noise (two standard errors).</source>
         <translation>Die Bindung ist, um wie viel langsamer ein Finger anschlägt, während die anderen halten, als in den freien Aufgaben dieses Durchgangs (nichts gehalten, gleich gemessen); eine negative Bindung: schneller mit gehaltenen anderen. Fett, wo sie größer als ihr Rauschen ist (zwei Standardfehler).</translation>
-    </message>
-<message>
-        <source>The tie is how much slower a finger strikes while the others hold than with nothing held (the random test).</source>
-        <translation>Die Bindung ist, um wie viel langsamer ein Finger anschlägt, während die anderen halten, als wenn nichts gehalten wird (der Zufallstest).</translation>
     </message>
     <message>
         <source>The setting of held fingers</source>
@@ -2356,34 +2315,8 @@ Ruhige Finger braucht eine Tastatur, die jede gehaltene Taste meldet („n-key r
 <context>
     <name>main</name>
     <message>
-        <source>Velmora trains the independence of a pianist's ten fingers.</source>
+        <source>Velmora trains the independence of a pianist&apos;s ten fingers.</source>
         <translation>Velmora schult die Unabhängigkeit der zehn Finger eines Pianisten.</translation>
-    </message>
-</context>
-<context>
-    <name>ChoicesFile</name>
-    <message>
-        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
-"%2"
-cannot be written. Check that it and its folder are yours and not read-only.</source>
-        <translation>Ihre Wahl (%1) gilt, bis Velmora geschlossen wird, konnte aber nicht für den nächsten Start gespeichert werden: Die Datei
-„%2“
-kann nicht geschrieben werden. Prüfen Sie, ob sie und ihr Ordner Ihnen gehören und nicht schreibgeschützt sind.</translation>
-    </message>
-</context>
-<context>
-    <name>ResultsLog</name>
-    <message>
-        <source>The results log beside the program
-"%1"
-cannot be written (%2). This session's results are written to
-"%3"
-instead, and View results opens that file.</source>
-        <translation>Das Ergebnisprotokoll neben dem Programm
-„%1“
-kann nicht geschrieben werden (%2). Die Ergebnisse dieser Sitzung werden stattdessen in
-„%3“
-geschrieben, und „Ergebnisse anzeigen“ öffnet diese Datei.</translation>
     </message>
 </context>
 </TS>

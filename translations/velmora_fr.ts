@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>AboutDialog</name>
@@ -12,7 +13,7 @@
     </message>
     <message>
         <source>Velmora is made by the Velmora team for pianists who want both hands to be equally free. Practise a little every day.</source>
-        <translation>Velmora est conçu par l'équipe Velmora pour les pianistes qui veulent deux mains également libres. Exercez-vous un peu chaque jour.</translation>
+        <translation>Velmora est conçu par l&apos;équipe Velmora pour les pianistes qui veulent deux mains également libres. Exercez-vous un peu chaque jour.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -35,11 +36,11 @@
         <translation>Les informations système ne sont pas disponibles pour le moment</translation>
     </message>
     <message>
-        <source>The program's picture: a hand</source>
-        <translation>L'image du programme : une main</translation>
+        <source>The program&apos;s picture: a hand</source>
+        <translation>L&apos;image du programme : une main</translation>
     </message>
     <message>
-        <source>The program's name</source>
+        <source>The program&apos;s name</source>
         <translation>Le nom du programme</translation>
     </message>
     <message>
@@ -55,8 +56,8 @@
         <translation>Ferme cette fenêtre</translation>
     </message>
     <message>
-        <source>Starts the system's own information program</source>
-        <translation>Lance le programme d'information du système</translation>
+        <source>Starts the system&apos;s own information program</source>
+        <translation>Lance le programme d&apos;information du système</translation>
     </message>
 </context>
 <context>
@@ -68,6 +69,17 @@
     <message>
         <source>Closes the dialog; what was chosen before stays</source>
         <translation>Ferme la fenêtre ; le choix précédent reste</translation>
+    </message>
+</context>
+<context>
+    <name>ChoicesFile</name>
+    <message>
+        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
+&quot;%2&quot;
+cannot be written. Check that it and its folder are yours and not read-only.</source>
+        <translation>Votre choix (%1) reste valable jusqu&apos;à la fermeture de Velmora, mais n&apos;a pas pu être mémorisé pour le prochain démarrage : le fichier
+« %2 »
+ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartiennent et ne sont pas en lecture seule.</translation>
     </message>
 </context>
 <context>
@@ -100,14 +112,10 @@
         <translation>%1 ms</translation>
     </message>
     <message>
-        <source>Each finger's smoothed time of its right answers (the newest count most; not the median of the table), shown in ms, against its target: the rest of its hand's, 10% slower. A bar reaching the dashed line is at its target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers, or no other finger of the hand judged).</source>
+        <source>Each finger&apos;s smoothed time of its right answers (the newest count most; not the median of the table), shown in ms, against its target: the rest of its hand&apos;s, 10% slower. A bar reaching the dashed line is at its target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers, or no other finger of the hand judged).</source>
         <translation>Le temps lissé des réponses justes de chaque doigt (les plus récentes comptent le plus ; pas la médiane du tableau), en ms, face à son objectif : celui du reste de sa main, 10 % plus lent. Une barre qui atteint la ligne pointillée est à son objectif ; le doigt encadré (◀) est ciblé ; — pas encore jugé (moins de dix réponses, ou aucun autre doigt de la main jugé).</translation>
     </message>
-<message>
-        <source>Confidence: the target time divided by the finger's smoothed time of its right answers. At the dashed line the finger is at the target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers).</source>
-        <translation>Confiance : le temps visé divisé par le temps lissé des réponses justes du doigt. Sur la ligne pointillée, le doigt est à l'objectif ; le doigt encadré (◀) est ciblé ; — pas encore jugé (moins de dix réponses).</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>CountDialog</name>
     <message>
@@ -191,7 +199,7 @@
     </message>
     <message>
         <source>  Timing spread %1 (%2% of a note), %3 (audible from %4); tempo %5 notes/s, set %6.</source>
-        <translation>  Dispersion rythmique %1 (%2 % d'une note), %3 (audible dès %4) ; tempo %5 notes/s, réglé à %6.</translation>
+        <translation>  Dispersion rythmique %1 (%2 % d&apos;une note), %3 (audible dès %4) ; tempo %5 notes/s, réglé à %6.</translation>
     </message>
     <message>
         <source>even enough to sound even</source>
@@ -199,7 +207,7 @@
     </message>
     <message>
         <source>audibly uneven</source>
-        <translation>inégal à l'oreille</translation>
+        <translation>inégal à l&apos;oreille</translation>
     </message>
     <message>
         <source>on time</source>
@@ -207,11 +215,11 @@
     </message>
     <message>
         <source>audibly late</source>
-        <translation>en retard à l'oreille</translation>
+        <translation>en retard à l&apos;oreille</translation>
     </message>
     <message>
         <source>audibly early</source>
-        <translation>en avance à l'oreille</translation>
+        <translation>en avance à l&apos;oreille</translation>
     </message>
     <message>
         <source>  %1 %2 %3, spread %4</source>
@@ -223,11 +231,11 @@
     </message>
     <message>
         <source>audibly louder</source>
-        <translation>plus fort à l'oreille</translation>
+        <translation>plus fort à l&apos;oreille</translation>
     </message>
     <message>
         <source>audibly softer</source>
-        <translation>plus doux à l'oreille</translation>
+        <translation>plus doux à l&apos;oreille</translation>
     </message>
     <message>
         <source>; velocity %1 (%2 units, %3; audible from %4), spread %5</source>
@@ -239,11 +247,11 @@
     </message>
     <message>
         <source>right hand audibly behind</source>
-        <translation>main droite en retard à l'oreille</translation>
+        <translation>main droite en retard à l&apos;oreille</translation>
     </message>
     <message>
         <source>right hand audibly ahead</source>
-        <translation>main droite en avance à l'oreille</translation>
+        <translation>main droite en avance à l&apos;oreille</translation>
     </message>
     <message>
         <source>Hands: right minus left %1, %2 (audible from %3), spread %4.</source>
@@ -273,7 +281,7 @@
         <translation>Droite</translation>
     </message>
     <message>
-        <source>Each note against its hand's line (ms; later is up)</source>
+        <source>Each note against its hand&apos;s line (ms; later is up)</source>
         <translation>Chaque note face à la ligne de sa main (ms ; plus tard en haut)</translation>
     </message>
     <message>
@@ -293,7 +301,7 @@
     </message>
     <message>
         <source>The piano went away: the run ended with the notes played before.</source>
-        <translation>Le piano a disparu : la série s'est terminée avec les notes jouées jusque-là.</translation>
+        <translation>Le piano a disparu : la série s&apos;est terminée avec les notes jouées jusque-là.</translation>
     </message>
     <message>
         <source>%1 notes a second</source>
@@ -349,17 +357,17 @@
     </message>
     <message>
         <source>This pattern is not in the exercise database.</source>
-        <translation>Ce motif n'est pas dans la base de données des exercices.</translation>
+        <translation>Ce motif n&apos;est pas dans la base de données des exercices.</translation>
     </message>
     <message>
-        <source>The run's time was up: these are the notes played.</source>
+        <source>The run&apos;s time was up: these are the notes played.</source>
         <translation>Le temps de la série est écoulé : voici les notes jouées.</translation>
     </message>
     <message>
         <source>Velmora could not write to the results log
-"%1":
+&quot;%1&quot;:
 %2</source>
-        <translation>Velmora n'a pas pu écrire dans le journal des résultats
+        <translation>Velmora n&apos;a pas pu écrire dans le journal des résultats
 « %1 » :
 %2</translation>
     </message>
@@ -372,10 +380,10 @@
         <translation>Motif et résultats</translation>
     </message>
     <message>
-        <source>While playing: each hand's pattern with the finger to play next and the beat; after the run: each note's deviation from the hand's even line, by finger</source>
+        <source>While playing: each hand&apos;s pattern with the finger to play next and the beat; after the run: each note&apos;s deviation from the hand&apos;s even line, by finger</source>
         <translation>Pendant le jeu : le motif de chaque main avec le doigt suivant et la pulsation ; après la série : l’écart de chaque note à la ligne régulière de la main, par doigt</translation>
     </message>
-<message>
+    <message>
         <source>The pattern</source>
         <translation>motif</translation>
     </message>
@@ -400,19 +408,19 @@
     <name>ExerciseCore</name>
     <message>
         <source>End of exercise</source>
-        <translation>Fin de l'exercice</translation>
+        <translation>Fin de l&apos;exercice</translation>
     </message>
     <message>
         <source>Velmora could not write this result to the results log
-"%1":
+&quot;%1&quot;:
 %2
 
 The exercise goes on, but this result is not saved.</source>
-        <translation>Velmora n'a pas pu écrire ce résultat dans le journal des résultats
+        <translation>Velmora n&apos;a pas pu écrire ce résultat dans le journal des résultats
 « %1 » :
 %2
 
-L'exercice continue, mais ce résultat n'est pas enregistré.</translation>
+L&apos;exercice continue, mais ce résultat n&apos;est pas enregistré.</translation>
     </message>
 </context>
 <context>
@@ -422,7 +430,7 @@ L'exercice continue, mais ce résultat n'est pas enregistré.</translation>
         <translation>Main gauche</translation>
     </message>
     <message>
-        <source>Heading of the left hand's finger</source>
+        <source>Heading of the left hand&apos;s finger</source>
         <translation>Titre du doigt de la main gauche</translation>
     </message>
     <message>
@@ -430,7 +438,7 @@ L'exercice continue, mais ce résultat n'est pas enregistré.</translation>
         <translation>Main droite</translation>
     </message>
     <message>
-        <source>Heading of the right hand's finger</source>
+        <source>Heading of the right hand&apos;s finger</source>
         <translation>Titre du doigt de la main droite</translation>
     </message>
     <message>
@@ -454,7 +462,7 @@ L'exercice continue, mais ce résultat n'est pas enregistré.</translation>
         <translation>Score total</translation>
     </message>
     <message>
-        <source>Heading of both hands' points</source>
+        <source>Heading of both hands&apos; points</source>
         <translation>Titre des points des deux mains</translation>
     </message>
     <message>
@@ -466,7 +474,7 @@ L'exercice continue, mais ce résultat n'est pas enregistré.</translation>
         <translation>Score de la main gauche</translation>
     </message>
     <message>
-        <source>Heading of the left hand's points</source>
+        <source>Heading of the left hand&apos;s points</source>
         <translation>Titre des points de la main gauche</translation>
     </message>
     <message>
@@ -478,7 +486,7 @@ L'exercice continue, mais ce résultat n'est pas enregistré.</translation>
         <translation>Points en jeu pour la main gauche</translation>
     </message>
     <message>
-        <source>Points the left hand's answer earns if given now: %1</source>
+        <source>Points the left hand&apos;s answer earns if given now: %1</source>
         <translation>Points que rapporte maintenant une réponse de la main gauche : %1</translation>
     </message>
     <message>
@@ -486,7 +494,7 @@ L'exercice continue, mais ce résultat n'est pas enregistré.</translation>
         <translation>Score de la main droite</translation>
     </message>
     <message>
-        <source>Heading of the right hand's points</source>
+        <source>Heading of the right hand&apos;s points</source>
         <translation>Titre des points de la main droite</translation>
     </message>
     <message>
@@ -498,7 +506,7 @@ L'exercice continue, mais ce résultat n'est pas enregistré.</translation>
         <translation>Points en jeu pour la main droite</translation>
     </message>
     <message>
-        <source>Points the right hand's answer earns if given now: %1</source>
+        <source>Points the right hand&apos;s answer earns if given now: %1</source>
         <translation>Points que rapporte maintenant une réponse de la main droite : %1</translation>
     </message>
     <message>
@@ -507,7 +515,7 @@ L'exercice continue, mais ce résultat n'est pas enregistré.</translation>
     </message>
     <message>
         <source>The exercise of this window: %1</source>
-        <translation>L'exercice de cette fenêtre : %1</translation>
+        <translation>L&apos;exercice de cette fenêtre : %1</translation>
     </message>
     <message>
         <source>Hanon exercise</source>
@@ -515,7 +523,7 @@ L'exercice continue, mais ce résultat n'est pas enregistré.</translation>
     </message>
     <message>
         <source>The Hanon exercise played, left hand then right hand: %1</source>
-        <translation>L'exercice de Hanon joué, main gauche puis main droite : %1</translation>
+        <translation>L&apos;exercice de Hanon joué, main gauche puis main droite : %1</translation>
     </message>
     <message>
         <source>Left hand task</source>
@@ -573,16 +581,16 @@ L'exercice continue, mais ce résultat n'est pas enregistré.</translation>
     </message>
     <message>
         <source>No results have been logged yet. The results log
-"%1"
+&quot;%1&quot;
 is written when an exercise ends.</source>
-        <translation>Aucun résultat n'a encore été enregistré. Le journal des résultats
+        <translation>Aucun résultat n&apos;a encore été enregistré. Le journal des résultats
 « %1 »
-est écrit à la fin d'un exercice.</translation>
+est écrit à la fin d&apos;un exercice.</translation>
     </message>
     <message>
         <source>Velmora could not start a text editor to show the results log
-"%1".</source>
-        <translation>Velmora n'a pas pu lancer d'éditeur de texte pour afficher le journal des résultats
+&quot;%1&quot;.</source>
+        <translation>Velmora n&apos;a pas pu lancer d&apos;éditeur de texte pour afficher le journal des résultats
 « %1 ».</translation>
     </message>
     <message>
@@ -617,7 +625,7 @@ est écrit à la fin d'un exercice.</translation>
     </message>
     <message>
         <source>Whose practice the history keeps</source>
-        <translation>La pratique de qui l'historique conserve</translation>
+        <translation>La pratique de qui l&apos;historique conserve</translation>
     </message>
     <message>
         <source>&amp;Add unnamed practice to a name…</source>
@@ -627,19 +635,19 @@ est écrit à la fin d'un exercice.</translation>
         <source>&amp;Add unnamed practice to %1…</source>
         <translation>&amp;Ajouter la pratique sans nom à %1…</translation>
     </message>
-<message>
+    <message>
         <source>No program on this desktop could open the results log. It is the file
-"%1"
+&quot;%1&quot;
 Open it with a text editor.</source>
-        <translation>Aucun programme de ce bureau n'a pu ouvrir le journal des résultats. C'est le fichier
+        <translation>Aucun programme de ce bureau n&apos;a pu ouvrir le journal des résultats. C&apos;est le fichier
 « %1 »
 Ouvrez-le avec un éditeur de texte.</translation>
     </message>
     <message>
-        <source>Your results are in two files. This session's go to
-"%1"
+        <source>Your results are in two files. This session&apos;s go to
+&quot;%1&quot;
 and earlier ones are also in
-"%2".</source>
+&quot;%2&quot;.</source>
         <translation>Vos résultats sont dans deux fichiers. Ceux de cette session vont dans
 « %1 »
 et les précédents sont aussi dans
@@ -650,13 +658,13 @@ et les précédents sont aussi dans
     <name>ExerciseWindows</name>
     <message>
         <source>Velmora could not remember the name in
-"%1".
+&quot;%1&quot;.
 
-This session's practice is kept under it; at the next start the history's name is the one remembered before.</source>
-        <translation>Velmora n'a pas pu retenir le nom dans
-"%1".
+This session&apos;s practice is kept under it; at the next start the history&apos;s name is the one remembered before.</source>
+        <translation>Velmora n&apos;a pas pu retenir le nom dans
+&quot;%1&quot;.
 
-La pratique de cette session est conservée sous ce nom ; au prochain démarrage, le nom de l'historique sera celui retenu auparavant.</translation>
+La pratique de cette session est conservée sous ce nom ; au prochain démarrage, le nom de l&apos;historique sera celui retenu auparavant.</translation>
     </message>
     <message>
         <source>Add unnamed practice</source>
@@ -664,19 +672,19 @@ La pratique de cette session est conservée sous ce nom ; au prochain démarrage
     </message>
     <message>
         <source>The history keeps no practice without a name.</source>
-        <translation>L'historique ne conserve aucune pratique sans nom.</translation>
+        <translation>L&apos;historique ne conserve aucune pratique sans nom.</translation>
     </message>
     <message numerus="yes">
-        <source>%n run(s) kept without a name will count as %1's practice, in the statistics and in the practice that follows the weak fingers.
+        <source>%n run(s) kept without a name will count as %1&apos;s practice, in the statistics and in the practice that follows the weak fingers.
 
 This cannot be undone. Add them to %1?</source>
         <translation>
             <numerusform>%n série conservée sans nom comptera comme pratique de %1, dans les statistiques et dans la pratique qui suit les doigts faibles.
 
-C'est définitif. L'ajouter à %1 ?</numerusform>
+C&apos;est définitif. L&apos;ajouter à %1 ?</numerusform>
             <numerusform>%n séries conservées sans nom compteront comme pratique de %1, dans les statistiques et dans la pratique qui suit les doigts faibles.
 
-C'est définitif. Les ajouter à %1 ?</numerusform>
+C&apos;est définitif. Les ajouter à %1 ?</numerusform>
         </translation>
     </message>
 </context>
@@ -808,47 +816,47 @@ C'est définitif. Les ajouter à %1 ?</numerusform>
         <translation>Aide de Velmora</translation>
     </message>
     <message>
-        <source>The help's text; its links lead to its topics</source>
-        <translation>Le texte de l'aide ; ses liens mènent à ses rubriques</translation>
+        <source>The help&apos;s text; its links lead to its topics</source>
+        <translation>Le texte de l&apos;aide ; ses liens mènent à ses rubriques</translation>
     </message>
 </context>
 <context>
     <name>HistoryRecorder</name>
     <message>
         <source>Velmora could not write this run to the history of answers</source>
-        <translation>Velmora n'a pas pu écrire cette série dans l'historique des réponses</translation>
+        <translation>Velmora n&apos;a pas pu écrire cette série dans l&apos;historique des réponses</translation>
     </message>
     <message>
         <source>The exercise goes on, but its answers are not kept.</source>
-        <translation>L'exercice continue, mais ses réponses ne sont pas conservées.</translation>
+        <translation>L&apos;exercice continue, mais ses réponses ne sont pas conservées.</translation>
     </message>
     <message>
         <source>The history of answers
-"%1"
-was deleted or replaced while Velmora was using it. A new history was started with this run's answers.</source>
-        <translation>L'historique des réponses
+&quot;%1&quot;
+was deleted or replaced while Velmora was using it. A new history was started with this run&apos;s answers.</source>
+        <translation>L&apos;historique des réponses
 « %1 »
-a été supprimé ou remplacé pendant que Velmora l'utilisait. Un nouvel historique a été commencé avec les réponses de cette série.</translation>
+a été supprimé ou remplacé pendant que Velmora l&apos;utilisait. Un nouvel historique a été commencé avec les réponses de cette série.</translation>
     </message>
     <message>
         <source>The history of answers
-"%1"
+&quot;%1&quot;
 was deleted or replaced while Velmora was using it. A new history was started.</source>
-        <translation>L'historique des réponses
+        <translation>L&apos;historique des réponses
 « %1 »
-a été supprimé ou remplacé pendant que Velmora l'utilisait. Un nouvel historique a été commencé.</translation>
+a été supprimé ou remplacé pendant que Velmora l&apos;utilisait. Un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>Velmora could not write an answer to the history of answers</source>
-        <translation>Velmora n'a pas pu écrire une réponse dans l'historique des réponses</translation>
+        <translation>Velmora n&apos;a pas pu écrire une réponse dans l&apos;historique des réponses</translation>
     </message>
     <message>
         <source>The exercise goes on; this run is kept as unfinished.</source>
-        <translation>L'exercice continue ; cette série est conservée comme inachevée.</translation>
+        <translation>L&apos;exercice continue ; cette série est conservée comme inachevée.</translation>
     </message>
     <message>
         <source>Velmora could not write the end of this run to the history of answers</source>
-        <translation>Velmora n'a pas pu écrire la fin de cette série dans l'historique des réponses</translation>
+        <translation>Velmora n&apos;a pas pu écrire la fin de cette série dans l&apos;historique des réponses</translation>
     </message>
     <message>
         <source>The run is kept as unfinished.</source>
@@ -856,50 +864,42 @@ a été supprimé ou remplacé pendant que Velmora l'utilisait. Un nouvel histor
     </message>
     <message>
         <source>Velmora could not keep this run in the history of answers in</source>
-        <translation>Velmora n'a pas pu conserver cette série dans l'historique des réponses</translation>
+        <translation>Velmora n&apos;a pas pu conserver cette série dans l&apos;historique des réponses</translation>
     </message>
     <message>
         <source>The run is shown but not kept.</source>
-        <translation>La série est affichée mais n'est pas conservée.</translation>
+        <translation>La série est affichée mais n&apos;est pas conservée.</translation>
     </message>
     <message>
-        <source>This run's answers are kept in the new history.</source>
+        <source>This run&apos;s answers are kept in the new history.</source>
         <translation>Les réponses de cette série sont conservées dans le nouvel historique.</translation>
     </message>
     <message>
         <source>Velmora could not add the practice without a name to %1 in the history of answers</source>
-        <translation>Velmora n'a pas pu ajouter la pratique sans nom à %1 dans l'historique des réponses</translation>
+        <translation>Velmora n&apos;a pas pu ajouter la pratique sans nom à %1 dans l&apos;historique des réponses</translation>
     </message>
     <message>
         <source>Nothing was changed.</source>
-        <translation>Rien n'a été modifié.</translation>
-    </message>
-<message>
-        <source>Velmora could not write which fingers held to the history of answers</source>
-        <translation>Velmora n'a pas pu écrire dans l'historique des réponses quels doigts ont tenu</translation>
-    </message>
-    <message>
-        <source>The exercise goes on.</source>
-        <translation>L'exercice continue.</translation>
+        <translation>Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
     <name>HistoryStore</name>
     <message>
         <source>it was written by a newer version of Velmora (history version %1; this version reads up to %2). It is left as it is.</source>
-        <translation>il a été écrit par une version plus récente de Velmora (version d'historique %1 ; cette version lit jusqu'à %2). Il est laissé tel quel.</translation>
+        <translation>il a été écrit par une version plus récente de Velmora (version d&apos;historique %1 ; cette version lit jusqu&apos;à %2). Il est laissé tel quel.</translation>
     </message>
     <message>
         <source>Velmora cannot keep the history of answers in
-"%1":
+&quot;%1&quot;:
 %2</source>
-        <translation>Velmora ne peut pas conserver l'historique des réponses dans
+        <translation>Velmora ne peut pas conserver l&apos;historique des réponses dans
 « %1 » :
 %2</translation>
     </message>
     <message>
         <source>it is a folder, not a file.</source>
-        <translation>c'est un dossier, pas un fichier.</translation>
+        <translation>c&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>it cannot be read (Permission denied).</source>
@@ -907,11 +907,11 @@ a été supprimé ou remplacé pendant que Velmora l'utilisait. Un nouvel histor
     </message>
     <message>
         <source>The history of answers
-"%1"
+&quot;%1&quot;
 is damaged (%2). It will be set aside and a new history started at the next Start of an exercise.</source>
-        <translation>L'historique des réponses
+        <translation>L&apos;historique des réponses
 « %1 »
-est endommagé (%2). Il sera mis de côté et un nouvel historique commencé au prochain démarrage d'un exercice.</translation>
+est endommagé (%2). Il sera mis de côté et un nouvel historique commencé au prochain démarrage d&apos;un exercice.</translation>
     </message>
     <message>
         <source>its folder cannot be created.</source>
@@ -919,23 +919,23 @@ est endommagé (%2). Il sera mis de côté et un nouvel historique commencé au 
     </message>
     <message>
         <source>its folder cannot be written (%1).</source>
-        <translation>son dossier n'est pas accessible en écriture (%1).</translation>
+        <translation>son dossier n&apos;est pas accessible en écriture (%1).</translation>
     </message>
     <message>
         <source>it cannot be written (Permission denied).</source>
         <translation>il ne peut pas être écrit (permission refusée).</translation>
     </message>
     <message>
-        <source>its companion file "%1" cannot be written (Permission denied).</source>
+        <source>its companion file &quot;%1&quot; cannot be written (Permission denied).</source>
         <translation>son fichier compagnon « %1 » ne peut pas être écrit (permission refusée).</translation>
     </message>
     <message>
         <source>The history of answers
-"%1"
+&quot;%1&quot;
 was damaged (%2). It was set aside as
-"%3"
+&quot;%3&quot;
 and a new history was started.</source>
-        <translation>L'historique des réponses
+        <translation>L&apos;historique des réponses
 « %1 »
 était endommagé (%2). Il a été mis de côté sous le nom
 « %3 »
@@ -943,7 +943,7 @@ et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>it is damaged (%1) and could not be set aside.</source>
-        <translation>il est endommagé (%1) et n'a pas pu être mis de côté.</translation>
+        <translation>il est endommagé (%1) et n&apos;a pas pu être mis de côté.</translation>
     </message>
     <message>
         <source>it was emptied to 0 bytes while Velmora was writing to it</source>
@@ -959,7 +959,7 @@ et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>its write-ahead log was overwritten while Velmora was writing to it</source>
-        <translation>son journal d'écriture anticipée (write-ahead log) a été écrasé pendant que Velmora y écrivait</translation>
+        <translation>son journal d&apos;écriture anticipée (write-ahead log) a été écrasé pendant que Velmora y écrivait</translation>
     </message>
 </context>
 <context>
@@ -969,7 +969,7 @@ et un nouvel historique a été commencé.</translation>
         <translation>Touches du piano :</translation>
     </message>
     <message>
-        <source>Piano keys, once "%1" is connected :</source>
+        <source>Piano keys, once &quot;%1&quot; is connected :</source>
         <translation>Touches du piano, dès que « %1 » est connecté :</translation>
     </message>
 </context>
@@ -984,8 +984,8 @@ et un nouvel historique a été commencé.</translation>
         <translation>Disposition des touches :</translation>
     </message>
     <message>
-        <source>Left hand: thumb on the space bar, index finger on %1, middle finger on %2, ring finger on %3, little finger on %4. Right hand: thumb on Page Down, index finger on Num Lock, middle finger on the keypad's /, ring finger on its *, little finger on its -.</source>
-        <translation>Main gauche : pouce sur la barre d'espace, index sur %1, majeur sur %2, annulaire sur %3, auriculaire sur %4. Main droite : pouce sur Page suivante, index sur Verr Num, majeur sur le / du pavé numérique, annulaire sur son *, auriculaire sur son -.</translation>
+        <source>Left hand: thumb on the space bar, index finger on %1, middle finger on %2, ring finger on %3, little finger on %4. Right hand: thumb on Page Down, index finger on Num Lock, middle finger on the keypad&apos;s /, ring finger on its *, little finger on its -.</source>
+        <translation>Main gauche : pouce sur la barre d&apos;espace, index sur %1, majeur sur %2, annulaire sur %3, auriculaire sur %4. Main droite : pouce sur Page suivante, index sur Verr Num, majeur sur le / du pavé numérique, annulaire sur son *, auriculaire sur son -.</translation>
     </message>
 </context>
 <context>
@@ -1018,7 +1018,7 @@ et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>No key is placed yet</source>
-        <translation>Aucune touche n'est encore placée</translation>
+        <translation>Aucune touche n&apos;est encore placée</translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1064,7 @@ et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>Level %1 kept: the last run had no answers.</source>
-        <translation>Niveau %1 conservé : la dernière série n'avait aucune réponse.</translation>
+        <translation>Niveau %1 conservé : la dernière série n&apos;avait aucune réponse.</translation>
     </message>
     <message>
         <source>Next run: %1, one level faster. The last run was %2 right and half the answers came within %3 ms, well before the first tick.</source>
@@ -1072,7 +1072,7 @@ et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right and quick, and there is no faster level.</source>
-        <translation>Prochaine série : de nouveau %1. La dernière avait %2 de justes, rapides, et il n'y a pas de niveau plus rapide.</translation>
+        <translation>Prochaine série : de nouveau %1. La dernière avait %2 de justes, rapides, et il n&apos;y a pas de niveau plus rapide.</translation>
     </message>
     <message>
         <source>Next run: %1, one level slower. The last run was %2 right, under 80%.</source>
@@ -1080,7 +1080,7 @@ et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right, under 80%, and there is no slower level.</source>
-        <translation>Prochaine série : de nouveau %1. La dernière avait %2 de justes, moins de 80 %, et il n'y a pas de niveau plus lent.</translation>
+        <translation>Prochaine série : de nouveau %1. La dernière avait %2 de justes, moins de 80 %, et il n&apos;y a pas de niveau plus lent.</translation>
     </message>
     <message>
         <source>Next run: %1 again. The last run was %2 right, but half the answers took longer than %3 ms (half a tick).</source>
@@ -1122,7 +1122,7 @@ et un nouvel historique a été commencé.</translation>
     </message>
     <message>
         <source>&amp;Choose exercise</source>
-        <translation>&amp;Choisir l'exercice</translation>
+        <translation>&amp;Choisir l&apos;exercice</translation>
     </message>
     <message>
         <source>N&amp;umber of tasks</source>
@@ -1152,28 +1152,28 @@ et un nouvel historique a été commencé.</translation>
         <translation>%1 (non connecté)</translation>
     </message>
     <message>
-        <source>The computer cannot hear a piano yet. Connect the piano to the computer with its USB cable, switch it on and open this dialog again. If it is still not listed, the computer's MIDI service needs to be started (see Help, "Playing on a digital piano"). Until then the computer keys answer as always.</source>
-        <translation>L'ordinateur n'entend encore aucun piano. Reliez le piano à l'ordinateur avec son câble USB, allumez-le et rouvrez cette fenêtre. S'il n'apparaît toujours pas, le service MIDI de l'ordinateur doit être démarré (voir l'aide, « Jouer sur un piano numérique »). En attendant, les touches de l'ordinateur répondent comme toujours.</translation>
+        <source>The computer cannot hear a piano yet. Connect the piano to the computer with its USB cable, switch it on and open this dialog again. If it is still not listed, the computer&apos;s MIDI service needs to be started (see Help, &quot;Playing on a digital piano&quot;). Until then the computer keys answer as always.</source>
+        <translation>L&apos;ordinateur n&apos;entend encore aucun piano. Reliez le piano à l&apos;ordinateur avec son câble USB, allumez-le et rouvrez cette fenêtre. S&apos;il n&apos;apparaît toujours pas, le service MIDI de l&apos;ordinateur doit être démarré (voir l&apos;aide, « Jouer sur un piano numérique »). En attendant, les touches de l&apos;ordinateur répondent comme toujours.</translation>
     </message>
     <message>
         <source>Details: no MIDI system answered (neither the ALSA sequencer nor a JACK server is running).</source>
-        <translation>Détails : aucun système MIDI n'a répondu (ni le séquenceur ALSA ni un serveur JACK ne fonctionne).</translation>
+        <translation>Détails : aucun système MIDI n&apos;a répondu (ni le séquenceur ALSA ni un serveur JACK ne fonctionne).</translation>
     </message>
     <message>
         <source>No MIDI source was found (looked in: %1). Connect the piano and switch it on, then open this dialog again.</source>
-        <translation>Aucune source MIDI n'a été trouvée (recherchée dans : %1). Branchez le piano et allumez-le, puis rouvrez cette fenêtre.</translation>
+        <translation>Aucune source MIDI n&apos;a été trouvée (recherchée dans : %1). Branchez le piano et allumez-le, puis rouvrez cette fenêtre.</translation>
     </message>
     <message>
         <source>None (computer keyboard only)</source>
-        <translation>Aucun (clavier de l'ordinateur seulement)</translation>
+        <translation>Aucun (clavier de l&apos;ordinateur seulement)</translation>
     </message>
     <message>
         <source>The MIDI sources the computer offers, and the computer keyboard alone</source>
-        <translation>Les sources MIDI que l'ordinateur propose, et le clavier de l'ordinateur seul</translation>
+        <translation>Les sources MIDI que l&apos;ordinateur propose, et le clavier de l&apos;ordinateur seul</translation>
     </message>
     <message>
         <source>What the computer found</source>
-        <translation>Ce que l'ordinateur a trouvé</translation>
+        <translation>Ce que l&apos;ordinateur a trouvé</translation>
     </message>
     <message>
         <source>For whoever helps: the MIDI systems asked</source>
@@ -1202,10 +1202,10 @@ et un nouvel historique a été commencé.</translation>
 <context>
     <name>PianoCommands</name>
     <message>
-        <source>The piano "%1" is no longer connected (unplugged, switched off, or its MIDI server stopped).
+        <source>The piano &quot;%1&quot; is no longer connected (unplugged, switched off, or its MIDI server stopped).
 The computer keys go on answering; the piano answers again as soon as it is back.</source>
-        <translation>Le piano « %1 » n'est plus connecté (débranché, éteint, ou son serveur MIDI s'est arrêté).
-Les touches de l'ordinateur continuent de répondre ; le piano répondra de nouveau dès son retour.</translation>
+        <translation>Le piano « %1 » n&apos;est plus connecté (débranché, éteint, ou son serveur MIDI s&apos;est arrêté).
+Les touches de l&apos;ordinateur continuent de répondre ; le piano répondra de nouveau dès son retour.</translation>
     </message>
     <message>
         <source>Velmora</source>
@@ -1221,14 +1221,6 @@ Les touches de l'ordinateur continuent de répondre ; le piano répondra de nouv
     <message>
         <source>The placement of your hands</source>
         <translation>placement des mains</translation>
-    </message>
-    <message>
-        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
-"%2"
-cannot be written. Check that it and its folder are yours and not read-only.</source>
-        <translation>Votre choix (%1) reste valable jusqu'à la fermeture de Velmora, mais n'a pas pu être mémorisé pour le prochain démarrage : le fichier
-« %2 »
-ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartiennent et ne sont pas en lecture seule.</translation>
     </message>
 </context>
 <context>
@@ -1247,18 +1239,18 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>No piano is chosen: choose one under Options &gt; MIDI input… first.</source>
-        <translation>Aucun piano n'est choisi : choisissez-en d'abord un dans Options &gt; Entrée MIDI…</translation>
+        <translation>Aucun piano n&apos;est choisi : choisissez-en d&apos;abord un dans Options &gt; Entrée MIDI…</translation>
     </message>
     <message>
-        <source>The piano "%1" is not connected: switch it on or plug it in, and play once this line has gone.</source>
-        <translation>Le piano « %1 » n'est pas connecté : allumez-le ou branchez-le, et jouez dès que cette ligne a disparu.</translation>
+        <source>The piano &quot;%1&quot; is not connected: switch it on or plug it in, and play once this line has gone.</source>
+        <translation>Le piano « %1 » n&apos;est pas connecté : allumez-le ou branchez-le, et jouez dès que cette ligne a disparu.</translation>
     </message>
     <message>
         <source>Done. OK keeps this placement.</source>
         <translation>Terminé. OK garde ce placement.</translation>
     </message>
     <message>
-        <source>Play the key for the %1's finger %2 (%3).</source>
+        <source>Play the key for the %1&apos;s finger %2 (%3).</source>
         <translation>Jouez la touche du doigt %2 de la %1 (%3).</translation>
     </message>
     <message>
@@ -1271,7 +1263,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>Why the key played was not taken</source>
-        <translation>Pourquoi la touche jouée n'a pas été prise</translation>
+        <translation>Pourquoi la touche jouée n&apos;a pas été prise</translation>
     </message>
     <message>
         <source>Why no key can be played in yet</source>
@@ -1306,7 +1298,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>%1: none yet (a finger is judged after ten answers, against the other fingers of its hand, and is asked as often as the others until then)</source>
-        <translation>%1 : aucun encore (un doigt est jugé après dix réponses, face aux autres doigts de sa main, et d'ici là il est demandé aussi souvent que les autres)</translation>
+        <translation>%1 : aucun encore (un doigt est jugé après dix réponses, face aux autres doigts de sa main, et d&apos;ici là il est demandé aussi souvent que les autres)</translation>
     </message>
     <message>
         <source>%1: none (every finger judged keeps up with the rest of the hand)</source>
@@ -1314,7 +1306,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>In focus, asked most until it keeps up with the rest of its hand: %1.</source>
-        <translation>Ciblé, le plus demandé jusqu'à ce qu'il suive le reste de sa main : %1.</translation>
+        <translation>Ciblé, le plus demandé jusqu&apos;à ce qu&apos;il suive le reste de sa main : %1.</translation>
     </message>
     <message>
         <source>At the rate of its last %1 runs it is about at its target now.</source>
@@ -1322,35 +1314,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs until it keeps up with the rest of its hand (%4 ms).</source>
-        <translation>Au rythme de ses %1 dernières séries (%2 ms plus rapide par série), encore environ %3 séries avant qu'il suive le reste de sa main (%4 ms).</translation>
-    </message>
-<message>
-        <source>%1 hand, finger %2 (%3 ms, %4% right)</source>
-        <translation>main %1, doigt %2 (%3 ms, %4 % de justes)</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>gauche</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>droite</translation>
-    </message>
-    <message>
-        <source>In focus: none. Every finger with ten answers or more is at the target of %1 ms.</source>
-        <translation>Doigts ciblés : aucun. Chaque doigt qui a dix réponses ou plus est à l'objectif de %1 ms.</translation>
-    </message>
-    <message>
-        <source>In focus, asked most until it reaches the target of %1 ms: %2.</source>
-        <translation>Doigts ciblés, demandés le plus souvent jusqu'à atteindre l'objectif de %1 ms : %2.</translation>
-    </message>
-    <message>
-        <source>At the rate of its last %1 runs it is about at the target now.</source>
-        <translation>Au rythme de ses %1 dernières séries, il est dès maintenant à peu près à l'objectif.</translation>
-    </message>
-    <message>
-        <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs to the target.</source>
-        <translation>Au rythme de ses %1 dernières séries (%2 ms plus rapide à chaque série), encore environ %3 séries jusqu'à l'objectif.</translation>
+        <translation>Au rythme de ses %1 dernières séries (%2 ms plus rapide par série), encore environ %3 séries avant qu&apos;il suive le reste de sa main (%4 ms).</translation>
     </message>
 </context>
 <context>
@@ -1512,7 +1476,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>&amp;Choose exercise</source>
-        <translation>&amp;Choisir l'exercice</translation>
+        <translation>&amp;Choisir l&apos;exercice</translation>
     </message>
     <message>
         <source>&amp;Number of tasks</source>
@@ -1542,24 +1506,24 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <source>&amp;Adjust the level to me</source>
         <translation>&amp;Adapter le niveau à mon jeu</translation>
     </message>
-<message>
-        <source>The setting "%1"</source>
+    <message>
+        <source>The setting &quot;%1&quot;</source>
         <translation>option « %1 »</translation>
     </message>
 </context>
 <context>
     <name>RecordCursor</name>
     <message>
-        <source>No database file is set to read table "%1" from</source>
-        <translation>Aucun fichier de base de données n'est indiqué pour lire la table « %1 »</translation>
+        <source>No database file is set to read table &quot;%1&quot; from</source>
+        <translation>Aucun fichier de base de données n&apos;est indiqué pour lire la table « %1 »</translation>
     </message>
     <message>
-        <source>Database file "%1" is missing from %2</source>
+        <source>Database file &quot;%1&quot; is missing from %2</source>
         <translation>Le fichier de base de données « %1 » est absent de %2</translation>
     </message>
     <message>
         <source>%1 is not a database file</source>
-        <translation>%1 n'est pas un fichier de base de données</translation>
+        <translation>%1 n&apos;est pas un fichier de base de données</translation>
     </message>
     <message>
         <source>Database file %1 is empty</source>
@@ -1567,19 +1531,34 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>No table is set to read from %1</source>
-        <translation>Aucune table n'est indiquée à lire dans %1</translation>
+        <translation>Aucune table n&apos;est indiquée à lire dans %1</translation>
     </message>
     <message>
         <source>Database file %1 cannot be read: %2</source>
         <translation>Le fichier de base de données %1 ne peut pas être lu : %2</translation>
     </message>
     <message>
-        <source>Table "%1" is missing from %2</source>
+        <source>Table &quot;%1&quot; is missing from %2</source>
         <translation>La table « %1 » est absente de %2</translation>
     </message>
     <message>
-        <source>Column "%1" is missing from table "%2" in %3</source>
+        <source>Column &quot;%1&quot; is missing from table &quot;%2&quot; in %3</source>
         <translation>La colonne « %1 » est absente de la table « %2 » dans %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsLog</name>
+    <message>
+        <source>The results log beside the program
+&quot;%1&quot;
+cannot be written (%2). This session&apos;s results are written to
+&quot;%3&quot;
+instead, and View results opens that file.</source>
+        <translation>Le journal des résultats à côté du programme
+« %1 »
+ne peut pas être écrit (%2). Les résultats de cette session sont écrits à la place dans
+« %3 »,
+et « Voir les résultats » ouvre ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -1602,7 +1581,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>&amp;Choose exercise</source>
-        <translation>&amp;Choisir l'exercice</translation>
+        <translation>&amp;Choisir l&apos;exercice</translation>
     </message>
     <message>
         <source>N&amp;umber of tasks</source>
@@ -1621,7 +1600,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>Only one finger of a hand has answers enough: nothing to compare it with yet.</source>
-        <translation>Un seul doigt d'une main a assez de réponses : rien encore à quoi le comparer.</translation>
+        <translation>Un seul doigt d&apos;une main a assez de réponses : rien encore à quoi le comparer.</translation>
     </message>
     <message>
         <source>No finger stands out: each is as fast and as sure as the rest of its hand, within chance.</source>
@@ -1658,15 +1637,15 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     <message numerus="yes">
         <source>No finger moved in place of another in %n answer.</source>
         <translation>
-            <numerusform>Aucun doigt n'a bougé à la place d'un autre en %n réponse.</numerusform>
-            <numerusform>Aucun doigt n'a bougé à la place d'un autre en %n réponses.</numerusform>
+            <numerusform>Aucun doigt n&apos;a bougé à la place d&apos;un autre en %n réponse.</numerusform>
+            <numerusform>Aucun doigt n&apos;a bougé à la place d&apos;un autre en %n réponses.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No finger moved in place of another in %n answers.</source>
         <translation>
-            <numerusform>Aucun doigt n'a bougé à la place d'un autre en %n réponse.</numerusform>
-            <numerusform>Aucun doigt n'a bougé à la place d'un autre en %n réponses.</numerusform>
+            <numerusform>Aucun doigt n&apos;a bougé à la place d&apos;un autre en %n réponse.</numerusform>
+            <numerusform>Aucun doigt n&apos;a bougé à la place d&apos;un autre en %n réponses.</numerusform>
         </translation>
     </message>
     <message>
@@ -1712,8 +1691,8 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <translation>Statistiques</translation>
     </message>
     <message>
-        <source>&lt;b&gt;No answers here yet.&lt;/b&gt; Open an exercise from the Test menu, choose Start and answer with the finger keys: every answer is kept and shown here, finger by finger. A good answer comes within the level's pace: before the first tick it earns all 5 points, and each tick costs one. &lt;a href="help"&gt;How to read the statistics&lt;/a&gt;</source>
-        <translation>&lt;b&gt;Pas encore de réponses ici.&lt;/b&gt; Ouvrez un exercice depuis le menu Test, choisissez Démarrer et répondez avec les touches des doigts : chaque réponse est conservée et affichée ici, doigt par doigt. Une bonne réponse arrive dans le tempo du niveau : avant le premier battement elle rapporte les 5 points, et chaque battement en coûte un. &lt;a href="help"&gt;Comment lire les statistiques&lt;/a&gt;</translation>
+        <source>&lt;b&gt;No answers here yet.&lt;/b&gt; Open an exercise from the Test menu, choose Start and answer with the finger keys: every answer is kept and shown here, finger by finger. A good answer comes within the level&apos;s pace: before the first tick it earns all 5 points, and each tick costs one. &lt;a href=&quot;help&quot;&gt;How to read the statistics&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Pas encore de réponses ici.&lt;/b&gt; Ouvrez un exercice depuis le menu Test, choisissez Démarrer et répondez avec les touches des doigts : chaque réponse est conservée et affichée ici, doigt par doigt. Une bonne réponse arrive dans le tempo du niveau : avant le premier battement elle rapporte les 5 points, et chaque battement en coûte un. &lt;a href=&quot;help&quot;&gt;Comment lire les statistiques&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1744,23 +1723,23 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <translation>Dispersion de vélocité</translation>
     </message>
     <message>
-        <source>Median time of the correct answers. A good one is within the level's pace: an answer before the first tick earns all 5 points, one less for each tick.</source>
+        <source>Median time of the correct answers. A good one is within the level&apos;s pace: an answer before the first tick earns all 5 points, one less for each tick.</source>
         <translation>Temps médian des réponses justes. Un bon temps reste dans le tempo du niveau : une réponse avant le premier battement rapporte les 5 points, un de moins à chaque battement.</translation>
     </message>
     <message>
-        <source>Interquartile range of the correct answers' times</source>
+        <source>Interquartile range of the correct answers&apos; times</source>
         <translation>Écart interquartile des temps des réponses justes</translation>
     </message>
     <message>
         <source>Mean points per answer. The last task of a random run earns nothing by the rules; it is left out here (marked last_task in the exported file).</source>
-        <translation>Points moyens par réponse. La dernière tâche d'une série aléatoire ne rapporte rien selon les règles ; elle est laissée de côté ici (marquée last_task dans le fichier exporté).</translation>
+        <translation>Points moyens par réponse. La dernière tâche d&apos;une série aléatoire ne rapporte rien selon les règles ; elle est laissée de côté ici (marquée last_task dans le fichier exporté).</translation>
     </message>
     <message>
         <source>Mean velocity (1-127) of the correct answers played on a piano</source>
         <translation>Vélocité moyenne (1-127) des réponses justes jouées sur un piano</translation>
     </message>
     <message>
-        <source>Standard deviation of those velocities: the smaller, the more even the finger's touch (from two answers on)</source>
+        <source>Standard deviation of those velocities: the smaller, the more even the finger&apos;s touch (from two answers on)</source>
         <translation>Écart type de ces vélocités : plus il est petit, plus le toucher du doigt est égal (à partir de deux réponses)</translation>
     </message>
     <message>
@@ -1809,7 +1788,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>Reading the history…</source>
-        <translation>Lecture de l'historique…</translation>
+        <translation>Lecture de l&apos;historique…</translation>
     </message>
     <message>
         <source>All exercises</source>
@@ -1916,15 +1895,15 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     <message numerus="yes">
         <source>; %n key while a memory pattern showed, not counted</source>
         <translation>
-            <numerusform>; %n touche pendant l'affichage d'un motif de mémoire, non comptée</numerusform>
-            <numerusform>; %n touches pendant l'affichage d'un motif de mémoire, non comptées</numerusform>
+            <numerusform>; %n touche pendant l&apos;affichage d&apos;un motif de mémoire, non comptée</numerusform>
+            <numerusform>; %n touches pendant l&apos;affichage d&apos;un motif de mémoire, non comptées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>; %n keys while a memory pattern showed, not counted</source>
         <translation>
-            <numerusform>; %n touche pendant l'affichage d'un motif de mémoire, non comptée</numerusform>
-            <numerusform>; %n touches pendant l'affichage d'un motif de mémoire, non comptées</numerusform>
+            <numerusform>; %n touche pendant l&apos;affichage d&apos;un motif de mémoire, non comptée</numerusform>
+            <numerusform>; %n touches pendant l&apos;affichage d&apos;un motif de mémoire, non comptées</numerusform>
         </translation>
     </message>
     <message>
@@ -1964,15 +1943,15 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <translation>Justesse par doigt</translation>
     </message>
     <message>
-        <source>Each run's points, left hand</source>
+        <source>Each run&apos;s points, left hand</source>
         <translation>Points de chaque série, main gauche</translation>
     </message>
     <message>
-        <source>Each run's points, right hand</source>
+        <source>Each run&apos;s points, right hand</source>
         <translation>Points de chaque série, main droite</translation>
     </message>
     <message>
-        <source>Each run's total</source>
+        <source>Each run&apos;s total</source>
         <translation>Total de chaque série</translation>
     </message>
     <message>
@@ -1988,18 +1967,18 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <translation> (importé)</translation>
     </message>
     <message>
-        <source>The answers could not be written to "%1": %2</source>
-        <translation>Les réponses n'ont pas pu être écrites dans « %1 » : %2</translation>
+        <source>The answers could not be written to &quot;%1&quot;: %2</source>
+        <translation>Les réponses n&apos;ont pas pu être écrites dans « %1 » : %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n answer written to "%1"</source>
+        <source>%n answer written to &quot;%1&quot;</source>
         <translation>
             <numerusform>%n réponse écrite dans « %1 »</numerusform>
             <numerusform>%n réponses écrites dans « %1 »</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n answers written to "%1"</source>
+        <source>%n answers written to &quot;%1&quot;</source>
         <translation>
             <numerusform>%n réponse écrite dans « %1 »</numerusform>
             <numerusform>%n réponses écrites dans « %1 »</numerusform>
@@ -2019,15 +1998,15 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>What to do first</source>
-        <translation>Ce qu'il faut faire d'abord</translation>
+        <translation>Ce qu&apos;il faut faire d&apos;abord</translation>
     </message>
     <message>
         <source>Reading the history</source>
-        <translation>Lecture de l'historique</translation>
+        <translation>Lecture de l&apos;historique</translation>
     </message>
     <message>
         <source>Runs read so far</source>
-        <translation>Séries lues jusqu'ici</translation>
+        <translation>Séries lues jusqu&apos;ici</translation>
     </message>
     <message>
         <source>The finger that stands out from the rest of its hand</source>
@@ -2047,18 +2026,18 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>One mark per run, its shape telling the exercise</source>
-        <translation>Une marque par série, sa forme indiquant l'exercice</translation>
+        <translation>Une marque par série, sa forme indiquant l&apos;exercice</translation>
     </message>
     <message>
         <source>Whose answers are counted: the name given under User &gt; New</source>
         <translation>Les réponses de qui sont comptées : le nom donné dans Utilisateur &gt; Nouveau</translation>
     </message>
     <message>
-        <source>Which exercise's answers are counted</source>
+        <source>Which exercise&apos;s answers are counted</source>
         <translation>Les réponses de quel exercice sont comptées</translation>
     </message>
     <message>
-        <source>Which hand's answers are counted</source>
+        <source>Which hand&apos;s answers are counted</source>
         <translation>Les réponses de quelle main sont comptées</translation>
     </message>
     <message>
@@ -2067,7 +2046,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>What shades the fingertips in the picture of the hands</source>
-        <translation>Ce qui colore le bout des doigts sur l'image des mains</translation>
+        <translation>Ce qui colore le bout des doigts sur l&apos;image des mains</translation>
     </message>
     <message>
         <source>Writes the answers counted here to a CSV file</source>
@@ -2087,7 +2066,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>The evenness runs counted below</source>
-        <translation>Les séries d'égalité comptées ci-dessous</translation>
+        <translation>Les séries d&apos;égalité comptées ci-dessous</translation>
     </message>
     <message>
         <source>Timing spread per day</source>
@@ -2095,18 +2074,18 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>One line per hand: the standard deviation of the intervals between notes, by day, and the line at 10 ms from which unevenness is heard</source>
-        <translation>Une ligne par main : l'écart type des intervalles entre les notes, jour par jour, et la ligne à 10 ms à partir de laquelle l'inégalité s'entend</translation>
+        <translation>Une ligne par main : l&apos;écart type des intervalles entre les notes, jour par jour, et la ligne à 10 ms à partir de laquelle l&apos;inégalité s&apos;entend</translation>
     </message>
     <message>
-        <source>Each finger's lateness per day, against its hand's line (bold: 10 ms or more, enough to hear)</source>
+        <source>Each finger&apos;s lateness per day, against its hand&apos;s line (bold: 10 ms or more, enough to hear)</source>
         <translation>Retard de chaque doigt par jour, par rapport à la ligne de sa main (gras : 10 ms ou plus, audible)</translation>
     </message>
     <message>
-        <source>Each finger's lateness per day</source>
+        <source>Each finger&apos;s lateness per day</source>
         <translation>Retard de chaque doigt par jour</translation>
     </message>
     <message>
-        <source>One row per day, one column per finger: its mean lateness in ms against its hand's line, + late, − early</source>
+        <source>One row per day, one column per finger: its mean lateness in ms against its hand&apos;s line, + late, − early</source>
         <translation>Une ligne par jour, une colonne par doigt : son retard moyen en ms par rapport à la ligne de sa main, + en retard, − en avance</translation>
     </message>
     <message>
@@ -2115,7 +2094,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>Per finger: its median strike with the others held minus its median in the random test, where nothing is held (the tie: the more, the more the finger is tied to its neighbours), and its lifts per 100 tasks in which it held. Per day; per week when the runs span more than two weeks.</source>
-        <translation>Par doigt : sa médiane de frappe pendant que les autres tiennent, moins sa médiane au test aléatoire, où rien n'est tenu (le lien : plus il est grand, plus le doigt est lié à ses voisins), et ses levées pour 100 tâches où il tenait. Par jour ; par semaine quand les séries couvrent plus de deux semaines.</translation>
+        <translation>Par doigt : sa médiane de frappe pendant que les autres tiennent, moins sa médiane au test aléatoire, où rien n&apos;est tenu (le lien : plus il est grand, plus le doigt est lié à ses voisins), et ses levées pour 100 tâches où il tenait. Par jour ; par semaine quand les séries couvrent plus de deux semaines.</translation>
     </message>
     <message>
         <source>How to read the ties</source>
@@ -2155,11 +2134,11 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     </message>
     <message>
         <source>Audibly late</source>
-        <translation>En retard à l'oreille</translation>
+        <translation>En retard à l&apos;oreille</translation>
     </message>
     <message>
         <source>Audibly early</source>
-        <translation>En avance à l'oreille</translation>
+        <translation>En avance à l&apos;oreille</translation>
     </message>
     <message>
         <source>Ties between fingers (tasks: %1)</source>
@@ -2174,7 +2153,7 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <translation>Avec les autres tenus : médiane %1 ms sur %2 frappes propres. Rien de tenu (les tâches libres des mêmes séries) : médiane %3 ms sur %4 frappes. Lien : tenu − libre ; négatif signifie plus rapide avec les autres tenus. Bruit : ±%7 ms ; en gras seulement quand le lien est plus grand. Levées : %5 sur %6 tâches tenues.</translation>
     </message>
     <message>
-        <source>Each finger's smoothed time against its target, the rest of its hand's</source>
+        <source>Each finger&apos;s smoothed time against its target, the rest of its hand&apos;s</source>
         <translation>Le temps lissé de chaque doigt face à son objectif, celui du reste de sa main</translation>
     </message>
     <message>
@@ -2182,31 +2161,15 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
         <translation>Combien de séries encore avant que le doigt le plus faible suive sa main, à ce rythme</translation>
     </message>
     <message>
-        <source>Each finger's smoothed time against the rest of its hand (all exercises of this name)</source>
+        <source>Each finger&apos;s smoothed time against the rest of its hand (all exercises of this name)</source>
         <translation>Le temps lissé de chaque doigt face au reste de sa main (tous les exercices de ce nom)</translation>
-    </message>
-<message>
-        <source>Each finger against the target (all exercises of this name)</source>
-        <translation>Chaque doigt face à l'objectif (tous les exercices, pour ce nom)</translation>
-    </message>
-    <message>
-        <source>Each finger's confidence: the target time divided by its smoothed time</source>
-        <translation>La confiance de chaque doigt : le temps visé divisé par son temps lissé</translation>
-    </message>
-    <message>
-        <source>How many more runs until the weakest finger reaches the target, at this rate</source>
-        <translation>Combien de séries encore, à ce rythme, avant que le doigt le plus faible atteigne l’objectif</translation>
-    </message>
-    <message>
-        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (random test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.</source>
-        <translation>Les autres tenus : médiane %1 ms sur %2 frappes nettes. Rien de tenu (test aléatoire) : médiane %3 ms sur %4 réponses. Levées : %5 en %6 tâches tenues.</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWorker</name>
     <message>
         <source>The export was stopped.</source>
-        <translation>L'exportation a été interrompue.</translation>
+        <translation>L&apos;exportation a été interrompue.</translation>
     </message>
 </context>
 <context>
@@ -2238,10 +2201,10 @@ ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartien
     <message>
         <source>The keys of finger %1 did not arrive while other keys did: this computer keyboard cannot report that many keys held together (it reported at most %2 at once).
 
-Still fingers needs a keyboard that reports every key held ("n-key rollover"), or a piano: Options &gt; MIDI input….</source>
-        <translation>Les touches du doigt %1 ne sont pas arrivées alors que d'autres touches arrivaient : ce clavier d'ordinateur ne peut pas signaler autant de touches tenues ensemble (il en a signalé au plus %2 à la fois).
+Still fingers needs a keyboard that reports every key held (&quot;n-key rollover&quot;), or a piano: Options &gt; MIDI input….</source>
+        <translation>Les touches du doigt %1 ne sont pas arrivées alors que d&apos;autres touches arrivaient : ce clavier d&apos;ordinateur ne peut pas signaler autant de touches tenues ensemble (il en a signalé au plus %2 à la fois).
 
-L'exercice Doigts immobiles demande un clavier qui signale chaque touche tenue (« n-key rollover »), ou un piano : Options &gt; Entrée MIDI….</translation>
+L&apos;exercice Doigts immobiles demande un clavier qui signale chaque touche tenue (« n-key rollover »), ou un piano : Options &gt; Entrée MIDI….</translation>
     </message>
     <message>
         <source>Let go of %1</source>
@@ -2285,7 +2248,7 @@ L'exercice Doigts immobiles demande un clavier qui signale chaque touche tenue (
     <message>
         <source>The results of this run could not be read from the history of answers:
 %1</source>
-        <translation>Les résultats de cette série n'ont pas pu être lus dans l'historique des réponses :
+        <translation>Les résultats de cette série n&apos;ont pas pu être lus dans l&apos;historique des réponses :
 %1</translation>
     </message>
     <message>
@@ -2341,12 +2304,8 @@ L'exercice Doigts immobiles demande un clavier qui signale chaque touche tenue (
         <translation>Ce que signifient les marques au bout des doigts</translation>
     </message>
     <message>
-        <source>The tie is how much slower a finger strikes while the others hold than in this run's free tasks (nothing held, timed the same way); a negative tie: faster with the others held. In bold where it is larger than its noise (two standard errors).</source>
+        <source>The tie is how much slower a finger strikes while the others hold than in this run&apos;s free tasks (nothing held, timed the same way); a negative tie: faster with the others held. In bold where it is larger than its noise (two standard errors).</source>
         <translation>Le lien est de combien un doigt frappe plus lentement pendant que les autres tiennent que dans les tâches libres de cette série (rien de tenu, chronométré de la même façon) ; un lien négatif : plus rapide avec les autres tenus. En gras là où il dépasse son bruit (deux erreurs types).</translation>
-    </message>
-<message>
-        <source>The tie is how much slower a finger strikes while the others hold than with nothing held (the random test).</source>
-        <translation>Le lien, c'est de combien un doigt frappe plus lentement quand les autres tiennent que quand rien n'est tenu (le test aléatoire).</translation>
     </message>
     <message>
         <source>The setting of held fingers</source>
@@ -2356,34 +2315,8 @@ L'exercice Doigts immobiles demande un clavier qui signale chaque touche tenue (
 <context>
     <name>main</name>
     <message>
-        <source>Velmora trains the independence of a pianist's ten fingers.</source>
-        <translation>Velmora entraîne l'indépendance des dix doigts d'un pianiste.</translation>
-    </message>
-</context>
-<context>
-    <name>ChoicesFile</name>
-    <message>
-        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
-"%2"
-cannot be written. Check that it and its folder are yours and not read-only.</source>
-        <translation>Votre choix (%1) reste valable jusqu'à la fermeture de Velmora, mais n'a pas pu être mémorisé pour le prochain démarrage : le fichier
-« %2 »
-ne peut pas être écrit. Vérifiez que ce fichier et son dossier vous appartiennent et ne sont pas en lecture seule.</translation>
-    </message>
-</context>
-<context>
-    <name>ResultsLog</name>
-    <message>
-        <source>The results log beside the program
-"%1"
-cannot be written (%2). This session's results are written to
-"%3"
-instead, and View results opens that file.</source>
-        <translation>Le journal des résultats à côté du programme
-« %1 »
-ne peut pas être écrit (%2). Les résultats de cette session sont écrits à la place dans
-« %3 »,
-et « Voir les résultats » ouvre ce fichier.</translation>
+        <source>Velmora trains the independence of a pianist&apos;s ten fingers.</source>
+        <translation>Velmora entraîne l&apos;indépendance des dix doigts d&apos;un pianiste.</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
     <name>AboutDialog</name>
@@ -35,11 +36,11 @@
         <translation>Сведения о системе сейчас недоступны</translation>
     </message>
     <message>
-        <source>The program's picture: a hand</source>
+        <source>The program&apos;s picture: a hand</source>
         <translation>Картинка программы: рука</translation>
     </message>
     <message>
-        <source>The program's name</source>
+        <source>The program&apos;s name</source>
         <translation>Название программы</translation>
     </message>
     <message>
@@ -55,7 +56,7 @@
         <translation>Закрывает это окно</translation>
     </message>
     <message>
-        <source>Starts the system's own information program</source>
+        <source>Starts the system&apos;s own information program</source>
         <translation>Запускает системную программу сведений</translation>
     </message>
 </context>
@@ -68,6 +69,17 @@
     <message>
         <source>Closes the dialog; what was chosen before stays</source>
         <translation>Закрывает окно; прежний выбор остаётся</translation>
+    </message>
+</context>
+<context>
+    <name>ChoicesFile</name>
+    <message>
+        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
+&quot;%2&quot;
+cannot be written. Check that it and its folder are yours and not read-only.</source>
+        <translation>Ваш выбор (%1) действует до закрытия Velmora, но не может быть сохранён до следующего запуска: файл
+«%2»
+нельзя записать. Проверьте, что он и его папка принадлежат вам и не доступны только для чтения.</translation>
     </message>
 </context>
 <context>
@@ -100,14 +112,10 @@
         <translation>%1 мс</translation>
     </message>
     <message>
-        <source>Each finger's smoothed time of its right answers (the newest count most; not the median of the table), shown in ms, against its target: the rest of its hand's, 10% slower. A bar reaching the dashed line is at its target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers, or no other finger of the hand judged).</source>
+        <source>Each finger&apos;s smoothed time of its right answers (the newest count most; not the median of the table), shown in ms, against its target: the rest of its hand&apos;s, 10% slower. A bar reaching the dashed line is at its target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers, or no other finger of the hand judged).</source>
         <translation>Сглаженное время верных ответов каждого пальца (новейшие весят больше всего; не медиана из таблицы), в мс, против его цели: времени остальных пальцев руки, на 10% медленнее. Полоса, дошедшая до пунктирной линии, — у цели; палец в рамке (◀) — в фокусе; — ещё не оценён (меньше десяти ответов или ни один другой палец руки не оценён).</translation>
     </message>
-<message>
-        <source>Confidence: the target time divided by the finger's smoothed time of its right answers. At the dashed line the finger is at the target; the framed finger (◀) is in focus; — not judged yet (fewer than ten answers).</source>
-        <translation>Уверенность: целевое время, делённое на сглаженное время верных ответов пальца. На пунктирной линии палец достиг цели; палец в рамке (◀) в фокусе; — ещё не оценён (меньше десяти ответов).</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>CountDialog</name>
     <message>
@@ -273,7 +281,7 @@
         <translation>Правая рука</translation>
     </message>
     <message>
-        <source>Each note against its hand's line (ms; later is up)</source>
+        <source>Each note against its hand&apos;s line (ms; later is up)</source>
         <translation>Каждая нота относительно линии своей руки (мс; позже — выше)</translation>
     </message>
     <message>
@@ -352,12 +360,12 @@
         <translation>Этого рисунка нет в базе упражнений.</translation>
     </message>
     <message>
-        <source>The run's time was up: these are the notes played.</source>
+        <source>The run&apos;s time was up: these are the notes played.</source>
         <translation>Время подхода вышло: вот сыгранные ноты.</translation>
     </message>
     <message>
         <source>Velmora could not write to the results log
-"%1":
+&quot;%1&quot;:
 %2</source>
         <translation>Velmora не удалось записать в журнал результатов
 «%1»:
@@ -372,10 +380,10 @@
         <translation>Рисунок и результаты</translation>
     </message>
     <message>
-        <source>While playing: each hand's pattern with the finger to play next and the beat; after the run: each note's deviation from the hand's even line, by finger</source>
+        <source>While playing: each hand&apos;s pattern with the finger to play next and the beat; after the run: each note&apos;s deviation from the hand&apos;s even line, by finger</source>
         <translation>Во время игры: рисунок каждой руки со следующим пальцем и долей; после подхода: отклонение каждой ноты от ровной линии руки, по пальцам</translation>
     </message>
-<message>
+    <message>
         <source>The pattern</source>
         <translation>рисунок</translation>
     </message>
@@ -404,7 +412,7 @@
     </message>
     <message>
         <source>Velmora could not write this result to the results log
-"%1":
+&quot;%1&quot;:
 %2
 
 The exercise goes on, but this result is not saved.</source>
@@ -422,7 +430,7 @@ The exercise goes on, but this result is not saved.</source>
         <translation>Левая рука</translation>
     </message>
     <message>
-        <source>Heading of the left hand's finger</source>
+        <source>Heading of the left hand&apos;s finger</source>
         <translation>Заголовок пальца левой руки</translation>
     </message>
     <message>
@@ -430,7 +438,7 @@ The exercise goes on, but this result is not saved.</source>
         <translation>Правая рука</translation>
     </message>
     <message>
-        <source>Heading of the right hand's finger</source>
+        <source>Heading of the right hand&apos;s finger</source>
         <translation>Заголовок пальца правой руки</translation>
     </message>
     <message>
@@ -454,7 +462,7 @@ The exercise goes on, but this result is not saved.</source>
         <translation>Всего очков</translation>
     </message>
     <message>
-        <source>Heading of both hands' points</source>
+        <source>Heading of both hands&apos; points</source>
         <translation>Заголовок очков обеих рук</translation>
     </message>
     <message>
@@ -466,7 +474,7 @@ The exercise goes on, but this result is not saved.</source>
         <translation>Очки левой руки</translation>
     </message>
     <message>
-        <source>Heading of the left hand's points</source>
+        <source>Heading of the left hand&apos;s points</source>
         <translation>Заголовок очков левой руки</translation>
     </message>
     <message>
@@ -478,7 +486,7 @@ The exercise goes on, but this result is not saved.</source>
         <translation>Очки, доступные левой руке</translation>
     </message>
     <message>
-        <source>Points the left hand's answer earns if given now: %1</source>
+        <source>Points the left hand&apos;s answer earns if given now: %1</source>
         <translation>Очки, которые ответ левой руки принесёт сейчас: %1</translation>
     </message>
     <message>
@@ -486,7 +494,7 @@ The exercise goes on, but this result is not saved.</source>
         <translation>Очки правой руки</translation>
     </message>
     <message>
-        <source>Heading of the right hand's points</source>
+        <source>Heading of the right hand&apos;s points</source>
         <translation>Заголовок очков правой руки</translation>
     </message>
     <message>
@@ -498,7 +506,7 @@ The exercise goes on, but this result is not saved.</source>
         <translation>Очки, доступные правой руке</translation>
     </message>
     <message>
-        <source>Points the right hand's answer earns if given now: %1</source>
+        <source>Points the right hand&apos;s answer earns if given now: %1</source>
         <translation>Очки, которые ответ правой руки принесёт сейчас: %1</translation>
     </message>
     <message>
@@ -573,7 +581,7 @@ The exercise goes on, but this result is not saved.</source>
     </message>
     <message>
         <source>No results have been logged yet. The results log
-"%1"
+&quot;%1&quot;
 is written when an exercise ends.</source>
         <translation>Результатов пока нет. Журнал результатов
 «%1»
@@ -581,7 +589,7 @@ is written when an exercise ends.</source>
     </message>
     <message>
         <source>Velmora could not start a text editor to show the results log
-"%1".</source>
+&quot;%1&quot;.</source>
         <translation>Velmora не удалось запустить текстовый редактор, чтобы показать журнал результатов
 «%1».</translation>
     </message>
@@ -629,19 +637,19 @@ is written when an exercise ends.</source>
         <source>&amp;Add unnamed practice to %1…</source>
         <translation>&amp;Добавить занятия без имени к %1…</translation>
     </message>
-<message>
+    <message>
         <source>No program on this desktop could open the results log. It is the file
-"%1"
+&quot;%1&quot;
 Open it with a text editor.</source>
         <translation>Ни одна программа этого рабочего стола не смогла открыть журнал результатов. Это файл
 «%1»
 Откройте его в текстовом редакторе.</translation>
     </message>
     <message>
-        <source>Your results are in two files. This session's go to
-"%1"
+        <source>Your results are in two files. This session&apos;s go to
+&quot;%1&quot;
 and earlier ones are also in
-"%2".</source>
+&quot;%2&quot;.</source>
         <translation>Ваши результаты лежат в двух файлах. Результаты этого сеанса записываются в
 «%1»,
 а более ранние есть также в
@@ -652,11 +660,11 @@ and earlier ones are also in
     <name>ExerciseWindows</name>
     <message>
         <source>Velmora could not remember the name in
-"%1".
+&quot;%1&quot;.
 
-This session's practice is kept under it; at the next start the history's name is the one remembered before.</source>
+This session&apos;s practice is kept under it; at the next start the history&apos;s name is the one remembered before.</source>
         <translation>Velmora не удалось запомнить имя в
-"%1".
+&quot;%1&quot;.
 
 Занятия этого сеанса сохраняются под ним; при следующем запуске имя истории будет прежним запомненным.</translation>
     </message>
@@ -669,7 +677,7 @@ This session's practice is kept under it; at the next start the history's name i
         <translation>В истории нет занятий без имени.</translation>
     </message>
     <message numerus="yes">
-        <source>%n run(s) kept without a name will count as %1's practice, in the statistics and in the practice that follows the weak fingers.
+        <source>%n run(s) kept without a name will count as %1&apos;s practice, in the statistics and in the practice that follows the weak fingers.
 
 This cannot be undone. Add them to %1?</source>
         <translation>
@@ -813,7 +821,7 @@ This cannot be undone. Add them to %1?</source>
         <translation>Справка Velmora</translation>
     </message>
     <message>
-        <source>The help's text; its links lead to its topics</source>
+        <source>The help&apos;s text; its links lead to its topics</source>
         <translation>Текст справки; его ссылки ведут к её разделам</translation>
     </message>
 </context>
@@ -829,15 +837,15 @@ This cannot be undone. Add them to %1?</source>
     </message>
     <message>
         <source>The history of answers
-"%1"
-was deleted or replaced while Velmora was using it. A new history was started with this run's answers.</source>
+&quot;%1&quot;
+was deleted or replaced while Velmora was using it. A new history was started with this run&apos;s answers.</source>
         <translation>История ответов
 «%1»
 была удалена или заменена, пока Velmora с ней работала. Начата новая история с ответами этого подхода.</translation>
     </message>
     <message>
         <source>The history of answers
-"%1"
+&quot;%1&quot;
 was deleted or replaced while Velmora was using it. A new history was started.</source>
         <translation>История ответов
 «%1»
@@ -868,7 +876,7 @@ was deleted or replaced while Velmora was using it. A new history was started.</
         <translation>Подход показан, но не сохранён.</translation>
     </message>
     <message>
-        <source>This run's answers are kept in the new history.</source>
+        <source>This run&apos;s answers are kept in the new history.</source>
         <translation>Ответы этого подхода сохранены в новой истории.</translation>
     </message>
     <message>
@@ -879,14 +887,6 @@ was deleted or replaced while Velmora was using it. A new history was started.</
         <source>Nothing was changed.</source>
         <translation>Ничего не изменено.</translation>
     </message>
-<message>
-        <source>Velmora could not write which fingers held to the history of answers</source>
-        <translation>Velmora не удалось записать в историю ответов, какие пальцы держали</translation>
-    </message>
-    <message>
-        <source>The exercise goes on.</source>
-        <translation>Упражнение продолжается.</translation>
-    </message>
 </context>
 <context>
     <name>HistoryStore</name>
@@ -896,7 +896,7 @@ was deleted or replaced while Velmora was using it. A new history was started.</
     </message>
     <message>
         <source>Velmora cannot keep the history of answers in
-"%1":
+&quot;%1&quot;:
 %2</source>
         <translation>Velmora не может хранить историю ответов в
 «%1»:
@@ -912,7 +912,7 @@ was deleted or replaced while Velmora was using it. A new history was started.</
     </message>
     <message>
         <source>The history of answers
-"%1"
+&quot;%1&quot;
 is damaged (%2). It will be set aside and a new history started at the next Start of an exercise.</source>
         <translation>История ответов
 «%1»
@@ -931,14 +931,14 @@ is damaged (%2). It will be set aside and a new history started at the next Star
         <translation>в него нельзя записывать (доступ запрещён).</translation>
     </message>
     <message>
-        <source>its companion file "%1" cannot be written (Permission denied).</source>
+        <source>its companion file &quot;%1&quot; cannot be written (Permission denied).</source>
         <translation>его сопутствующий файл «%1» нельзя записать (доступ запрещён).</translation>
     </message>
     <message>
         <source>The history of answers
-"%1"
+&quot;%1&quot;
 was damaged (%2). It was set aside as
-"%3"
+&quot;%3&quot;
 and a new history was started.</source>
         <translation>История ответов
 «%1»
@@ -974,7 +974,7 @@ and a new history was started.</source>
         <translation>Клавиши фортепиано :</translation>
     </message>
     <message>
-        <source>Piano keys, once "%1" is connected :</source>
+        <source>Piano keys, once &quot;%1&quot; is connected :</source>
         <translation>Клавиши фортепиано, когда «%1» подключено :</translation>
     </message>
 </context>
@@ -989,7 +989,7 @@ and a new history was started.</source>
         <translation>Расположение клавиш :</translation>
     </message>
     <message>
-        <source>Left hand: thumb on the space bar, index finger on %1, middle finger on %2, ring finger on %3, little finger on %4. Right hand: thumb on Page Down, index finger on Num Lock, middle finger on the keypad's /, ring finger on its *, little finger on its -.</source>
+        <source>Left hand: thumb on the space bar, index finger on %1, middle finger on %2, ring finger on %3, little finger on %4. Right hand: thumb on Page Down, index finger on Num Lock, middle finger on the keypad&apos;s /, ring finger on its *, little finger on its -.</source>
         <translation>Левая рука: большой палец на пробеле, указательный на %1, средний на %2, безымянный на %3, мизинец на %4. Правая рука: большой палец на Page Down, указательный на Num Lock, средний на / цифрового блока, безымянный на его *, мизинец на его -.</translation>
     </message>
 </context>
@@ -1157,7 +1157,7 @@ and a new history was started.</source>
         <translation>%1 (не подключено)</translation>
     </message>
     <message>
-        <source>The computer cannot hear a piano yet. Connect the piano to the computer with its USB cable, switch it on and open this dialog again. If it is still not listed, the computer's MIDI service needs to be started (see Help, "Playing on a digital piano"). Until then the computer keys answer as always.</source>
+        <source>The computer cannot hear a piano yet. Connect the piano to the computer with its USB cable, switch it on and open this dialog again. If it is still not listed, the computer&apos;s MIDI service needs to be started (see Help, &quot;Playing on a digital piano&quot;). Until then the computer keys answer as always.</source>
         <translation>Компьютер пока не слышит ни одного фортепиано. Подключите фортепиано к компьютеру USB-кабелем, включите его и откройте это окно снова. Если его всё ещё нет в списке, нужно запустить службу MIDI компьютера (см. справку, «Игра на цифровом фортепиано»). До тех пор, как всегда, отвечают клавиши компьютера.</translation>
     </message>
     <message>
@@ -1207,7 +1207,7 @@ and a new history was started.</source>
 <context>
     <name>PianoCommands</name>
     <message>
-        <source>The piano "%1" is no longer connected (unplugged, switched off, or its MIDI server stopped).
+        <source>The piano &quot;%1&quot; is no longer connected (unplugged, switched off, or its MIDI server stopped).
 The computer keys go on answering; the piano answers again as soon as it is back.</source>
         <translation>Фортепиано «%1» больше не подключено (отсоединено, выключено или его сервер MIDI остановлен).
 Клавиши компьютера продолжают отвечать; фортепиано снова ответит, как только вернётся.</translation>
@@ -1226,14 +1226,6 @@ The computer keys go on answering; the piano answers again as soon as it is back
     <message>
         <source>The placement of your hands</source>
         <translation>расстановка рук</translation>
-    </message>
-    <message>
-        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
-"%2"
-cannot be written. Check that it and its folder are yours and not read-only.</source>
-        <translation>Ваш выбор (%1) действует до закрытия Velmora, но не может быть сохранён до следующего запуска: файл
-«%2»
-нельзя записать. Проверьте, что он и его папка принадлежат вам и не доступны только для чтения.</translation>
     </message>
 </context>
 <context>
@@ -1255,7 +1247,7 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>Фортепиано не выбрано: сначала выберите его в меню Настройки &gt; MIDI-вход…</translation>
     </message>
     <message>
-        <source>The piano "%1" is not connected: switch it on or plug it in, and play once this line has gone.</source>
+        <source>The piano &quot;%1&quot; is not connected: switch it on or plug it in, and play once this line has gone.</source>
         <translation>Фортепиано «%1» не подключено: включите или подсоедините его и играйте, когда эта строка исчезнет.</translation>
     </message>
     <message>
@@ -1263,7 +1255,7 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>Готово. OK сохраняет эту расстановку.</translation>
     </message>
     <message>
-        <source>Play the key for the %1's finger %2 (%3).</source>
+        <source>Play the key for the %1&apos;s finger %2 (%3).</source>
         <translation>Сыграйте клавишу для пальца %2 %1 (%3).</translation>
     </message>
     <message>
@@ -1328,34 +1320,6 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     <message>
         <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs until it keeps up with the rest of its hand (%4 ms).</source>
         <translation>В темпе его последних %1 подходов (на %2 мс быстрее за подход) ещё примерно %3 подходов, пока он не догонит остальные пальцы руки (%4 мс).</translation>
-    </message>
-<message>
-        <source>%1 hand, finger %2 (%3 ms, %4% right)</source>
-        <translation>%1 рука, палец %2 (%3 мс, %4% верных)</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Левая</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Правая</translation>
-    </message>
-    <message>
-        <source>In focus: none. Every finger with ten answers or more is at the target of %1 ms.</source>
-        <translation>В фокусе нет ни одного пальца: каждый палец с десятью ответами или больше достиг цели в %1 мс.</translation>
-    </message>
-    <message>
-        <source>In focus, asked most until it reaches the target of %1 ms: %2.</source>
-        <translation>В фокусе (спрашивается чаще всего, пока не достигнет цели в %1 мс): %2.</translation>
-    </message>
-    <message>
-        <source>At the rate of its last %1 runs it is about at the target now.</source>
-        <translation>Судя по его последним подходам (%1), он сейчас примерно у цели.</translation>
-    </message>
-    <message>
-        <source>At the rate of its last %1 runs (%2 ms faster a run), about %3 more runs to the target.</source>
-        <translation>Судя по его последним подходам (%1; на %2 мс быстрее за подход), до цели осталось около %3 подходов.</translation>
     </message>
 </context>
 <context>
@@ -1547,19 +1511,19 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <source>&amp;Adjust the level to me</source>
         <translation>Под&amp;бирать уровень под меня</translation>
     </message>
-<message>
-        <source>The setting "%1"</source>
+    <message>
+        <source>The setting &quot;%1&quot;</source>
         <translation>настройка «%1»</translation>
     </message>
 </context>
 <context>
     <name>RecordCursor</name>
     <message>
-        <source>No database file is set to read table "%1" from</source>
+        <source>No database file is set to read table &quot;%1&quot; from</source>
         <translation>Не задан файл базы данных, из которого читать таблицу «%1»</translation>
     </message>
     <message>
-        <source>Database file "%1" is missing from %2</source>
+        <source>Database file &quot;%1&quot; is missing from %2</source>
         <translation>Файл базы данных «%1» отсутствует в %2</translation>
     </message>
     <message>
@@ -1579,12 +1543,27 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>Файл базы данных %1 нельзя прочитать: %2</translation>
     </message>
     <message>
-        <source>Table "%1" is missing from %2</source>
+        <source>Table &quot;%1&quot; is missing from %2</source>
         <translation>Таблица «%1» отсутствует в %2</translation>
     </message>
     <message>
-        <source>Column "%1" is missing from table "%2" in %3</source>
+        <source>Column &quot;%1&quot; is missing from table &quot;%2&quot; in %3</source>
         <translation>Столбец «%1» отсутствует в таблице «%2» в %3</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsLog</name>
+    <message>
+        <source>The results log beside the program
+&quot;%1&quot;
+cannot be written (%2). This session&apos;s results are written to
+&quot;%3&quot;
+instead, and View results opens that file.</source>
+        <translation>Журнал результатов рядом с программой
+«%1»
+нельзя записать (%2). Результаты этого сеанса записываются вместо него в
+«%3»,
+и «Просмотр результатов» открывает этот файл.</translation>
     </message>
 </context>
 <context>
@@ -1720,8 +1699,8 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>Статистика</translation>
     </message>
     <message>
-        <source>&lt;b&gt;No answers here yet.&lt;/b&gt; Open an exercise from the Test menu, choose Start and answer with the finger keys: every answer is kept and shown here, finger by finger. A good answer comes within the level's pace: before the first tick it earns all 5 points, and each tick costs one. &lt;a href="help"&gt;How to read the statistics&lt;/a&gt;</source>
-        <translation>&lt;b&gt;Здесь пока нет ответов.&lt;/b&gt; Откройте упражнение в меню Тест, выберите Начать и отвечайте клавишами пальцев: каждый ответ сохраняется и показывается здесь, палец за пальцем. Хороший ответ укладывается в темп уровня: до первого такта он приносит все 5 очков, каждый такт отнимает одно. &lt;a href="help"&gt;Как читать статистику&lt;/a&gt;</translation>
+        <source>&lt;b&gt;No answers here yet.&lt;/b&gt; Open an exercise from the Test menu, choose Start and answer with the finger keys: every answer is kept and shown here, finger by finger. A good answer comes within the level&apos;s pace: before the first tick it earns all 5 points, and each tick costs one. &lt;a href=&quot;help&quot;&gt;How to read the statistics&lt;/a&gt;</source>
+        <translation>&lt;b&gt;Здесь пока нет ответов.&lt;/b&gt; Откройте упражнение в меню Тест, выберите Начать и отвечайте клавишами пальцев: каждый ответ сохраняется и показывается здесь, палец за пальцем. Хороший ответ укладывается в темп уровня: до первого такта он приносит все 5 очков, каждый такт отнимает одно. &lt;a href=&quot;help&quot;&gt;Как читать статистику&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Answers</source>
@@ -1752,11 +1731,11 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>Разброс силы удара</translation>
     </message>
     <message>
-        <source>Median time of the correct answers. A good one is within the level's pace: an answer before the first tick earns all 5 points, one less for each tick.</source>
+        <source>Median time of the correct answers. A good one is within the level&apos;s pace: an answer before the first tick earns all 5 points, one less for each tick.</source>
         <translation>Медианное время верных ответов. Хорошее укладывается в темп уровня: ответ до первого такта приносит все 5 очков, каждый такт — на одно меньше.</translation>
     </message>
     <message>
-        <source>Interquartile range of the correct answers' times</source>
+        <source>Interquartile range of the correct answers&apos; times</source>
         <translation>Межквартильный размах времени верных ответов</translation>
     </message>
     <message>
@@ -1768,7 +1747,7 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>Средняя сила удара (1-127) верных ответов, сыгранных на фортепиано</translation>
     </message>
     <message>
-        <source>Standard deviation of those velocities: the smaller, the more even the finger's touch (from two answers on)</source>
+        <source>Standard deviation of those velocities: the smaller, the more even the finger&apos;s touch (from two answers on)</source>
         <translation>Стандартное отклонение силы удара: чем оно меньше, тем ровнее туше пальца (от двух ответов)</translation>
     </message>
     <message>
@@ -1980,15 +1959,15 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>Точность по пальцам</translation>
     </message>
     <message>
-        <source>Each run's points, left hand</source>
+        <source>Each run&apos;s points, left hand</source>
         <translation>Очки каждого подхода, левая рука</translation>
     </message>
     <message>
-        <source>Each run's points, right hand</source>
+        <source>Each run&apos;s points, right hand</source>
         <translation>Очки каждого подхода, правая рука</translation>
     </message>
     <message>
-        <source>Each run's total</source>
+        <source>Each run&apos;s total</source>
         <translation>Итог каждого подхода</translation>
     </message>
     <message>
@@ -2004,11 +1983,11 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation> (импорт)</translation>
     </message>
     <message>
-        <source>The answers could not be written to "%1": %2</source>
+        <source>The answers could not be written to &quot;%1&quot;: %2</source>
         <translation>Не удалось записать ответы в «%1»: %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n answer written to "%1"</source>
+        <source>%n answer written to &quot;%1&quot;</source>
         <translation>
             <numerusform>%n ответ записан в «%1»</numerusform>
             <numerusform>%n ответа записаны в «%1»</numerusform>
@@ -2016,7 +1995,7 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n answers written to "%1"</source>
+        <source>%n answers written to &quot;%1&quot;</source>
         <translation>
             <numerusform>%n ответ записан в «%1»</numerusform>
             <numerusform>%n ответа записаны в «%1»</numerusform>
@@ -2072,11 +2051,11 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>Чьи ответы учитываются: имя, введённое в меню Пользователь &gt; Новый</translation>
     </message>
     <message>
-        <source>Which exercise's answers are counted</source>
+        <source>Which exercise&apos;s answers are counted</source>
         <translation>Ответы какого упражнения учитываются</translation>
     </message>
     <message>
-        <source>Which hand's answers are counted</source>
+        <source>Which hand&apos;s answers are counted</source>
         <translation>Ответы какой руки учитываются</translation>
     </message>
     <message>
@@ -2116,15 +2095,15 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>Одна линия на руку: стандартное отклонение интервалов между нотами по дням и линия 10 мс, с которой неровность слышна</translation>
     </message>
     <message>
-        <source>Each finger's lateness per day, against its hand's line (bold: 10 ms or more, enough to hear)</source>
+        <source>Each finger&apos;s lateness per day, against its hand&apos;s line (bold: 10 ms or more, enough to hear)</source>
         <translation>Запаздывание каждого пальца по дням относительно линии его руки (жирным: 10 мс и больше, слышно)</translation>
     </message>
     <message>
-        <source>Each finger's lateness per day</source>
+        <source>Each finger&apos;s lateness per day</source>
         <translation>Запаздывание каждого пальца по дням</translation>
     </message>
     <message>
-        <source>One row per day, one column per finger: its mean lateness in ms against its hand's line, + late, − early</source>
+        <source>One row per day, one column per finger: its mean lateness in ms against its hand&apos;s line, + late, − early</source>
         <translation>Строка на день, столбец на палец: среднее запаздывание в мс относительно линии его руки, + позже, − раньше</translation>
     </message>
     <message>
@@ -2192,7 +2171,7 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>Когда остальные держат: медиана %1 мс из %2 чистых ударов. Ничего не удерживается (свободные задания тех же прогонов): медиана %3 мс из %4 ударов. Связь: с удержанием − свободно; отрицательная значит быстрее, когда остальные держат. Шум: ±%7 мс; жирным, только если связь больше. Подъёмы: %5 в %6 заданиях с удержанием.</translation>
     </message>
     <message>
-        <source>Each finger's smoothed time against its target, the rest of its hand's</source>
+        <source>Each finger&apos;s smoothed time against its target, the rest of its hand&apos;s</source>
         <translation>Сглаженное время каждого пальца против его цели — времени остальных пальцев руки</translation>
     </message>
     <message>
@@ -2200,24 +2179,8 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
         <translation>Сколько ещё подходов, пока самый слабый палец в этом темпе не догонит свою руку</translation>
     </message>
     <message>
-        <source>Each finger's smoothed time against the rest of its hand (all exercises of this name)</source>
+        <source>Each finger&apos;s smoothed time against the rest of its hand (all exercises of this name)</source>
         <translation>Сглаженное время каждого пальца против остальных пальцев руки (все упражнения этого имени)</translation>
-    </message>
-<message>
-        <source>Each finger against the target (all exercises of this name)</source>
-        <translation>Каждый палец относительно цели (все упражнения под этим именем)</translation>
-    </message>
-    <message>
-        <source>Each finger's confidence: the target time divided by its smoothed time</source>
-        <translation>Уверенность каждого пальца: целевое время, делённое на его сглаженное время</translation>
-    </message>
-    <message>
-        <source>How many more runs until the weakest finger reaches the target, at this rate</source>
-        <translation>Сколько ещё подходов при таком темпе, пока самый слабый палец не достигнет цели</translation>
-    </message>
-    <message>
-        <source>With the others held: median %1 ms of %2 clean strikes. Nothing held (random test): median %3 ms of %4 answers. Lifts: %5 in %6 tasks held.</source>
-        <translation>Остальные удерживаются: медиана %1 мс из %2 чистых ударов. Ничего не удерживается (случайный тест): медиана %3 мс из %4 ответов. Подъёмы: %5 за %6 заданий с удержанием.</translation>
     </message>
 </context>
 <context>
@@ -2256,7 +2219,7 @@ cannot be written. Check that it and its folder are yours and not read-only.</so
     <message>
         <source>The keys of finger %1 did not arrive while other keys did: this computer keyboard cannot report that many keys held together (it reported at most %2 at once).
 
-Still fingers needs a keyboard that reports every key held ("n-key rollover"), or a piano: Options &gt; MIDI input….</source>
+Still fingers needs a keyboard that reports every key held (&quot;n-key rollover&quot;), or a piano: Options &gt; MIDI input….</source>
         <translation>Клавиши держащих пальцев (%1) не пришли, хотя другие клавиши пришли: эта клавиатура компьютера не может сообщить о стольких одновременно нажатых клавишах (она сообщала не больше %2 сразу).
 
 Для упражнения «Неподвижные пальцы» нужна клавиатура, сообщающая о каждой нажатой клавише (NKRO), или фортепиано: Настройки &gt; MIDI-вход….</translation>
@@ -2359,12 +2322,8 @@ Still fingers needs a keyboard that reports every key held ("n-key rollover"), o
         <translation>Что означают отметки на кончиках пальцев</translation>
     </message>
     <message>
-        <source>The tie is how much slower a finger strikes while the others hold than in this run's free tasks (nothing held, timed the same way); a negative tie: faster with the others held. In bold where it is larger than its noise (two standard errors).</source>
+        <source>The tie is how much slower a finger strikes while the others hold than in this run&apos;s free tasks (nothing held, timed the same way); a negative tie: faster with the others held. In bold where it is larger than its noise (two standard errors).</source>
         <translation>Связь — насколько медленнее палец ударяет, когда остальные держат, чем в свободных заданиях этого прогона (ничего не удерживается, время измеряется так же); отрицательная связь: быстрее, когда остальные держат. Жирным там, где она больше своего шума (две стандартные ошибки).</translation>
-    </message>
-<message>
-        <source>The tie is how much slower a finger strikes while the others hold than with nothing held (the random test).</source>
-        <translation>Связь — насколько медленнее палец ударяет, когда остальные держат, чем когда ничего не удерживается (случайный тест).</translation>
     </message>
     <message>
         <source>The setting of held fingers</source>
@@ -2374,34 +2333,8 @@ Still fingers needs a keyboard that reports every key held ("n-key rollover"), o
 <context>
     <name>main</name>
     <message>
-        <source>Velmora trains the independence of a pianist's ten fingers.</source>
+        <source>Velmora trains the independence of a pianist&apos;s ten fingers.</source>
         <translation>Velmora тренирует независимость десяти пальцев пианиста.</translation>
-    </message>
-</context>
-<context>
-    <name>ChoicesFile</name>
-    <message>
-        <source>%1 you chose holds until Velmora is closed, but it could not be remembered for the next start: the file
-"%2"
-cannot be written. Check that it and its folder are yours and not read-only.</source>
-        <translation>Ваш выбор (%1) действует до закрытия Velmora, но не может быть сохранён до следующего запуска: файл
-«%2»
-нельзя записать. Проверьте, что он и его папка принадлежат вам и не доступны только для чтения.</translation>
-    </message>
-</context>
-<context>
-    <name>ResultsLog</name>
-    <message>
-        <source>The results log beside the program
-"%1"
-cannot be written (%2). This session's results are written to
-"%3"
-instead, and View results opens that file.</source>
-        <translation>Журнал результатов рядом с программой
-«%1»
-нельзя записать (%2). Результаты этого сеанса записываются вместо него в
-«%3»,
-и «Просмотр результатов» открывает этот файл.</translation>
     </message>
 </context>
 </TS>
