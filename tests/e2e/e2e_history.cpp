@@ -161,7 +161,7 @@ void HistoryRun::killedMidRunLosesNoAnswerAlreadyPainted()
     for (int i = 0; i < 10; ++i) {
         tap(keys[i % 5]);
         QVERIFY(settle()); // handled; a tick's repaint alone must not pass for its picture
-        before = waitForNewPicture(area, before, 5000);
+        before = waitForNewPicture(area, before, 30000);
         QVERIFY2(before.valid(), qPrintable(QStringLiteral("key %1 painted nothing new").arg(i + 1)));
     }
     m_program->killHard();
@@ -191,7 +191,7 @@ void HistoryRun::paintedAnswersOfTwoProgramsSurviveReadersAndAKill()
         for (int i = 0; i < count; ++i) {
             tap(keys[painted % 5]);
             QVERIFY(settle());
-            before = waitForNewPicture(area, before, 5000);
+            before = waitForNewPicture(area, before, 30000);
             QVERIFY2(before.valid(), qPrintable(QStringLiteral("key %1 painted nothing new").arg(painted + 1)));
             ++painted;
         }

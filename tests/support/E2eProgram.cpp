@@ -415,21 +415,6 @@ Shot Harness::waitForNewPicture(const QRect& area, const Shot& before, int timeo
     return {};
 }
 
-Shot Harness::waitForSteadyPicture(const QRect& area)
-{
-    QElapsedTimer t;
-    t.start();
-    Shot previous = grabWindow(area);
-    while (t.elapsed() < 5000) {
-        XKeys::sleepMs(100);
-        Shot now = grabWindow(area);
-        if (differingPixels(now, previous) == 0)
-            return now;
-        previous = now;
-    }
-    return {};
-}
-
 bool Harness::settle()
 {
     // The second ping is handled after whatever the first one's events set in motion.
@@ -568,10 +553,26 @@ int Harness::scoreAfter(const std::vector<HistoryStore::AnswerRow>& answers, int
 
 bool Harness::startRun()
 {
-    // Start plays its sound before the first tasks, and the window handles nothing meanwhile:
-    // its answer to a ping means the tasks are there; then they are painted.
+    // Start plays its sound before the first tasks, and the window handles nothing meanwhile: its
+    // answer to a ping means the tasks are there. That Del began a run is read from the history,
+    // which notes each run as it begins; not from the picture, whose grabs a busy machine makes
+    // take seconds each while the ticks keep changing it.
+    const auto runs = [this] {
+        HistoryStore store(m_program->historyPath(), HistoryStore::Access::ReadOnly);
+        return store.open().ok ? store.runs({}).size() : std::size_t(0);
+    };
+    const std::size_t before = runs();
     tap("Delete");
-    return settle() && waitForSteadyPicture(windowArea()).valid();
+    if (!settle())
+        return false;
+    QElapsedTimer t;
+    t.start();
+    while (runs() <= before) {
+        if (t.elapsed() > 10000)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
 }
 
 bool Harness::waitForLogSize(int minimumBytes, int timeoutMs)

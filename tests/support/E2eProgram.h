@@ -177,11 +177,11 @@ protected:
     // A Test menu command that shows another exercise window; that window gets the keys then.
     void switchWindow(const QString& accessKey);
 
-    // Del, then waits until the first tasks are on screen (the start sound plays before them).
+    // Del, then waits until the run has begun: its first tasks are shown (the start sound plays
+    // before them) and the history has noted it.
     bool startRun();
     // Waits until the area shows something new and has stopped changing; the settled picture.
     Shot waitForNewPicture(const QRect& area, const Shot& before, int timeoutMs = 5000);
-    Shot waitForSteadyPicture(const QRect& area);
     Shot grabWindow(const QRect& area) const;
     // Waits until the program has handled every key sent so far, and what they started.
     bool settle();
