@@ -17,6 +17,15 @@ public:
     // the new length.
     virtual void setInterval(int milliseconds) = 0;
     virtual int interval() const = 0;
+    // The whole periods that had passed `msAgo` milliseconds before now, counted from the last
+    // start() or change of interval, whether their ticks have been delivered yet or not; 0 for a
+    // moment before that; -1 where the timer cannot tell (never started). A stopped timer still
+    // counts from its last start.
+    virtual int periodsDue(qint64 msAgo) const
+    {
+        Q_UNUSED(msAgo);
+        return -1;
+    }
 
 signals:
     void timeout();

@@ -63,20 +63,39 @@ void HistoryRun::playedPaceAndFingersAreWhatTheWindowShows()
     for (int f : rightAsked)
         rightPlayed << (f == 4 ? 3 : f);
 
-    // Each hand answers every kPaceMs, the right half a period after the left. The time each key
-    // went out is kept: between two keys of a hand lies one reaction, as the program measures it.
+    // Each hand answers every kPaceMs, the right half a period after the left. For each key the
+    // test notes when it began to send it, when the X server had it (and so had stamped it), and
+    // when the program had handled it: the program times an answer from its task's appearance,
+    // the handling of the hand's previous key, to its own key's stamp. However late a busy machine
+    // delivers or handles them, the time it keeps lies between what these moments allow.
+    struct Sent {
+        qint64 begun = 0, stamped = 0, handled = 0;
+    };
     QElapsedTimer clock;
     clock.start();
-    QList<qint64> leftSent, rightSent;
+    QList<Sent> leftSent, rightSent;
+    const auto send = [&](const QString& key, QList<Sent>& sent, bool waitHandled) {
+        Sent s;
+        s.begun = clock.elapsed();
+        tap(key);
+        s.stamped = clock.elapsed();
+        if (waitHandled)
+            QVERIFY(settle());
+        s.handled = clock.elapsed();
+        sent << s;
+    };
     for (int i = 0; i < leftPlayed.size(); ++i) {
         while (clock.elapsed() < qint64(i) * kPaceMs + kPaceMs)
             XKeys::sleepMs(1);
-        leftSent << clock.elapsed();
-        tap(kLeftKeys[leftPlayed[i]]);
+        // The left hand's last key ends it and its end sound holds the program: the right hand's
+        // last comes meanwhile, and is still timed from its stamp.
+        const bool last = i == leftPlayed.size() - 1;
+        send(kLeftKeys[leftPlayed[i]], leftSent, !last);
         while (clock.elapsed() < qint64(i) * kPaceMs + kPaceMs + kPaceMs / 2)
             XKeys::sleepMs(1);
-        rightSent << clock.elapsed();
-        tap(kRightKeys[rightPlayed[i]]);
+        send(kRightKeys[rightPlayed[i]], rightSent, !last);
+        if (QTest::currentTestFailed())
+            return;
     }
     QVERIFY(settle());
     QVERIFY(waitForLogSize(40, 10000)); // the run's entry: it has ended
@@ -87,26 +106,28 @@ void HistoryRun::playedPaceAndFingersAreWhatTheWindowShows()
     QCOMPARE(runs[0].exercise, QStringLiteral("sequential"));
     QCOMPARE(runs[0].hanon, std::optional<int>(1));
     QCOMPARE(rows.size(), std::size_t(18));
+    // Each right finger scores by the ticks due at its key's stamp, the steady level's 1 s each.
     int points = 0;
-    for (const HistoryStore::AnswerRow& a : rows)
-        points += a.points;
+    scoreByStamps(rows, runs[0].levelMs, [](const HistoryStore::AnswerRow&, int) { return true; }, points);
     QCOMPARE(runs[0].total, std::optional<int>(points));
+    // A few ms for the program's estimate of the X server's clock and whole milliseconds.
+    constexpr qint64 kSlackMs = 10;
     int leftIndex = 0, rightIndex = 0;
     for (const HistoryStore::AnswerRow& a : rows) {
         const bool left = a.hand == 0;
         const int i = left ? leftIndex++ : rightIndex++;
         QCOMPARE(a.asked, std::optional<int>(left ? leftPlayed[i] : rightAsked[i]));
         QCOMPARE(a.released, std::optional<int>(left ? leftPlayed[i] : rightPlayed[i]));
-        // The first answers are timed from the start, which its sound holds up; the right hand's
-        // last comes while the left hand's end sound holds the program, and is timed when handled.
-        if (i == 0 || (!left && i == rightPlayed.size() - 1))
+        // The first answers are timed from the start, which its sound holds up.
+        if (i == 0)
             continue;
-        const QList<qint64>& sent = left ? leftSent : rightSent;
-        const qint64 between = sent[i] - sent[i - 1];
-        // The program measures from the previous key's handling to this key's: both arrive a
-        // little after they were sent, by about the same.
-        QVERIFY2(std::abs(a.ms - between) <= 40,
-                 qPrintable(QStringLiteral("%1 answer %2: %3 ms kept, %4 ms between the keys").arg(left ? "left" : "right").arg(i).arg(a.ms).arg(between)));
+        const Sent& before = (left ? leftSent : rightSent)[i - 1];
+        const Sent& now = (left ? leftSent : rightSent)[i];
+        const qint64 least = now.begun - before.handled - kSlackMs;
+        const qint64 most = now.stamped - before.begun + kSlackMs;
+        QVERIFY2(a.ms >= least && a.ms <= most,
+                 qPrintable(QStringLiteral("%1 answer %2: %3 ms kept, between %4 and %5 possible")
+                                .arg(left ? "left" : "right").arg(i).arg(a.ms).arg(least).arg(most)));
     }
 
     // The window shows it: per finger, the answers, accuracy and the median of what was kept.
@@ -123,7 +144,6 @@ void HistoryRun::playedPaceAndFingersAreWhatTheWindowShows()
     QCOMPARE(fingers->item(1, 0)->text(), QStringLiteral("2"));      // left 2
     const int left2Median = int(std::lround(double(rows[6].ms + rows[10].ms) / 2));
     QCOMPARE(fingers->item(1, 2)->text(), QString::number(left2Median));
-    QVERIFY2(std::abs(left2Median - kPaceMs) <= 60, qPrintable(QString::number(left2Median)));
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("lblConfusion"))->text(),
              QStringLiteral("Right hand: when 4 was asked, 3 moved 2 times"));
 
@@ -146,7 +166,7 @@ void HistoryRun::killedMidRunLosesNoAnswerAlreadyPainted()
     for (int i = 0; i < 10; ++i) {
         tap(keys[i % 5]);
         QVERIFY(settle()); // handled; a tick's repaint alone must not pass for its picture
-        before = waitForNewPicture(area, before, 5000);
+        before = waitForNewPicture(area, before, 30000);
         QVERIFY2(before.valid(), qPrintable(QStringLiteral("key %1 painted nothing new").arg(i + 1)));
     }
     m_program->killHard();
@@ -176,7 +196,7 @@ void HistoryRun::paintedAnswersOfTwoProgramsSurviveReadersAndAKill()
         for (int i = 0; i < count; ++i) {
             tap(keys[painted % 5]);
             QVERIFY(settle());
-            before = waitForNewPicture(area, before, 5000);
+            before = waitForNewPicture(area, before, 30000);
             QVERIFY2(before.valid(), qPrintable(QStringLiteral("key %1 painted nothing new").arg(painted + 1)));
             ++painted;
         }

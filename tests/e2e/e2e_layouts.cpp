@@ -88,9 +88,20 @@ void Layouts::tenPhysicalKeysAnswerOnEveryLayout()
         XKeys::sleepMs(100);
     }
     QVERIFY(settle());
-    QTest::qWait(200);
-    QCOMPARE(readable(m_program->log()), readable("left hand sequence1 40 points\r\n"
-                                                  "right hand sequence1 40 points\r\n"));
+    // Every step answered by the finger asked, and scored by the ticks due at its key's stamp:
+    // 40 a hand on an idle machine.
+    HistoryStore::RunRow run;
+    const std::vector<HistoryStore::AnswerRow> kept = latestRunAnswers(&run);
+    QCOMPARE(int(kept.size()), 16);
+    for (const HistoryStore::AnswerRow& a : kept)
+        QCOMPARE(a.released, a.asked);
+    int total = 0;
+    scoreByStamps(kept, run.levelMs, [](const HistoryStore::AnswerRow&, int) { return true; }, total);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(readable(m_program->log()),
+             readable("left hand sequence1 " + QByteArray::number(scoreAfter(kept, 0, 8)) + " points\r\n"
+                      "right hand sequence1 " + QByteArray::number(scoreAfter(kept, 1, 8)) + " points\r\n"));
     QVERIFY(!m_keys->numLockOn()); // Num Lock, the right index finger, was pressed twice
 }
 

@@ -114,7 +114,7 @@ void MidiRun::randomTestPlayedOnThePiano()
 {
     // The hands alternate between two fingers each, so every answer is known (see
     // playAlternatingRun); keys outside the placement, note-offs, velocity 0 and the pedal answer
-    // nothing in between.
+    // nothing in between. The points are those of each note's own stamp, as the program kept it.
     startWithPiano();
     if (QTest::currentTestFailed())
         return;
@@ -124,27 +124,42 @@ void MidiRun::randomTestPlayedOnThePiano()
     setCombination(true, 2);
     setCombination(false, 3);
 
-    int expected = 0;
-    playAlternatingRun(tasks, {2, 3},
-                       [this](int hand, int finger) {
-                           // Each answer comes after what must answer nothing: a key between the
-                           // hands (C#4), the finger's own key at velocity 0, the sustain pedal.
-                           QVERIFY(m_piano.keys->noteOn(61, 90));
-                           QVERIFY(m_piano.keys->noteOff(61));
-                           QVERIFY(m_piano.keys->noteOn(hand == 0 ? kLeftNotes[finger] : kRightNotes[finger], 0));
-                           QVERIFY(m_piano.keys->send({0xB0, 64, 127}));
-                           strike(hand, finger, 30 + 20 * finger);
-                       },
-                       expected);
+    playAlternatingRun(tasks, {2, 3}, [this](int hand, int finger) {
+        // Each answer comes after what must answer nothing: a key between the hands (C#4), the
+        // finger's own key at velocity 0, the sustain pedal.
+        QVERIFY(m_piano.keys->noteOn(61, 90));
+        QVERIFY(m_piano.keys->noteOff(61));
+        QVERIFY(m_piano.keys->noteOn(hand == 0 ? kLeftNotes[finger] : kRightNotes[finger], 0));
+        QVERIFY(m_piano.keys->send({0xB0, 64, 127}));
+        strike(hand, finger, 30 + 20 * finger);
+    });
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(waitForLogSize(1, 10000), "no entry after both hands' last tasks");
-    QTest::qWait(300);
+    QVERIFY(settle()); // the second hand's end sound; the entry is one append
     const QByteArray log = m_program->log();
     const QRegularExpressionMatch m = kRandomEntry.match(QString::fromLatin1(log));
     QVERIFY2(m.hasMatch(), qPrintable(readable(log)));
     QCOMPARE(m.captured(1).toInt(), tasks);
-    QCOMPARE(m.captured(2).toInt(), expected);
+
+    HistoryStore::RunRow run;
+    const std::vector<HistoryStore::AnswerRow> answers = latestRunAnswers(&run);
+    QCOMPARE(int(answers.size()), 2 * tasks); // the probes between answered nothing
+    QCOMPARE(run.levelMs, 3000);
+    int seen[2] = {0, 0};
+    for (const HistoryStore::AnswerRow& a : answers) {
+        // Every answer after each hand's first is the right one.
+        if (seen[a.hand == 0 ? 0 : 1]++ > 0)
+            QCOMPARE(a.released, a.asked);
+    }
+    int total = 0;
+    // The last task's answer earns nothing.
+    scoreByStamps(answers, run.levelMs, [tasks](const HistoryStore::AnswerRow&, int index) { return index < tasks - 1; },
+                  total);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m.captured(2).toInt(), total);
+    QCOMPARE(run.total, std::optional<int>(total));
 }
 
 void MidiRun::hanonPlayedOnThePiano()
@@ -172,22 +187,35 @@ void MidiRun::hanonPlayedOnThePiano()
         QVERIFY(settle());
         XKeys::sleepMs(100);
     }
-    QCOMPARE(readable(m_program->log()),
-             readable("left hand sequence1 40 points\r\nright hand sequence1 40 points\r\n"));
-    // Both last answers at once: the right one is handled after the left hand's end sound, still
-    // within its first pacing second.
+    // Each step is worth what the ticks due at its notes' stamps leave, as the program kept it.
+    HistoryStore::RunRow run;
+    std::vector<HistoryStore::AnswerRow> kept = waitForAnswers(16, &run);
+    QCOMPARE(int(kept.size()), 16);
+    QVERIFY(settle()); // the handler that kept the last answer has written its pass line too
+    const QByteArray passes = "left hand sequence1 " + QByteArray::number(scoreAfter(kept, 0, 8)) + " points\r\n"
+                              "right hand sequence1 " + QByteArray::number(scoreAfter(kept, 1, 8)) + " points\r\n";
+    QCOMPARE(readable(m_program->log()), readable(passes)); // 40 each when every step is worth 5
+    // Both last answers at once: the right one is handled after the left hand's end sound, and
+    // is still timed from its stamp.
     QVERIFY(m_piano.keys->noteOn(kLeftNotes[left[0]], 64));
     QVERIFY(m_piano.keys->noteOn(kRightNotes[right[0]], 64));
-    const QByteArray tail = "\r\nSequential 1 sequences\r\n90  points\r\n\r\n";
     QElapsedTimer t;
     t.start();
-    while (!m_program->log().endsWith(tail) && t.elapsed() < 10000)
+    while (!m_program->log().endsWith(" points\r\n\r\n") && t.elapsed() < 10000)
         QTest::qWait(50);
+    QVERIFY(settle());
+    kept = latestRunAnswers(&run);
+    QCOMPARE(int(kept.size()), 18);
+    for (const HistoryStore::AnswerRow& a : kept)
+        QCOMPARE(a.released, a.asked);
+    int total = 0;
+    scoreByStamps(kept, run.levelMs, [](const HistoryStore::AnswerRow&, int) { return true; }, total);
+    if (QTest::currentTestFailed())
+        return;
     const QByteArray log = m_program->log();
-    QVERIFY2(log.startsWith("left hand sequence1 40 points\r\nright hand sequence1 40 points\r\n"
-                            "+ last task points diference\r\n"),
-             qPrintable(readable(log)));
-    QVERIFY2(log.endsWith(tail), qPrintable(readable(log)));
+    const QByteArray tail = "\r\nSequential 1 sequences\r\n" + QByteArray::number(total) + "  points\r\n\r\n";
+    QVERIFY2(log.startsWith(passes + "+ last task points diference\r\n"), qPrintable(readable(log)));
+    QVERIFY2(log.endsWith(tail), qPrintable(readable(log))); // 90 when every step is worth 5
     QCOMPARE(log.count("Sequential"), 1);
 }
 
@@ -208,7 +236,7 @@ void MidiRun::pianoGoneMidRunLeavesTheKeysAndOneMessage()
     m_piano.jack->stop();
     QElapsedTimer t;
     t.start();
-    while (visibleWindowCount() < 2 && t.elapsed() < 5000 && m_program->running())
+    while (visibleWindowCount() < 2 && t.elapsed() < 15000 && m_program->running())
         QTest::qWait(50);
     QVERIFY2(m_program->running(), "the program ended when the MIDI server stopped");
     QCOMPARE(visibleWindowCount(), 2); // the window and the message

@@ -1,12 +1,14 @@
 // The sequential and memory windows of the real program, reached through its Test menu and
 // played to the end with real key events; the results log is compared byte for byte.
 //
-// Every answer here comes well within its hand's first pacing second, so each is worth 5. The
-// one tight spot: the hand that ends first plays the 0.7 s end sound synchronously, and the
-// other hand's last answer waits through it; it is sent at once so that it still lands inside
-// that hand's second.
+// Each answer is worth what the ticks due at its key's stamp leave, as the history the program
+// keeps of it says; the log must show exactly those points. The answers come quickly, so on an
+// idle machine every one is worth 5; a busy one changes the figures, not the verdict. The hand
+// that ends first plays the 0.7 s end sound synchronously, and the other hand's last answer,
+// sent at once, waits through it: still timed from its key's stamp.
 #include "support/E2eProgram.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -36,7 +38,7 @@ private slots:
     void init() { startProgram(); }
     void cleanup() { stopProgram(); }
 
-    void hanonTwoSequencesEveryAnswerOnTime();
+    void hanonTwoSequencesLoggedAsEachKeyScored();
     void memoryTaskPlayedBackFromMemory();
 
 private:
@@ -83,7 +85,7 @@ void PatternRuns::checkKeysAfterEndWriteNothing()
     QCOMPARE(readable(m_program->log()), readable(log));
 }
 
-void PatternRuns::hanonTwoSequencesEveryAnswerOnTime()
+void PatternRuns::hanonTwoSequencesLoggedAsEachKeyScored()
 {
     switchWindow("q");
     if (QTest::currentTestFailed())
@@ -96,7 +98,8 @@ void PatternRuns::hanonTwoSequencesEveryAnswerOnTime()
     const int right[8] = {1, 2, 3, 4, 5, 4, 3, 2};
     const int answers = 2 * 8 + 1;
     // A short pause after each pair: every answer is quick, yet the run outlasts a pacing
-    // period, so points are only whole if each step begins a new period.
+    // period, so a step that did not begin a new period would be charged ticks its key's time
+    // does not account for.
     for (int i = 0; i < answers - 1; ++i) {
         tap(kLeftKeys[left[i % 8]]);
         tap(kRightKeys[right[i % 8]]);
@@ -105,23 +108,36 @@ void PatternRuns::hanonTwoSequencesEveryAnswerOnTime()
     }
     // Both passes of both hands are logged as they end, the left hand's first as its key came
     // first; neither hand has ended, so no entry.
-    const QByteArray passes = "left hand sequence1 40 points\r\n"
-                              "right hand sequence1 40 points\r\n"
-                              "left hand sequence2 80 points\r\n"
-                              "right hand sequence2 80 points\r\n";
+    HistoryStore::RunRow run;
+    std::vector<HistoryStore::AnswerRow> kept = latestRunAnswers(&run);
+    QCOMPARE(int(kept.size()), 2 * (answers - 1));
+    const auto passLine = [&](int hand, int pass) {
+        return QStringLiteral("%1 hand sequence%2 %3 points\r\n")
+            .arg(hand == 0 ? "left" : "right")
+            .arg(pass)
+            .arg(scoreAfter(kept, hand, 8 * pass))
+            .toLatin1();
+    };
+    const QByteArray passes = passLine(0, 1) + passLine(1, 1) + passLine(0, 2) + passLine(1, 2);
     QCOMPARE(readable(m_program->log()), readable(passes));
 
     // Both last answers at once: the right one is handled after the left hand's end sound.
     tap(kLeftKeys[left[0]]);
     tap(kRightKeys[right[0]]);
+    QVERIFY2(waitForLogSize(int(passes.size()) + 1, 10000), qPrintable(readable(m_program->log())));
+    QVERIFY(settle()); // the right hand's end sound; the entry is one append with its line
+    kept = latestRunAnswers(&run);
+    QCOMPARE(int(kept.size()), 2 * answers);
+    int total = 0;
+    scoreByStamps(kept, run.levelMs, [](const HistoryStore::AnswerRow&, int) { return true; }, total);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(run.total, std::optional<int>(total));
     const QByteArray beforeStamp = passes + "+ last task points diference\r\n";
     const QByteArray afterStamp = "\r\n"                          // no user name given
                                   "Sequential 2 sequences\r\n"
-                                  "170  points\r\n"               // 2 hands x 17 answers x 5
+                                  + QByteArray::number(total) + "  points\r\n" // 170 when every answer is worth 5
                                   "\r\n";
-    QVERIFY2(waitForLogSize(int(beforeStamp.size() + kStampLineLength + afterStamp.size()), 10000),
-             qPrintable(readable(m_program->log())));
-    QVERIFY(settle()); // the right hand's end sound
     compareLog(m_program->log(), beforeStamp, afterStamp);
     checkKeysAfterEndWriteNothing();
     QVERIFY(!m_keys->numLockOn()); // Num Lock, the right index finger, was pressed four times
@@ -145,7 +161,8 @@ void PatternRuns::memoryTaskPlayedBackFromMemory()
         tap(kRightKeys[5]);
     }
     // Playing back from memory, each note judged against the hidden one. The pauses make the
-    // playback outlast a pacing period, so points are only whole if each note begins a new one.
+    // playback outlast a pacing period, so a note that did not begin a new one would be charged
+    // ticks its key's time does not account for.
     for (int i = 0; i < 4; ++i) {
         QVERIFY(settle());
         if (i > 0)
@@ -159,15 +176,28 @@ void PatternRuns::memoryTaskPlayedBackFromMemory()
     // Both last notes at once: the right one is handled after the left hand's end sound.
     tap(kLeftKeys[pattern[4]]);
     tap(kRightKeys[pattern[4]]);
-    const QByteArray beforeStamp = "left hand memory test1 25 points\r\n"
-                                   "right hand memory test1 25 points\r\n";
+    // Each hand's task line as it ends, then the entry in one append.
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_program->log().contains("Memory test 1 memory tasks\r\n") && waited.elapsed() < 10000)
+        QTest::qWait(50);
+    QVERIFY(settle());
+    HistoryStore::RunRow run;
+    const std::vector<HistoryStore::AnswerRow> kept = latestRunAnswers(&run);
+    QCOMPARE(int(kept.size()), 2 * 10);
+    int total = 0;
+    scoreByStamps(kept, run.levelMs, [](const HistoryStore::AnswerRow&, int) { return true; }, total);
+    if (QTest::currentTestFailed())
+        return;
+    for (const HistoryStore::AnswerRow& a : kept)
+        QCOMPARE(a.memorize, a.seq < 10); // both hands memorise first, then play back
+    // 25 a hand when every note is worth 5.
+    const QByteArray beforeStamp = "left hand memory test1 " + QByteArray::number(scoreAfter(kept, 0, 10)) + " points\r\n"
+                                   "right hand memory test1 " + QByteArray::number(scoreAfter(kept, 1, 10)) + " points\r\n";
     const QByteArray afterStamp = "\r\n" // no user name given
                                   "Memory test 1 memory tasks\r\n"
-                                  "50  points\r\n"
+                                  + QByteArray::number(total) + "  points\r\n"
                                   "\r\n";
-    QVERIFY2(waitForLogSize(int(beforeStamp.size() + kStampLineLength + afterStamp.size()), 10000),
-             qPrintable(readable(m_program->log())));
-    QVERIFY(settle());
     compareLog(m_program->log(), beforeStamp, afterStamp);
     checkKeysAfterEndWriteNothing();
 }

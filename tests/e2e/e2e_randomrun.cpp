@@ -175,18 +175,35 @@ void RandomRun::pairedFingersScoreExactly()
     setCombination(true, leftFirst);
     setCombination(false, rightFirst);
 
-    int expected = 0;
     playAlternatingRun(tasks, {leftFirst, rightFirst},
-                       [this](int hand, int finger) { tap((hand == 0 ? kLeftKeys : kRightKeys).at(finger)); }, expected);
+                       [this](int hand, int finger) { tap((hand == 0 ? kLeftKeys : kRightKeys).at(finger)); });
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(waitForLogSize(1, 10000), "no entry after both hands' last tasks");
-    QTest::qWait(300);
+    QVERIFY(settle()); // the second hand's end sound; the entry is one append
     const QByteArray log = m_program->log();
     const Entry e = parseEntry(log);
     QVERIFY2(e.length == log.size(), log.toPercentEncoding(" -:").constData());
     QCOMPARE(e.tasks, tasks);
-    QCOMPARE(e.points, expected);
+
+    // Each answer's points are those of its key's own stamp, as the program kept it; every
+    // answer after each hand's first is the right one, and the last earns nothing.
+    HistoryStore::RunRow run;
+    const std::vector<HistoryStore::AnswerRow> answers = latestRunAnswers(&run);
+    QCOMPARE(int(answers.size()), 2 * tasks);
+    QCOMPARE(run.levelMs, 3000);
+    int seen[2] = {0, 0};
+    for (const HistoryStore::AnswerRow& a : answers) {
+        if (seen[a.hand == 0 ? 0 : 1]++ > 0)
+            QCOMPARE(a.released, a.asked);
+    }
+    int total = 0;
+    scoreByStamps(answers, run.levelMs, [tasks](const HistoryStore::AnswerRow&, int index) { return index < tasks - 1; },
+                  total);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(e.points, total);
+    QCOMPARE(run.total, std::optional<int>(total));
 }
 
 void RandomRun::practiceItemsOnKeepTheEntryAndMoveTheLevel()

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 using namespace e2e;
@@ -110,8 +111,6 @@ void StillFingersRun::checkRun()
     const QRegularExpressionMatch m = kEntry.match(QString::fromLatin1(log));
     QVERIFY2(m.hasMatch(), qPrintable(readable(log)));
     QCOMPARE(m.captured(1).toInt(), kTasks);
-    // Every task at full points but the left hand's second, which had a lift.
-    QCOMPARE(m.captured(2).toInt(), 5 * (2 * kTasks - 1));
 
     HistoryStore store(m_program->historyPath(), HistoryStore::Access::ReadOnly);
     QVERIFY(store.open().ok);
@@ -126,6 +125,7 @@ void StillFingersRun::checkRun()
     QCOMPARE(answers.size(), std::size_t(2 * kTasks));
     QCOMPARE(held.size(), answers.size());
     int lifts = 0;
+    QSet<int> lifted; // answers by seq
     for (std::size_t i = 0; i < answers.size(); ++i) {
         const HistoryStore::AnswerRow& a = answers[i];
         QCOMPARE(held[i].seq, a.seq);
@@ -136,13 +136,20 @@ void StillFingersRun::checkRun()
         for (const auto& lift : held[i].lifts) {
             QCOMPARE(a.hand, 0);
             QCOMPARE(lift.finger, 3);
-            QCOMPARE(a.points, 0);
+            lifted << a.seq;
             ++lifts;
         }
-        if (held[i].lifts.empty())
-            QCOMPARE(a.points, 5);
     }
-    QCOMPARE(lifts, 1);
+    QCOMPARE(lifts, 1); // the left hand's second task
+    // A task with a lift earns nothing; every other is worth what the ticks due at its key's
+    // stamp leave (5 on an idle machine), timed from the moment its held keys were all down.
+    int total = 0;
+    scoreByStamps(answers, runs[0].levelMs,
+                  [&](const HistoryStore::AnswerRow& a, int) { return !lifted.contains(a.seq); },
+                  total);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m.captured(2).toInt(), total);
 }
 
 void StillFingersRun::heldWithRealKeysStruckByTheFree()

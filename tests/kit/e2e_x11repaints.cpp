@@ -11,6 +11,7 @@
 
 #include <X11/Xlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -56,9 +57,13 @@ void X11RepaintsTest::repaintsGoOutWhileTheServerIsBusy()
     QVERIFY(holder);
     XGrabServer(holder);
     XSync(holder, False);
-    constexpr auto held = std::chrono::milliseconds(800);
-    std::thread release([holder, held] {
+    // Whether the repaints were done before the server was let go, not how fast: a busy machine
+    // slows them, but only waiting for the server makes them outlast the hold.
+    constexpr auto held = std::chrono::milliseconds(2000);
+    std::atomic<bool> letGo{false};
+    std::thread release([holder, held, &letGo] {
         std::this_thread::sleep_for(held);
+        letGo = true;
         XUngrabServer(holder);
         XFlush(holder);
     });
@@ -70,13 +75,15 @@ void X11RepaintsTest::repaintsGoOutWhileTheServerIsBusy()
             score->setText(QString::number(answer * 5));
         window.repaint();
     }
+    const bool doneWhileHeld = !letGo;
     const qint64 ms = took.elapsed();
     release.join();
     XCloseDisplay(holder);
-    QVERIFY2(ms < 200, qPrintable(QStringLiteral("%1 repaints took %2 ms with the server held for %3 ms")
-                                      .arg(answers)
-                                      .arg(ms)
-                                      .arg(held.count())));
+    QVERIFY2(doneWhileHeld, qPrintable(QStringLiteral("%1 repaints took %2 ms: they waited for the server, held for %3 ms")
+                                           .arg(answers)
+                                           .arg(ms)
+                                           .arg(held.count())));
+    qInfo("%d repaints took %lld ms with the server held", answers, ms);
 }
 
 // What the program starts later (an editor for the results log, the help viewer) finds the

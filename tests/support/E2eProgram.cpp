@@ -12,10 +12,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <grp.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace e2e {
 
@@ -533,21 +535,6 @@ Shot Harness::waitForNewPicture(const QRect& area, const Shot& before, int timeo
     return {};
 }
 
-Shot Harness::waitForSteadyPicture(const QRect& area)
-{
-    QElapsedTimer t;
-    t.start();
-    Shot previous = grabWindow(area);
-    while (t.elapsed() < 5000) {
-        XKeys::sleepMs(100);
-        Shot now = grabWindow(area);
-        if (differingPixels(now, previous) == 0)
-            return now;
-        previous = now;
-    }
-    return {};
-}
-
 bool Harness::settle()
 {
     // The second ping is handled after whatever the first one's events set in motion.
@@ -585,49 +572,127 @@ void Harness::setCombination(bool left, int firstFinger)
     QVERIFY(m_program->focus());
 }
 
-void Harness::playAlternatingRun(int tasks, std::array<int, 2> first, const std::function<void(int, int)>& answer,
-                                 int& expected)
+void Harness::playAlternatingRun(int tasks, std::array<int, 2> first, const std::function<void(int, int)>& answer)
 {
-    // With two fingers a hand's tasks alternate, so once the first is known every answer is.
-    // The first is found with two answers by the lower finger: exactly one of them scores, and a
-    // scoring answer repaints the score labels too, so more of the hand's side changes.
-    const QRect all = windowArea();
-    // The left hand's labels and the total lie left of the "right hand :" caption; the right
-    // hand's labels right of it.
-    const int split = all.width() * 58 / 100;
-    const QRect sides[2] = {QRect(0, 0, split, all.height()), QRect(split, 0, all.width() - split, all.height())};
-
+    // With two fingers a hand's tasks alternate, so once the first is known every answer is. What
+    // the first asked is read from the history the program keeps of each answer as it comes.
     QVERIFY2(startRun(), "no tasks appeared after Del");
-    int changed[2][2] = {};
-    for (int probe = 0; probe < 2; ++probe) {
-        for (int hand = 0; hand < 2; ++hand) {
-            const Shot before = grabWindow(sides[hand]);
-            answer(hand, first[std::size_t(hand)]);
-            const Shot after = waitForNewPicture(sides[hand], before);
-            QVERIFY2(after.valid(), "an answer did not change the hand's finger");
-            changed[hand][probe] = differingPixels(before, after);
-        }
-    }
-    expected = 0;
     for (int hand = 0; hand < 2; ++hand) {
-        QVERIFY2(changed[hand][0] != changed[hand][1], "neither or both probe answers scored");
-        // Task k (from 1) shows the lower finger when k is odd and the first probe scored.
-        const bool firstWasLower = changed[hand][0] > changed[hand][1];
-        for (int k = 3; k <= tasks; ++k) {
-            const bool lower = (k % 2 == 1) == firstWasLower;
-            answer(hand, first[std::size_t(hand)] + (lower ? 0 : 1));
-        }
-        // The probe that scored, and tasks 3 to tasks-1; the last task's answer earns nothing.
-        expected += 5 + 5 * (tasks - 3);
+        answer(hand, first[std::size_t(hand)]);
+        if (QTest::currentTestFailed())
+            return;
     }
+    QVERIFY(settle());
+    std::optional<int> firstAsked[2];
+    for (const HistoryStore::AnswerRow& a : waitForAnswers(2))
+        firstAsked[a.hand == 0 ? 0 : 1] = firstAsked[a.hand == 0 ? 0 : 1].value_or(a.asked.value_or(0));
+    for (int hand = 0; hand < 2; ++hand) {
+        const int lower = first[std::size_t(hand)];
+        QVERIFY2(firstAsked[hand] == lower || firstAsked[hand] == lower + 1,
+                 qPrintable(QStringLiteral("the %1 hand's first answer is not in the history as a task of %2 or %3")
+                                .arg(hand == 0 ? "left" : "right").arg(lower).arg(lower + 1)));
+    }
+    // Task k (from 1) asks the finger the first asked when k is odd; the hands take turns.
+    for (int k = 2; k <= tasks; ++k) {
+        for (int hand = 0; hand < 2; ++hand) {
+            const int lower = first[std::size_t(hand)];
+            answer(hand, k % 2 == 1 ? *firstAsked[hand] : 2 * lower + 1 - *firstAsked[hand]);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
+std::vector<HistoryStore::AnswerRow> Harness::latestRunAnswers(HistoryStore::RunRow* run) const
+{
+    // Read-only, as the statistics window reads it: a reader never writes to the program's file.
+    HistoryStore store(m_program->historyPath(), HistoryStore::Access::ReadOnly);
+    if (!store.open().ok)
+        return {};
+    const std::vector<HistoryStore::RunRow> runs = store.runs({});
+    if (runs.empty())
+        return {};
+    if (run)
+        *run = runs.back();
+    std::vector<HistoryStore::AnswerRow> answers;
+    for (const HistoryStore::AnswerRow& a : store.answers({}))
+        if (a.runId == runs.back().id)
+            answers.push_back(a);
+    return answers;
+}
+
+std::vector<HistoryStore::AnswerRow> Harness::waitForAnswers(int count, HistoryStore::RunRow* run, int timeoutMs) const
+{
+    QElapsedTimer t;
+    t.start();
+    std::vector<HistoryStore::AnswerRow> answers = latestRunAnswers(run);
+    while (int(answers.size()) < count && t.elapsed() < timeoutMs) {
+        QTest::qWait(50);
+        answers = latestRunAnswers(run);
+    }
+    return answers;
+}
+
+void Harness::scoreByStamps(const std::vector<HistoryStore::AnswerRow>& answers, int levelMs,
+                            const std::function<bool(const HistoryStore::AnswerRow&, int)>& mayScore, int& total)
+{
+    QVERIFY(levelMs > 0);
+    // The task's time is taken when its pacing starts; a busy machine may let a little pass
+    // between that and the moment the history notes it on screen.
+    constexpr int kSlackMs = 50;
+    const auto due = [levelMs](int ms) { return std::clamp(ms, 0, 5 * levelMs) / levelMs; };
+    int index[2] = {0, 0};
+    for (const HistoryStore::AnswerRow& a : answers) {
+        const int i = index[a.hand == 0 ? 0 : 1]++;
+        const QString which = QStringLiteral("%1 hand, answer %2 (asked %3, released %4, %5 ms, %6 ticks, %7 points)")
+                                  .arg(a.hand == 0 ? "left" : "right")
+                                  .arg(i + 1)
+                                  .arg(a.asked.value_or(-1))
+                                  .arg(a.released.value_or(-1))
+                                  .arg(a.ms)
+                                  .arg(a.ticks)
+                                  .arg(a.points);
+        if (!a.memorize)
+            QVERIFY2(a.ticks >= due(a.ms - kSlackMs) && a.ticks <= due(a.ms + kSlackMs),
+                     qPrintable(which + QStringLiteral(": not the ticks due when the key was stamped")));
+        const bool scores = !a.memorize && a.asked && a.asked == a.released && mayScore(a, i);
+        QVERIFY2(a.points == (scores ? 5 - a.ticks : 0), qPrintable(which + QStringLiteral(": not the points it earned")));
+        total += a.points;
+    }
+}
+
+int Harness::scoreAfter(const std::vector<HistoryStore::AnswerRow>& answers, int hand, int count)
+{
+    int score = 0;
+    for (const HistoryStore::AnswerRow& a : answers) {
+        if (a.hand == hand && count-- > 0)
+            score += a.points;
+    }
+    return score;
 }
 
 bool Harness::startRun()
 {
-    // Start plays its sound before the first tasks, and the window handles nothing meanwhile:
-    // its answer to a ping means the tasks are there; then they are painted.
+    // Start plays its sound before the first tasks, and the window handles nothing meanwhile: its
+    // answer to a ping means the tasks are there. That Del began a run is read from the history,
+    // which notes each run as it begins; not from the picture, whose grabs a busy machine makes
+    // take seconds each while the ticks keep changing it.
+    const auto runs = [this] {
+        HistoryStore store(m_program->historyPath(), HistoryStore::Access::ReadOnly);
+        return store.open().ok ? store.runs({}).size() : std::size_t(0);
+    };
+    const std::size_t before = runs();
     tap("Delete");
-    return settle() && waitForSteadyPicture(windowArea()).valid();
+    if (!settle())
+        return false;
+    QElapsedTimer t;
+    t.start();
+    while (runs() <= before) {
+        if (t.elapsed() > 10000)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
 }
 
 bool Harness::waitForLogSize(int minimumBytes, int timeoutMs)

@@ -3,6 +3,7 @@
 // The real program, copied with its data into a fresh directory, under an X server with a window
 // manager, driven with real key events (XTest) and the mouse as a user would. Shared by the
 // end-to-end tests; X11's own headers stay in the .cpp, as their macros clash with Qt's names.
+#include "data/HistoryStore.h"
 #include "support/xkeys/XKeys.h"
 
 #include <QByteArray>
@@ -18,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace e2e {
 
@@ -185,18 +187,34 @@ protected:
     // Options > Left/Right hand combinations: the two-finger run from firstFinger.
     void setCombination(bool left, int firstFinger);
     // A random run whose hands each alternate between two fingers (first and first + 1, as set
-    // with setCombination), played to its end with `answer(hand, finger)` (hand 0 left, 1 right),
-    // every answer the right one but the probes. `expected` gets the points the run must total.
-    void playAlternatingRun(int tasks, std::array<int, 2> first, const std::function<void(int, int)>& answer,
-                            int& expected);
+    // with setCombination), played to its end with `answer(hand, finger)` (hand 0 left, 1 right).
+    // Each hand's first task is answered with its lower finger; the history then tells what was
+    // asked, and every later answer is the right one.
+    void playAlternatingRun(int tasks, std::array<int, 2> first, const std::function<void(int, int)>& answer);
+    // The answers the program has kept of its latest run (read while it runs), and that run.
+    std::vector<HistoryStore::AnswerRow> latestRunAnswers(HistoryStore::RunRow* run = nullptr) const;
+    // The same once it holds at least `count` answers: each is kept as its key is handled, which
+    // a note from the piano, coming through the MIDI server, may be after settle() has returned.
+    std::vector<HistoryStore::AnswerRow> waitForAnswers(int count, HistoryStore::RunRow* run = nullptr,
+                                                        int timeoutMs = 20000) const;
+    // Scores kept answers by the program's rules from what it kept of each: the ticks due when the
+    // key was stamped (`ms` after its task appeared, a tick every levelMs), and 5 less those for
+    // the right finger where `mayScore(answer, its index in the hand)`. Checks each answer's kept
+    // ticks and points against that and adds the points to `total`. The time is the program's
+    // own, so a busy machine changes the figures, never the verdict.
+    // Keys that only step through a pattern on display (memorize) earn nothing and are not timed.
+    void scoreByStamps(const std::vector<HistoryStore::AnswerRow>& answers, int levelMs,
+                       const std::function<bool(const HistoryStore::AnswerRow&, int)>& mayScore, int& total);
+    // The points of a hand's first `count` kept answers (hand 0 left, 1 right): its score then.
+    static int scoreAfter(const std::vector<HistoryStore::AnswerRow>& answers, int hand, int count);
     // A Test menu command that shows another exercise window; that window gets the keys then.
     void switchWindow(const QString& accessKey);
 
-    // Del, then waits until the first tasks are on screen (the start sound plays before them).
+    // Del, then waits until the run has begun: its first tasks are shown (the start sound plays
+    // before them) and the history has noted it.
     bool startRun();
     // Waits until the area shows something new and has stopped changing; the settled picture.
     Shot waitForNewPicture(const QRect& area, const Shot& before, int timeoutMs = 5000);
-    Shot waitForSteadyPicture(const QRect& area);
     Shot grabWindow(const QRect& area) const;
     // Waits until the program has handled every key sent so far, and what they started.
     bool settle();

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,11 +62,31 @@ public:
     bool active = false;
     int periodMs = 1000;
     int starts = 0;
-    void start() override { active = true; ++starts; }
+    // Time since the last start or change of interval, as a clock would tell it; a test that sets
+    // it moves it on by hand. -1: unknown, and the core goes by the ticks delivered alone.
+    qint64 sinceStartMs = -1;
+    void start() override
+    {
+        active = true;
+        ++starts;
+        if (sinceStartMs >= 0)
+            sinceStartMs = 0;
+    }
     void stop() override { active = false; }
     bool isActive() const override { return active; }
-    void setInterval(int milliseconds) override { periodMs = milliseconds; }
+    void setInterval(int milliseconds) override
+    {
+        periodMs = milliseconds;
+        if (active && sinceStartMs >= 0)
+            sinceStartMs = 0;
+    }
     int interval() const override { return periodMs; }
+    int periodsDue(qint64 msAgo) const override
+    {
+        if (sinceStartMs < 0)
+            return -1;
+        return int(std::max<qint64>(0, sinceStartMs - msAgo) / periodMs);
+    }
     // Delivers a tick as the real timer would: only while it runs.
     void fire()
     {

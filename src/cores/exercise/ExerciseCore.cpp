@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 constexpr int kFullPoints = 5;
 constexpr int kFingers = 5;
@@ -42,8 +44,23 @@ PacingTimer& ExerciseCore::timer(Side side)
 
 void ExerciseCore::setTimerInterval(int milliseconds)
 {
-    hand(Side::Left).timer->setInterval(milliseconds);
-    hand(Side::Right).timer->setInterval(milliseconds);
+    for (Side side : {Side::Left, Side::Right}) {
+        Hand& h = hand(side);
+        // A running timer starts its period afresh: the ticks so far stay counted.
+        if (h.timer->isActive())
+            h.ticksBeforeInterval = h.ticks;
+        h.timer->setInterval(milliseconds);
+    }
+}
+
+int ExerciseCore::ticksAt(const Hand& h, int delayMs) const
+{
+    // Only while the task's own pacing runs, or has run out: a timer stopped for another reason
+    // (between tasks) counts from a start that is not this task's.
+    const int due = h.timer->isActive() || h.ticks >= kFullPoints ? h.timer->periodsDue(std::max(0, delayMs)) : -1;
+    if (due < 0)
+        return h.ticks;
+    return std::min(kFullPoints, int(h.ticksBeforeInterval) + due);
 }
 
 void ExerciseCore::keyReleased(Side side, int finger, std::optional<int> velocity, int delayMs)
@@ -56,8 +73,9 @@ void ExerciseCore::keyReleased(Side side, int finger, std::optional<int> velocit
     // Odd finger settings can ask for "0" or "9"; no key is such a finger, so none can score it.
     const bool isFinger = finger >= 1 && finger <= kFingers;
     const qint16 scoreBefore = h.score;
+    const int ticks = ticksAt(h, delayMs);
     if (isNumber && isFinger && asked == finger && mayScore(h))
-        addPoints(h); // an overflow skips the scoring step only; the hand still moves on
+        addPoints(h, ticks); // an overflow skips the scoring step only; the hand still moves on
     if (m_observer) {
         Answer answer;
         answer.side = side;
@@ -65,7 +83,7 @@ void ExerciseCore::keyReleased(Side side, int finger, std::optional<int> velocit
             answer.asked = int(asked);
         if (isFinger)
             answer.released = finger;
-        answer.ticks = h.ticks;
+        answer.ticks = ticks;
         answer.points = int(h.score) - int(scoreBefore);
         answer.memorize = memorizing(h);
         answer.velocity = velocity; // from a piano; none from the computer keyboard
@@ -132,13 +150,13 @@ void ExerciseCore::Reset()
     notify();
 }
 
-bool ExerciseCore::addPoints(Hand& h)
+bool ExerciseCore::addPoints(Hand& h, int ticks)
 {
     // All or nothing: a hand score that fits while the total does not would leave the total
     // short of the sum of the hands.
     qint16 score = h.score;
     qint16 total = 0;
-    if (!checkedAdd(score, kFullPoints - h.ticks) || !checkedAdd(total, int(score) + int(otherHand(h).score)))
+    if (!checkedAdd(score, kFullPoints - ticks) || !checkedAdd(total, int(score) + int(otherHand(h).score)))
         return false;
     h.score = score;
     h.view.score = QString::number(h.score);
@@ -161,6 +179,7 @@ void ExerciseCore::endHand(Hand& h)
 void ExerciseCore::restartPacing(Hand& h)
 {
     h.ticks = 0;
+    h.ticksBeforeInterval = 0;
     h.timer->start();
 }
 

@@ -103,6 +103,7 @@ protected:
         Side side = Side::Left;
         QString task;         // Leva / Desna: the finger asked, as text
         qint16 ticks = 0;     // LeftTicks / RightTicks
+        qint16 ticksBeforeInterval = 0; // ticks counted before the level changed during this task
         qint16 score = 0;     // LeftScore / RightScore
         qint16 presented = 0; // the random test: tasks drawn so far in this run
         qint16 completed = 0; // the sequential and memory exercises: passes or tasks completed
@@ -128,7 +129,12 @@ protected:
     virtual bool showsEndStatus() const { return true; }
 
     // SaberiLRez / SaberiDRez: adds the points still on offer; false when a counter would overflow.
-    bool addPoints(Hand& h);
+    bool addPoints(Hand& h) { return addPoints(h, h.ticks); }
+    // The same for a key charged `ticks` ticks.
+    bool addPoints(Hand& h, int ticks);
+    // The ticks a key stamped `delayMs` before now is charged: those that were due when it was
+    // stamped. A busy program delivers a key, or a tick, late; the pianist played it then.
+    int ticksAt(const Hand& h, int delayMs) const;
     // The end of a hand's run: its finger label goes blank, its status says so, its keys wait for
     // the next Start, and the end sound plays; the second hand to end writes the run's entry.
     void endHand(Hand& h);

@@ -47,6 +47,8 @@ private slots:
     void ticksLowerThePointsAndStopAtZero();
     void correctKeyScoresFiveMinusTicks_data();
     void correctKeyScoresFiveMinusTicks();
+    void keyIsChargedTheTicksDueWhenItWasStamped_data();
+    void keyIsChargedTheTicksDueWhenItWasStamped();
     void everyKeyMovesTheHandOnButOnlyTheRightOneScores();
     void lastTaskEarnsNoPoints();
     void finishedRunWritesExactlyOneEntry();
@@ -170,6 +172,53 @@ void RandomCoreTest::correctKeyScoresFiveMinusTicks()
     QCOMPARE(f.core->view(Side::Right).score, QString::number(points));
     QCOMPARE(f.core->totalText(), QString::number(points));
     QCOMPARE(int(f.core->LeftScore()), 0);
+}
+
+void RandomCoreTest::keyIsChargedTheTicksDueWhenItWasStamped_data()
+{
+    // A busy program handles a key, or a tick, later than it came: the key is charged the ticks
+    // that were due when the input device stamped it, not those delivered before it was handled.
+    QTest::addColumn<int>("levelChangeAtMs"); // 0: none; else the level goes to 3000 ms then
+    QTest::addColumn<int>("sinceStartMs");    // by the timer's clock when the key is handled
+    QTest::addColumn<int>("delivered");       // ticks the core was given by then
+    QTest::addColumn<int>("delayMs");         // how long before that the key was stamped
+    QTest::addColumn<int>("points");
+    QTest::newRow("a tick delivered after the key was stamped") << 0 << 1010 << 1 << 20 << 5;
+    QTest::newRow("a tick due before the stamp, not delivered yet") << 0 << 1030 << 0 << 20 << 4;
+    QTest::newRow("two ticks delivered while the key waited") << 0 << 2300 << 2 << 1400 << 5;
+    QTest::newRow("stamped before the task was on screen") << 0 << 5 << 0 << 50 << 5;
+    QTest::newRow("stamped just before the fifth tick stopped the count") << 0 << 5010 << 5 << 20 << 1;
+    QTest::newRow("stamped after the count ran out") << 0 << 9000 << 5 << 100 << 0;
+    QTest::newRow("the level changed during the task") << 1500 << 3100 << 1 << 200 << 4;
+    QTest::newRow("a tick of the new level due before the stamp") << 1500 << 3100 << 1 << 50 << 3;
+}
+
+void RandomCoreTest::keyIsChargedTheTicksDueWhenItWasStamped()
+{
+    QFETCH(int, levelChangeAtMs);
+    QFETCH(int, sinceStartMs);
+    QFETCH(int, delivered);
+    QFETCH(int, delayMs);
+    QFETCH(int, points);
+    Fixture f;
+    ManualTimer& timer = f.timer(Side::Left);
+    timer.sinceStartMs = 0; // a timer that knows its time, as the real one does
+    f.core->Start();
+    int ticked = 0;
+    if (levelChangeAtMs > 0) {
+        f.tick(Side::Left, 1);
+        ++ticked;
+        timer.sinceStartMs = levelChangeAtMs;
+        f.core->setTimerInterval(3000); // the period starts afresh; the tick so far stays counted
+        QCOMPARE(timer.sinceStartMs, qint64(0));
+    }
+    timer.sinceStartMs = sinceStartMs;
+    f.tick(Side::Left, delivered - ticked);
+    QCOMPARE(int(f.core->LeftTicks()), delivered);
+    const int asked = f.finger(Side::Left);
+    f.core->keyReleased(Side::Left, asked, std::nullopt, delayMs);
+    QCOMPARE(int(f.core->LeftScore()), points);
+    QCOMPARE(int(f.core->TotalScore()), points);
 }
 
 void RandomCoreTest::everyKeyMovesTheHandOnButOnlyTheRightOneScores()
