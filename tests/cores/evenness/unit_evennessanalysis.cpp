@@ -474,9 +474,9 @@ void EvennessAnalysisTest::aRunCutShortIsKeptAndLoggedFromItsStart()
     QVERIFY2(qAbs(*kept.asyncMeanMs - 0.7) < 1e-9, qPrintable(QString::number(*kept.asyncMeanMs)));
     QVERIFY(kept.endedEarly);
 
-    // The results log: the same figure.
+    // The results log: the same figure, and the notes played against the notes set.
     QCOMPARE(core.logEntry(QStringLiteral("Ana"), r),
-             QStringLiteral("Ana\r\nEvenness at tempo 64 notes\r\n"
+             QStringLiteral("Ana\r\nEvenness at tempo 24 of 64 notes\r\n"
                             "left hand spread 0.0 ms, right hand spread 0.0 ms, hands +0.7 ms\r\n"));
 }
 

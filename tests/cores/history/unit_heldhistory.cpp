@@ -18,6 +18,7 @@ struct Fixture : FakeProgram {
     Fixture()
     {
         settings.UserName = QStringLiteral("Ana");
+        settings.Pianist = QStringLiteral("Ana"); // the history keeps runs under the pianist
         settings.SoundFile = dir.file(QStringLiteral("XYL.WAV"));
         settings.LeftTaskCount = settings.RightTaskCount = 1;
         // Left strikes 4 holding 3 and 5; right strikes 2 holding 1 and 3.
