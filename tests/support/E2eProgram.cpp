@@ -535,6 +535,21 @@ Shot Harness::waitForNewPicture(const QRect& area, const Shot& before, int timeo
     return {};
 }
 
+Shot Harness::waitForSteadyPicture(const QRect& area)
+{
+    QElapsedTimer t;
+    t.start();
+    Shot previous = grabWindow(area);
+    while (t.elapsed() < 5000) {
+        XKeys::sleepMs(100);
+        Shot now = grabWindow(area);
+        if (differingPixels(now, previous) == 0)
+            return now;
+        previous = now;
+    }
+    return {};
+}
+
 bool Harness::settle()
 {
     // The second ping is handled after whatever the first one's events set in motion.

@@ -215,6 +215,8 @@ protected:
     bool startRun();
     // Waits until the area shows something new and has stopped changing; the settled picture.
     Shot waitForNewPicture(const QRect& area, const Shot& before, int timeoutMs = 5000);
+    // Waits until the area has stopped changing (an area no timer repaints); none after 5 s.
+    Shot waitForSteadyPicture(const QRect& area);
     Shot grabWindow(const QRect& area) const;
     // Waits until the program has handled every key sent so far, and what they started.
     bool settle();
