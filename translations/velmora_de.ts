@@ -629,11 +629,11 @@ wird geschrieben, wenn eine Übung endet.</translation>
     </message>
     <message>
         <source>&amp;Add unnamed practice to a name…</source>
-        <translation>Übung ohne N&amp;amen einem Namen hinzufügen…</translation>
+        <translation>Übung ohne Namen einem Namen &amp;hinzufügen…</translation>
     </message>
     <message>
         <source>&amp;Add unnamed practice to %1…</source>
-        <translation>Übung ohne N&amp;amen zu %1 hinzufügen…</translation>
+        <translation>Übung ohne Namen zu %1 &amp;hinzufügen…</translation>
     </message>
     <message>
         <source>No program on this desktop could open the results log. It is the file
@@ -1453,7 +1453,7 @@ Die Computertasten antworten weiter; das Klavier antwortet wieder, sobald es zur
     </message>
     <message>
         <source>&amp;Add unnamed practice to a name…</source>
-        <translation>Übung ohne N&amp;amen einem Namen hinzufügen…</translation>
+        <translation>Übung ohne Namen einem Namen &amp;hinzufügen…</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // Still fingers on the real program: four keys of each hand held down with real X key events
 // while the fifth strikes, and the same played on a JACK MIDI keyboard (dummy driver) with
 // note-ons and note-offs. Each run ends in its results log entry and in the history's rows.
+#include "cores/still/StillCore.h"
 #include "data/HistoryStore.h"
 #include "support/E2eProgram.h"
 #include "support/JackKeyboard.h"
@@ -283,6 +284,8 @@ void StillFingersRun::pianoThatGoesAwayLetsItsKeysGo()
     QVERIFY2(said.contains("holding"), qPrintable(QStringLiteral("the piano's program held no keys: ")
                                                   + QString::fromLocal8Bit(piano.readAllStandardError())));
     QVERIFY(settle());
+    // A task goes live once the hand has stayed in position for a moment.
+    QTest::qWait(StillCore::kSettleMs + 200);
     // The first task of each hand, struck on the computer keys while the piano holds.
     tap("z");
     tap("Next");
@@ -311,6 +314,7 @@ void StillFingersRun::pianoThatGoesAwayLetsItsKeysGo()
     QVERIFY(xdotool({"keydown", "Num_Lock", "KP_Divide", "KP_Multiply", "KP_Subtract"}).ok);
     QVERIFY(settle());
     for (int task = 2; task <= kTasks; ++task) {
+        QTest::qWait(StillCore::kSettleMs + 200);
         tap("z");
         tap("Next");
         QVERIFY(settle());

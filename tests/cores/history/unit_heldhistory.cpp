@@ -261,7 +261,7 @@ void HeldHistoryTest::aStrikeAfterALiftCountsButTimesNoFinger()
     f.core->keyUp(Side::Left, 4, KeySource::ComputerKey);
     f.core->keyDown(Side::Right, 1, KeySource::Piano, 80);
     f.core->keyDown(Side::Right, 3, KeySource::Piano, 80);
-    f.after(300);
+    f.after(500); // live 200 ms after the hand was in place; struck 300 ms after that
     f.core->keyDown(Side::Right, 2, KeySource::Piano, 90);
     QVERIFY(f.core->hasEnded(Side::Left) && f.core->hasEnded(Side::Right));
 

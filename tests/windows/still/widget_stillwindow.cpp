@@ -287,7 +287,7 @@ void StillWindowTest::runEndShowsTiesAgainstTheFreeTasksOfTheRun()
 
     // What the window shows is what the history keeps: the left thumb's times as stored (the
     // settle timer's tick comes a little after the task went live, which moves them by as much).
-    QList<int> left;
+    QList<std::pair<int, int>> bySeq; // the left hand's answers: seq, ms
     {
         HistoryStore store(path, HistoryStore::Access::ReadOnly);
         QVERIFY(store.open().ok);
@@ -295,10 +295,14 @@ void StillWindowTest::runEndShowsTiesAgainstTheFreeTasksOfTheRun()
         filter.name = QStringLiteral("Ana");
         QVERIFY(store.forEachAnswer(filter, [&](const HistoryStore::AnswerRow& a) {
             if (a.hand == 0)
-                left.prepend(a.ms);
+                bySeq.append({a.seq, a.ms});
             return true;
         }));
     }
+    std::sort(bySeq.begin(), bySeq.end());
+    QList<int> left;
+    for (const auto& [seq, ms] : bySeq)
+        left << ms;
     QCOMPARE(left.size(), 4);
     QList<int> held = left.mid(0, 3);
     std::sort(held.begin(), held.end());
